@@ -1,0 +1,41 @@
+# The two commands: `make run` (the app) and `make test` (every test, sanitized).
+# Both install what is missing first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tools/lsan.supp
+
+.PHONY: deps test build-test run build-run bench fuzz clean
+
+deps:
+	@tools/install-deps.sh
+
+build-test: deps
+	cmake --preset test >/dev/null
+	cmake --build --preset test -j $(JOBS)
+
+test: build-test
+	ctest --preset test -j $(JOBS)
+
+build-run: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target quintar
+
+run: build-run
+	./build/release/quintar $(ARGS)
+
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	@for b in build/bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+
+fuzz:
+	@tools/install-deps.sh --fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	@tools/run-fuzz.sh build/fuzz
+
+clean:
+	rm -rf build

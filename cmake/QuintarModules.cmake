@@ -1,0 +1,51 @@
+# One folder, one module, one static library. Sources are globbed so a new file
+# needs no build edit; CONFIGURE_DEPENDS makes the build notice it.
+
+set(QUINTAR_APP_LIBS "" CACHE INTERNAL "")
+
+macro(quintar_add_module_dir dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endmacro()
+
+# quintar_module(<target> [DEPS <targets>...])
+# Builds lib <target> from every .cpp below the calling folder; headers are
+# included from the repository root ("engine/GameObject.h").
+function(quintar_module target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+  set(QUINTAR_APP_LIBS ${QUINTAR_APP_LIBS} ${target} CACHE INTERNAL "")
+endfunction()
+
+# quintar_tests(<label> [DEPS <targets>...])
+# One gtest executable <label>_tests from every .cpp in the calling folder; every
+# discovered test carries <label> as its ctest label (ctest -L <label>).
+function(quintar_tests label)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(exe ${label}_tests)
+  add_executable(${exe} ${sources})
+  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # gtest_discover_tests keeps only the first label, so labels go on through an include file.
+  gtest_discover_tests(${exe}
+    TEST_LIST ${exe}_TESTS
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300)
+  set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${exe}_labels.cmake)
+  file(WRITE ${label_file}
+    "if(${exe}_TESTS)\n  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS \"${label}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
+endfunction()
