@@ -27,16 +27,32 @@ function(quintar_module target)
   set(QUINTAR_APP_LIBS ${QUINTAR_APP_LIBS} ${target} CACHE INTERNAL "")
 endfunction()
 
-# quintar_tests(<label> [DEPS <targets>...])
-# One gtest executable <label>_tests from every .cpp in the calling folder; every
-# discovered test carries <label> as its ctest label (ctest -L <label>).
+# Adds every direct subfolder that has a CMakeLists.txt (large modules split
+# into areas, each its own library, so one area builds without the others).
+macro(quintar_add_subdirs)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endmacro()
+
+# quintar_tests(<label> [NAME <exe-stem>] [DEPS <targets>...])
+# One gtest executable <exe-stem>_tests (default <label>_tests) from every .cpp in
+# the calling folder; every discovered test carries <label> as its ctest label
+# (ctest -L <label>).
 function(quintar_tests label)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  set(exe ${label}_tests)
+  if(ARG_NAME)
+    set(exe ${ARG_NAME}_tests)
+  else()
+    set(exe ${label}_tests)
+  endif()
   add_executable(${exe} ${sources})
   target_link_libraries(${exe} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # gtest_discover_tests keeps only the first label, so labels go on through an include file.
