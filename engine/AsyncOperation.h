@@ -1,0 +1,37 @@
+// An engine operation that finishes in a later frame (scene load or unload; later web
+// requests and asset loads): a done flag, a progress value and a completion event on the
+// main thread. A listener added after completion is called at once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/CallbackList.h"
+
+namespace Engine {
+
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
+ public:
+  virtual ~AsyncOperation() = default;
+
+  bool IsDone() const { return done_; }
+  float Progress() const { return progress_; }
+  // Empty unless the operation failed (unknown scene, builder threw, ...).
+  const std::string& Error() const { return error_; }
+
+  ListenerId AddCompletedListener(std::function<void(AsyncOperation&)> listener);
+  void RemoveCompletedListener(ListenerId id);
+
+  // For the code that runs the operation, on the main thread.
+  void SetProgress(float progress) { progress_ = progress; }
+  void Complete(std::string error = {});
+
+ private:
+  bool done_ = false;
+  float progress_ = 0;
+  std::string error_;
+  CallbackList<AsyncOperation&> completed_{"async operation completed"};
+};
+
+}  // namespace Engine

@@ -1,0 +1,523 @@
+#include "engine/detail/World.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/detail/Dispatcher.h"
+
+namespace Engine::detail {
+namespace {
+
+constexpr double kTimeEpsilon = 1e-9;  // sums of frame deltas drift below exact delays
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr int kMaxFlushRounds = 64;  // destruction/release rounds that may queue more of the same
+
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : type.name();
+  std::free(name);
+  return out;
+}
+
+std::string Where(std::string_view hook, Component* component) {
+  std::string out = TypeName(typeid(*component));
+  out += '.';
+  out += hook;
+  out += " on \"";
+  out += component->gameObject().Name();
+  out += '"';
+  return out;
+}
+
+template <class F>
+void Guarded(std::string_view where, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    LogCurrentException(where);
+  }
+}
+
+template <class F>
+void GuardedHook(std::string_view hook, Component* component, F&& f) {
+  try {
+    f();
+  } catch (...) {
+    LogCurrentException(Where(hook, component));
+  }
+}
+
+void CollectTree(GameObject* object, std::vector<GameObject*>& out) {
+  out.push_back(object);
+  for (size_t i = 0; i < object->ChildCount(); ++i) CollectTree(object->GetChild(i), out);
+}
+
+}  // namespace
+
+void LogCurrentException(std::string_view where) {
+  std::string message;
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    message = TypeName(typeid(e)) + ": " + e.what();
+  } catch (...) {
+    message = "unknown exception";
+  }
+  message += " (in ";
+  message += where;
+  message += ')';
+  Log::Write(LogLevel::Exception, message);
+}
+
+void LogCallbackException(std::string_view where) { LogCurrentException(where); }
+
+World* CurrentWorld() {
+  auto* rt = Runtime::Current();
+  return rt ? &rt->World() : nullptr;
+}
+
+World& RequireWorld(std::string_view what) {
+  if (auto* w = CurrentWorld()) return *w;
+  throw std::logic_error(std::string(what) + ": no engine runtime");
+}
+
+World::World(Runtime& runtime) : runtime_(runtime) {
+  startClock = runtime.Clock().Now();
+  platform = runtime.Options().platform;
+  version = runtime.Options().version;
+  auto scene = std::make_unique<SceneData>();
+  scene->id = ++lastSceneId_;
+  scene->name = "Untitled";
+  activeScene_ = scene->id;
+  scenes_.push_back(std::move(scene));
+}
+
+World::~World() { Shutdown(); }
+
+// ---- frame ----
+
+void World::RunFrame(double dt) {
+  if (shutDown_) return;
+  if (inFrame_) throw std::logic_error("a frame cannot run inside a frame");
+  inFrame_ = true;
+  ++frameCount;
+  unscaledDeltaTime = dt;
+  deltaTime = dt * timeScale;
+  unscaledTime += dt;
+  time += deltaTime;
+
+  MergeNewItems();
+
+  phase_ = FramePhase::Dispatch;
+  auto sceneOps = std::move(sceneOps_);
+  sceneOps_.clear();
+  for (auto& post : Dispatcher::Take()) Guarded("main-thread post", post);
+  ProcessSceneOps(std::move(sceneOps));
+  RunHooks(FramePhase::Dispatch);
+
+  phase_ = FramePhase::Input;
+  auto input = std::move(input_);
+  input_.clear();
+  for (auto& event : input) Guarded("input event", event);
+  input.clear();
+  RunHooks(FramePhase::Input);
+
+  phase_ = FramePhase::FixedUpdate;
+  RunFixedSteps();
+
+  phase_ = FramePhase::Update;
+  RunComponents(FramePhase::Update);
+  RunHooks(FramePhase::Update);
+
+  phase_ = FramePhase::GameTimers;
+  if (deltaTime > 0) AdvanceTimers(gameTimers_, deltaTime);
+  RunHooks(FramePhase::GameTimers);
+
+  phase_ = FramePhase::RealTimers;
+  AdvanceTimers(realTimers_, unscaledDeltaTime);
+  RunHooks(FramePhase::RealTimers);
+
+  phase_ = FramePhase::Tweens;
+  RunHooks(FramePhase::Tweens);
+
+  phase_ = FramePhase::LateUpdate;
+  RunComponents(FramePhase::LateUpdate);
+  RunHooks(FramePhase::LateUpdate);
+
+  phase_ = FramePhase::EndOfFrame;
+  RunHooks(FramePhase::EndOfFrame);
+  FlushDestruction();
+  FlushReleases();
+  Sweep();
+  inFrame_ = false;
+}
+
+void World::MergeNewItems() {
+  for (Component* c : newComponents_) {
+    c->updateIndex_ = components_.size();
+    components_.push_back(c);
+  }
+  newComponents_.clear();
+  for (auto& t : newTimers_) {
+    if (t->stopped) continue;
+    (t->kind == TimeKind::Game ? gameTimers_ : realTimers_).push_back(std::move(t));
+  }
+  newTimers_.clear();
+  for (auto& h : newHooks_)
+    if (!h->removed) hooks_.push_back(std::move(h));
+  newHooks_.clear();
+}
+
+void World::RunHooks(FramePhase phase) {
+  const size_t n = hooks_.size();  // hooks added now wait in newHooks_
+  for (size_t i = 0; i < n; ++i) {
+    HookEntry* hook = hooks_[i].get();
+    if (hook->removed || hook->phase != phase) continue;
+    Guarded("frame hook", hook->fn);
+  }
+}
+
+void World::RunComponents(FramePhase phase) {
+  const size_t n = components_.size();  // new components wait in newComponents_
+  auto live = [this](size_t i) -> Component* {
+    Component* c = components_[i];
+    return c && !c->IsDestroyed() && c->IsActiveAndEnabled() ? c : nullptr;
+  };
+  // Start comes before a component's first fixed step or update, whichever runs first.
+  if (phase == FramePhase::Update || phase == FramePhase::FixedUpdate) {
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = live(i);
+      if (!c || c->started_) continue;
+      c->started_ = true;
+      GuardedHook("Start", c, [c] { c->Start(); });
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = live(i);
+    if (!c || !c->started_) continue;
+    switch (phase) {
+      case FramePhase::Update: GuardedHook("Update", c, [c] { c->Update(); }); break;
+      case FramePhase::FixedUpdate: GuardedHook("FixedUpdate", c, [c] { c->FixedUpdate(); }); break;
+      case FramePhase::LateUpdate: GuardedHook("LateUpdate", c, [c] { c->LateUpdate(); }); break;
+      default: break;
+    }
+  }
+}
+
+void World::RunFixedSteps() {
+  fixedAccumulator_ += deltaTime;
+  if (fixedDeltaTime <= 0) return;
+  const double frameDelta = deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + kTimeEpsilon >= fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= fixedDeltaTime;
+    ++steps;
+    deltaTime = fixedDeltaTime;  // what a fixed step reads as its delta
+    RunComponents(FramePhase::FixedUpdate);
+    RunHooks(FramePhase::FixedUpdate);
+    deltaTime = frameDelta;
+  }
+  // After a long stall the simulation falls behind instead of spiralling.
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, fixedDeltaTime);
+  if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+}
+
+void World::AdvanceTimers(std::vector<std::shared_ptr<TimerEntry>>& timers, double dt) {
+  const size_t n = timers.size();  // timers started now wait in newTimers_
+  for (size_t i = 0; i < n; ++i) {
+    TimerEntry* t = timers[i].get();
+    if (t->stopped) continue;
+    t->elapsed += dt;
+    if (t->elapsed + kTimeEpsilon < t->delay) continue;
+    if (t->period > 0) {
+      t->elapsed -= t->delay;
+      t->delay = t->period;
+      if (t->elapsed + kTimeEpsilon >= t->period) t->elapsed = 0;  // missed periods are dropped
+    } else {
+      t->stopped = true;
+      timersById_.erase(t->id);
+    }
+    // The entry (and its callable) stays alive until the sweep, even if the callback stops it.
+    Guarded("timer callback", t->callback);
+  }
+}
+
+void World::FlushDestruction() {
+  for (int round = 0; round < kMaxFlushRounds; ++round) {
+    if (pendingObjects_.empty() && pendingComponents_.empty()) return;
+    auto objects = std::move(pendingObjects_);
+    auto components = std::move(pendingComponents_);
+    pendingObjects_.clear();
+    pendingComponents_.clear();
+    for (auto id : components)
+      if (auto* c = static_cast<Component*>(Object::Resolve(id))) DestroyNow(c);
+    for (auto id : objects)
+      if (auto* o = static_cast<GameObject*>(Object::Resolve(id))) DestroyNow(o);
+  }
+  Log::Write(LogLevel::Error, "destruction keeps queueing more destruction; the rest waits for the next frame");
+}
+
+void World::FlushReleases() {
+  for (int round = 0; round < kMaxFlushRounds; ++round) {
+    if (releases_.empty()) return;
+    auto batch = std::move(releases_);
+    releases_.clear();
+    batch.clear();  // destructors may queue more releases
+  }
+}
+
+void World::Sweep() {
+  if (componentsDirty_) {
+    std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->updateIndex_ = i;
+    componentsDirty_ = false;
+  }
+  // Callables die here, after every pass: a callback may have stopped its own timer.
+  std::vector<std::shared_ptr<TimerEntry>> deadTimers;
+  for (auto* list : {&gameTimers_, &realTimers_}) {
+    auto it = std::stable_partition(list->begin(), list->end(), [](auto& t) { return !t->stopped; });
+    std::move(it, list->end(), std::back_inserter(deadTimers));
+    list->erase(it, list->end());
+  }
+  std::vector<std::shared_ptr<HookEntry>> deadHooks;
+  {
+    auto it = std::stable_partition(hooks_.begin(), hooks_.end(), [](auto& h) { return !h->removed; });
+    std::move(it, hooks_.end(), std::back_inserter(deadHooks));
+    hooks_.erase(it, hooks_.end());
+  }
+  deadTimers.clear();
+  deadHooks.clear();
+}
+
+// ---- objects ----
+
+GameObjectHandle World::CreateObject(std::string name, GameObject* parent) {
+  std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+  GameObject* raw = object.get();
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    uint64_t sceneId = buildingScene_ ? buildingScene_ : activeScene_;
+    raw->sceneId_ = sceneId;
+    RootsOf(sceneId).push_back(std::move(object));
+  }
+  return GameObjectHandle(raw);
+}
+
+std::vector<std::unique_ptr<GameObject>>& World::RootsOf(uint64_t sceneId) {
+  if (auto* scene = FindScene(sceneId)) return scene->roots;
+  // The active scene always exists; a stale id falls back to it.
+  if (auto* scene = FindScene(activeScene_)) return scene->roots;
+  return scenes_.front()->roots;
+}
+
+void World::OnComponentAttached(Component* component) {
+  newComponents_.push_back(component);
+}
+
+void World::UnlinkComponent(Component* component) {
+  if (component->updateIndex_ != Component::kNoIndex) {
+    if (component->updateIndex_ < components_.size() && components_[component->updateIndex_] == component)
+      components_[component->updateIndex_] = nullptr;
+    component->updateIndex_ = Component::kNoIndex;
+    componentsDirty_ = true;
+  } else {
+    std::erase(newComponents_, component);
+  }
+}
+
+void World::RequestDestroy(GameObject* object) {
+  if (!object || object->state_ != GameObject::State::Alive) return;
+  object->state_ = GameObject::State::DestroyRequested;
+  pendingObjects_.push_back(object->Id());
+}
+
+void World::RequestDestroy(Component* component) {
+  if (!component || component->destroyRequested_ || component->tornDown_) return;
+  component->destroyRequested_ = true;
+  pendingComponents_.push_back(component->Id());
+}
+
+void World::DestroyNow(Component* component) {
+  if (!component || component->tornDown_) return;
+  component->destroyRequested_ = true;
+  component->tornDown_ = true;
+  GuardedHook("OnDestroyed", component, [component] { component->OnDestroyed(); });
+  GameObject& owner = component->gameObject();
+  if (owner.state_ == GameObject::State::TearingDown) return;  // freed with its object
+  auto& list = owner.components_;
+  auto it = std::find_if(list.begin(), list.end(), [component](auto& c) { return c.get() == component; });
+  if (it == list.end()) return;
+  std::unique_ptr<Component> doomed = std::move(*it);
+  list.erase(it);
+  UnlinkComponent(component);
+  component->ReleaseId();
+  doomed.reset();
+}
+
+void World::DestroyNow(GameObject* object) {
+  if (!object || object->state_ == GameObject::State::TearingDown) return;
+  // Hooks run for the whole tree before any memory goes, so a hook may still look at its
+  // children. A hook may add children or components: repeat until a round runs nothing.
+  std::vector<GameObject*> tree;
+  for (bool ran = true; ran;) {
+    ran = false;
+    tree.clear();
+    CollectTree(object, tree);
+    for (GameObject* o : tree) o->state_ = GameObject::State::TearingDown;
+    for (GameObject* o : tree) {
+      if (!o->hooksRan_) {
+        o->hooksRan_ = true;
+        ran = true;
+        o->destroyListeners_.Notify();
+      }
+      for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i].get();
+        if (c->tornDown_) continue;
+        ran = true;
+        c->tornDown_ = true;
+        c->destroyRequested_ = true;
+        GuardedHook("OnDestroyed", c, [c] { c->OnDestroyed(); });
+      }
+    }
+  }
+  FreeTree(Detach(object));
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject* object) {
+  auto& siblings = object->Siblings();
+  auto it = std::find_if(siblings.begin(), siblings.end(), [object](auto& o) { return o.get() == object; });
+  if (it == siblings.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void World::FreeTree(std::unique_ptr<GameObject> object) {
+  if (!object) return;
+  std::vector<GameObject*> tree;
+  CollectTree(object.get(), tree);
+  // Every handle into the tree goes null before the first destructor runs.
+  for (GameObject* o : tree) {
+    o->ReleaseId();
+    for (auto& c : o->components_) {
+      UnlinkComponent(c.get());
+      c->ReleaseId();
+    }
+  }
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+    GameObject* o = *it;
+    o->destroyListeners_.Clear();
+    while (!o->components_.empty()) o->components_.pop_back();
+  }
+  object.reset();
+}
+
+void World::MoveToSurvivors(GameObject* root) {
+  if (root->parent_) return;
+  if (!survivorsScene_) {
+    auto scene = std::make_unique<SceneData>();
+    scene->id = ++lastSceneId_;
+    scene->name = "DontDestroyOnLoad";
+    survivorsScene_ = scene->id;
+    scenes_.push_back(std::move(scene));
+  }
+  if (root->sceneId_ == survivorsScene_) return;
+  auto owned = Detach(root);
+  if (!owned) return;
+  owned->sceneId_ = survivorsScene_;
+  FindScene(survivorsScene_)->roots.push_back(std::move(owned));
+}
+
+// ---- timers, hooks, input, releases ----
+
+TimerId World::StartTimer(TimeKind kind, double delay, double period, std::function<void()> callback) {
+  auto t = std::make_shared<TimerEntry>();
+  t->id = ++lastTimerId_;
+  t->kind = kind;
+  t->delay = delay > 0 ? delay : 0;
+  t->period = period > 0 ? period : 0;
+  t->callback = std::move(callback);
+  timersById_[t->id] = t;
+  newTimers_.push_back(t);
+  return t->id;
+}
+
+void World::StopTimer(TimerId id) {
+  auto it = timersById_.find(id);
+  if (it == timersById_.end()) return;
+  it->second->stopped = true;
+  timersById_.erase(it);
+}
+
+bool World::IsTimerRunning(TimerId id) const { return timersById_.count(id) != 0; }
+
+HookId World::AddHook(FramePhase phase, std::function<void()> fn) {
+  auto h = std::make_shared<HookEntry>();
+  h->id = ++lastHookId_;
+  h->phase = phase;
+  h->fn = std::move(fn);
+  newHooks_.push_back(h);
+  return h->id;
+}
+
+void World::RemoveHook(HookId id) {
+  for (auto* list : {&hooks_, &newHooks_})
+    for (auto& h : *list)
+      if (h->id == id) h->removed = true;
+}
+
+void World::EnqueueInput(std::function<void()> event) { input_.push_back(std::move(event)); }
+
+void World::ReleaseAtEndOfFrame(std::shared_ptr<void> object) {
+  if (shutDown_) return;  // released right here, as nothing runs after shutdown
+  releases_.push_back(std::move(object));
+}
+
+// ---- shutdown ----
+
+void World::Shutdown() {
+  if (shutDown_) return;
+  // Queued posts die here, on the main thread, not on whichever thread posted them.
+  { auto dropped = Dispatcher::Close(); }
+  for (int round = 0; round < kMaxFlushRounds; ++round) {
+    bool any = false;
+    for (auto& scene : scenes_) {
+      while (!scene->roots.empty()) {
+        any = true;
+        GameObject* root = scene->roots.back().get();
+        if (root->state_ == GameObject::State::TearingDown)
+          FreeTree(Detach(root));  // its teardown is on the stack: a hook shut the runtime down
+        else
+          DestroyNow(root);
+      }
+    }
+    FlushReleases();
+    if (!any) break;
+  }
+  shutDown_ = true;
+  { auto dropped = Dispatcher::Close(); }
+  auto timers = std::move(timersById_);
+  auto game = std::move(gameTimers_);
+  auto real = std::move(realTimers_);
+  auto fresh = std::move(newTimers_);
+  auto hooks = std::move(hooks_);
+  auto newHooks = std::move(newHooks_);
+  auto input = std::move(input_);
+  auto ops = std::move(sceneOps_);
+  auto builders = std::move(builders_);
+  pauseListeners.Clear();
+  focusListeners.Clear();
+  releases_.clear();
+}
+
+}  // namespace Engine::detail

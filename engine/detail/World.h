@@ -1,0 +1,180 @@
+// The state behind one Runtime: objects and their update list, timers, frame hooks,
+// scenes, the release queue and frame time. Private to the engine; the public headers
+// are facades over it. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AsyncOperation.h"
+#include "engine/CallbackList.h"
+#include "engine/Frame.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/Timers.h"
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Engine::detail {
+
+struct SceneData {
+  uint64_t id = 0;
+  std::string name;
+  std::vector<std::unique_ptr<GameObject>> roots;
+};
+
+struct TimerEntry {
+  TimerId id = 0;
+  TimeKind kind = TimeKind::Game;
+  double delay = 0;
+  double period = 0;
+  double elapsed = 0;
+  std::function<void()> callback;
+  bool stopped = false;
+};
+
+struct HookEntry {
+  HookId id = 0;
+  FramePhase phase = FramePhase::Update;
+  std::function<void()> fn;
+  bool removed = false;
+};
+
+struct SceneOp {
+  bool load = true;
+  std::string name;
+  LoadSceneMode mode = LoadSceneMode::Single;
+  std::shared_ptr<AsyncOperation> operation;
+};
+
+class World {
+ public:
+  explicit World(Runtime& runtime);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  void RunFrame(double dtSeconds);
+  void Shutdown();
+  bool InFrame() const { return inFrame_; }
+  FramePhase Phase() const { return phase_; }
+
+  // Time
+  double timeScale = 1;
+  double deltaTime = 0;
+  double unscaledDeltaTime = 0;
+  double time = 0;
+  double unscaledTime = 0;
+  double fixedDeltaTime = 0.02;
+  uint64_t frameCount = 0;
+  double startClock = 0;
+
+  // Objects
+  GameObjectHandle CreateObject(std::string name, GameObject* parent);
+  void OnComponentAttached(Component* component);
+  void RequestDestroy(GameObject* object);
+  void RequestDestroy(Component* component);
+  void DestroyNow(GameObject* object);
+  void DestroyNow(Component* component);
+  void MoveToSurvivors(GameObject* root);
+  // Takes the object out of its parent's children or its scene's roots.
+  std::unique_ptr<GameObject> Detach(GameObject* object);
+  void FreeTree(std::unique_ptr<GameObject> object);
+  std::vector<std::unique_ptr<GameObject>>& RootsOf(uint64_t sceneId);
+
+  // Timers
+  TimerId StartTimer(TimeKind kind, double delay, double period, std::function<void()> callback);
+  void StopTimer(TimerId id);
+  bool IsTimerRunning(TimerId id) const;
+
+  // Frame hooks and input
+  HookId AddHook(FramePhase phase, std::function<void()> fn);
+  void RemoveHook(HookId id);
+  void EnqueueInput(std::function<void()> event);
+
+  // Scenes
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool IsSceneRegistered(std::string_view name) const;
+  std::shared_ptr<AsyncOperation> QueueSceneOp(bool load, std::string_view name, LoadSceneMode mode);
+  SceneData* FindScene(uint64_t id);
+  SceneData* FindSceneByName(std::string_view name);
+  const std::vector<std::unique_ptr<SceneData>>& Scenes() const { return scenes_; }
+  uint64_t ActiveSceneId() const { return activeScene_; }
+  void SetActiveSceneId(uint64_t id) { activeScene_ = id; }
+  uint64_t SurvivorsSceneId() const { return survivorsScene_; }
+  size_t GetLoadedSceneCount() const;
+  Scene MakeScene(uint64_t id) const;
+
+  // Releases and application state
+  void ReleaseAtEndOfFrame(std::shared_ptr<void> object);
+  CallbackList<bool> pauseListeners{"pause listener"};
+  CallbackList<bool> focusListeners{"focus listener"};
+  bool paused = false;
+  bool focused = true;
+  std::string platform;
+  std::string version;
+
+ private:
+  void MergeNewItems();
+  void RunHooks(FramePhase phase);
+  void RunComponents(FramePhase phase);
+  void RunFixedSteps();
+  void AdvanceTimers(std::vector<std::shared_ptr<TimerEntry>>& timers, double dt);
+  void ProcessSceneOps(std::vector<SceneOp> ops);
+  void LoadScene(SceneOp& op);
+  void UnloadScene(SceneOp& op);
+  void UnloadSceneObjects(SceneData& scene);
+  void FlushDestruction();
+  void FlushReleases();
+  void Sweep();
+  void UnlinkComponent(Component* component);
+
+  Runtime& runtime_;
+  bool inFrame_ = false;
+  bool shutDown_ = false;
+  FramePhase phase_ = FramePhase::Dispatch;
+
+  std::vector<Component*> components_;     // update order; null = freed, swept at end of frame
+  std::vector<Component*> newComponents_;  // first updated next frame
+  bool componentsDirty_ = false;
+  std::vector<ObjectId> pendingObjects_;
+  std::vector<ObjectId> pendingComponents_;
+
+  std::vector<std::shared_ptr<TimerEntry>> gameTimers_;
+  std::vector<std::shared_ptr<TimerEntry>> realTimers_;
+  std::vector<std::shared_ptr<TimerEntry>> newTimers_;
+  std::unordered_map<TimerId, std::shared_ptr<TimerEntry>> timersById_;
+  TimerId lastTimerId_ = 0;
+
+  std::vector<std::shared_ptr<HookEntry>> hooks_;
+  std::vector<std::shared_ptr<HookEntry>> newHooks_;
+  HookId lastHookId_ = 0;
+  std::vector<std::function<void()>> input_;
+
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::vector<std::unique_ptr<SceneData>> scenes_;  // loaded, survivors' scene included
+  std::vector<SceneOp> sceneOps_;
+  uint64_t lastSceneId_ = 0;
+  uint64_t activeScene_ = 0;
+  uint64_t buildingScene_ = 0;
+  uint64_t survivorsScene_ = 0;
+  double fixedAccumulator_ = 0;
+
+  std::vector<std::shared_ptr<void>> releases_;
+};
+
+World* CurrentWorld();  // null without a runtime
+World& RequireWorld(std::string_view what);  // throws std::logic_error without a runtime
+
+// Logs the exception in flight at Exception level; `where` names the hook or callback.
+void LogCurrentException(std::string_view where);
+
+}  // namespace Engine::detail

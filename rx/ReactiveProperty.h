@@ -1,0 +1,213 @@
+#pragma once
+// ReactiveProperty<T>: a value cell that publishes. A new subscriber receives the
+// current value at once; SetValue notifies only on change (operator==, when T has
+// one; always when it has not); SetValueAndForceNotify always notifies.
+// After Dispose: subscribers got OnCompleted, SetValue still stores but delivers
+// nothing, and a new subscriber gets OnCompleted and an ended subscription.
+// ReadOnlyReactiveProperty<T> mirrors a source observable as such a cell.
+// Hand out IReadOnlyReactiveProperty<T> to code that may listen but not set.
+
+#include <concepts>
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "rx/Disposable.h"
+#include "rx/Observable.h"
+#include "rx/detail/ObserverList.h"
+
+namespace Rx {
+
+template <class T>
+struct IReadOnlyReactiveProperty : IObservable<T> {
+    using IObservable<T>::Subscribe;
+    virtual const T& Value() const = 0;
+};
+
+namespace detail {
+
+template <class T>
+bool SameValue(const T& a, const T& b)
+{
+    if constexpr (std::equality_comparable<T>)
+        return a == b;
+    else
+        return false;
+}
+
+template <class T>
+class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
+public:
+    explicit PropertyCore(T value) : value_(std::move(value)) {}
+    using CoreBase<T, PropertyCore<T>>::Subscribe;
+
+    DisposablePtr Subscribe(ObserverPtr<T> observer) override
+    {
+        if (disposed_) {
+            observer->OnCompleted();
+            return Disposable::Empty();
+        }
+        if (stopped_) {
+            if (error_) {
+                observer->OnError(error_);
+            } else {
+                observer->OnNext(value_);
+                observer->OnCompleted();
+            }
+            return Disposable::Empty();
+        }
+        DisposablePtr subscription = this->AddObserver(observer);
+        try {
+            const T current = value_; // the handler may set a new value while it reads this one
+            observer->OnNext(current);
+        } catch (...) {
+            subscription->Dispose();
+            throw;
+        }
+        return subscription;
+    }
+
+    const T& Value() const { return value_; }
+
+    // Delivers the argument, not the field: a handler that sets a new value starts a
+    // nested delivery, and the outer one goes on with the value it began with.
+    void Set(T value, bool force)
+    {
+        if (!force && SameValue(value_, value))
+            return;
+        value_ = value;
+        if (disposed_ || stopped_)
+            return;
+        this->Emit([&](IObserver<T>& o) { o.OnNext(value); });
+    }
+
+    void Complete()
+    {
+        if (disposed_ || stopped_)
+            return;
+        stopped_ = true;
+        Finish([](IObserver<T>& o) { o.OnCompleted(); });
+    }
+
+    void Error(std::exception_ptr error)
+    {
+        if (disposed_ || stopped_)
+            return;
+        stopped_ = true;
+        error_ = error;
+        Finish([&](IObserver<T>& o) { o.OnError(error); });
+    }
+
+    // notify: tell the subscribers (Dispose); silent when the owner is destroyed.
+    void Dispose(bool notify)
+    {
+        if (disposed_)
+            return;
+        disposed_ = true;
+        if (notify && !stopped_)
+            Finish([](IObserver<T>& o) { o.OnCompleted(); });
+        else
+            this->observers_.Clear();
+    }
+
+    bool IsDisposed() const { return disposed_; }
+
+private:
+    template <class F>
+    void Finish(F&& f)
+    {
+        struct ClearGuard {
+            ObserverList<T>& list;
+            ~ClearGuard() { list.Clear(); }
+        };
+        auto pin = this->shared_from_this();
+        ClearGuard guard{this->observers_};
+        this->observers_.ForEach(std::forward<F>(f));
+    }
+
+    T value_;
+    std::exception_ptr error_;
+    bool stopped_ = false;
+    bool disposed_ = false;
+};
+
+} // namespace detail
+
+template <class T>
+class ReactiveProperty : public IReadOnlyReactiveProperty<T>, public IDisposable {
+public:
+    ReactiveProperty() : core_(std::make_shared<detail::PropertyCore<T>>(T{})) {}
+    explicit ReactiveProperty(T initialValue) : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initialValue)))
+    {
+    }
+    ReactiveProperty(const ReactiveProperty&) = delete;
+    ReactiveProperty& operator=(const ReactiveProperty&) = delete;
+    ~ReactiveProperty() override { core_->Dispose(false); }
+
+    using IReadOnlyReactiveProperty<T>::Subscribe;
+    DisposablePtr Subscribe(ObserverPtr<T> observer) override { return core_->Subscribe(std::move(observer)); }
+    ObservablePtr<T> AsObservable() override { return core_; }
+
+    const T& Value() const override { return core_->Value(); }
+    void SetValue(T value) { core_->Set(std::move(value), false); }
+    void SetValueAndForceNotify(T value) { core_->Set(std::move(value), true); }
+
+    void Dispose() override { core_->Dispose(true); }
+    bool IsDisposed() const { return core_->IsDisposed(); }
+    bool HasObservers() const { return core_->HasObservers(); }
+
+private:
+    std::shared_ptr<detail::PropertyCore<T>> core_;
+};
+
+// A read-only cell that follows a source: holds its latest value (distinct by
+// default), replays it to new subscribers, and passes on the source's end.
+template <class T>
+class ReadOnlyReactiveProperty : public IReadOnlyReactiveProperty<T>, public IDisposable {
+public:
+    explicit ReadOnlyReactiveProperty(IObservable<T>& source, T initialValue = T{}, bool distinctUntilChanged = true)
+        : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initialValue)))
+    {
+        std::weak_ptr<detail::PropertyCore<T>> weak = core_;
+        const bool force = !distinctUntilChanged;
+        sourceSubscription_ = source.Subscribe(MakeObserver<T>(
+            [weak, force](const T& v) {
+                if (auto core = weak.lock())
+                    core->Set(v, force);
+            },
+            [weak](std::exception_ptr e) {
+                if (auto core = weak.lock())
+                    core->Error(e);
+            },
+            [weak] {
+                if (auto core = weak.lock())
+                    core->Complete();
+            }));
+    }
+    ReadOnlyReactiveProperty(const ReadOnlyReactiveProperty&) = delete;
+    ReadOnlyReactiveProperty& operator=(const ReadOnlyReactiveProperty&) = delete;
+    ~ReadOnlyReactiveProperty() override
+    {
+        sourceSubscription_->Dispose();
+        core_->Dispose(false);
+    }
+
+    using IReadOnlyReactiveProperty<T>::Subscribe;
+    DisposablePtr Subscribe(ObserverPtr<T> observer) override { return core_->Subscribe(std::move(observer)); }
+    ObservablePtr<T> AsObservable() override { return core_; }
+    const T& Value() const override { return core_->Value(); }
+
+    void Dispose() override
+    {
+        sourceSubscription_->Dispose();
+        core_->Dispose(true);
+    }
+    bool IsDisposed() const { return core_->IsDisposed(); }
+    bool HasObservers() const { return core_->HasObservers(); }
+
+private:
+    std::shared_ptr<detail::PropertyCore<T>> core_;
+    DisposablePtr sourceSubscription_;
+};
+
+} // namespace Rx

@@ -1,0 +1,227 @@
+// Preferences: typed values, defaults, delete, literal keys, durability across a real process
+// restart, and recovery from a corrupt database file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Runtime.h"
+
+extern char** environ;
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path MakeTempFolder() {
+  std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+RuntimeOptions DataFolderOptions(const fs::path& folder) {
+  RuntimeOptions options;
+  options.persistentDataPath = folder;
+  return options;
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class PreferencesTest : public EngineFixture {
+ protected:
+  // Saves, drops the in-memory copy and loads again from the file, as a new session would.
+  void Reload() {
+    Preferences::Save();
+    Preferences::Shutdown();
+  }
+};
+
+TEST_F(PreferencesTest, ValuesAreTypedAndReadAsTheirTypeOnly) {
+  Preferences::SetInt("int", -7);
+  Preferences::SetFloat("float", 0.1f);
+  Preferences::SetString("string", "text");
+  Preferences::SetString("empty", "");
+  Preferences::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+  Preferences::SetFloat("infinity", -std::numeric_limits<float>::infinity());
+
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass == 0 ? "in memory" : "after reload");
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 0.1f);  // exact: the float round-trips through the file
+    EXPECT_EQ(Preferences::GetString("string"), "text");
+    EXPECT_TRUE(Preferences::HasKey("empty"));
+    EXPECT_EQ(Preferences::GetString("empty", "default"), "");
+    EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+    EXPECT_EQ(Preferences::GetFloat("infinity"), -std::numeric_limits<float>::infinity());
+    // Another type's read gives the caller's default.
+    EXPECT_EQ(Preferences::GetString("int", "d"), "d");
+    EXPECT_EQ(Preferences::GetFloat("int", 2.5f), 2.5f);
+    EXPECT_EQ(Preferences::GetInt("float", 3), 3);
+    EXPECT_EQ(Preferences::GetInt("string", 4), 4);
+    Reload();
+  }
+}
+
+TEST_F(PreferencesTest, MissingKeysGiveDefaultsAndSettingAnotherTypeReplaces) {
+  EXPECT_FALSE(Preferences::HasKey("absent"));
+  EXPECT_EQ(Preferences::GetInt("absent"), 0);
+  EXPECT_EQ(Preferences::GetInt("absent", 9), 9);
+  EXPECT_EQ(Preferences::GetFloat("absent", 1.5f), 1.5f);
+  EXPECT_EQ(Preferences::GetString("absent", "fallback"), "fallback");
+
+  Preferences::SetInt("key", 1);
+  Preferences::SetString("key", "now text");
+  Reload();
+  EXPECT_EQ(Preferences::GetInt("key", -1), -1);
+  EXPECT_EQ(Preferences::GetString("key"), "now text");
+
+  Preferences::SetInt("limits", std::numeric_limits<int>::min());
+  Reload();
+  EXPECT_EQ(Preferences::GetInt("limits"), std::numeric_limits<int>::min());
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAllReachTheFile) {
+  Preferences::SetInt("a", 1);
+  Preferences::SetInt("b", 2);
+  Preferences::SetInt("c", 3);
+  Reload();
+
+  Preferences::DeleteKey("a");
+  Preferences::DeleteKey("never-there");
+  EXPECT_FALSE(Preferences::HasKey("a"));
+  Reload();
+  EXPECT_FALSE(Preferences::HasKey("a"));
+  EXPECT_EQ(Preferences::GetInt("b"), 2);
+
+  Preferences::DeleteAll();
+  Preferences::SetInt("after", 4);  // a set after DeleteAll survives it
+  EXPECT_FALSE(Preferences::HasKey("b"));
+  Reload();
+  EXPECT_FALSE(Preferences::HasKey("b"));
+  EXPECT_FALSE(Preferences::HasKey("c"));
+  EXPECT_EQ(Preferences::GetInt("after"), 4);
+}
+
+TEST_F(PreferencesTest, KeysAndValuesAreStoredLiterally) {
+  const std::vector<std::string> keys = {
+      "x'); DROP TABLE preferences; --",
+      "it's \"quoted\"",
+      "%_ LIKE *",
+      std::string("nul\0inside", 10),
+      "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",  // UTF-8 text
+  };
+  for (size_t i = 0; i < keys.size(); ++i) Preferences::SetString(keys[i], keys[i] + "#" + std::to_string(i));
+  Preferences::SetInt("plain", 1);
+  Reload();
+  for (size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(Preferences::GetString(keys[i]), keys[i] + "#" + std::to_string(i)) << i;
+  }
+  EXPECT_EQ(Preferences::GetInt("plain"), 1);
+  EXPECT_FALSE(Preferences::HasKey("nul"));  // the key is not cut at the NUL
+}
+
+TEST_F(PreferencesTest, CorruptFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
+  // Written before the store's first use, which is when the file is opened.
+  const fs::path file = dataPath() / "preferences.sqlite";
+  ASSERT_EQ(Preferences::FilePath(), file);
+  const std::string garbage = "this is not a database, but somebody's data" + std::string(4096, '\x7f');
+  std::ofstream(file, std::ios::binary) << garbage;
+
+  LogCapture log;
+  EXPECT_FALSE(Preferences::HasKey("anything"));
+  ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "is unreadable"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "moved it to"));
+
+  std::vector<fs::path> aside;
+  for (const auto& entry : fs::directory_iterator(dataPath())) {
+    if (entry.path().filename().string().starts_with("preferences.sqlite.corrupt-")) aside.push_back(entry.path());
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), garbage);  // the bad file is kept, byte for byte
+
+  Preferences::SetInt("fresh", 5);
+  Reload();
+  EXPECT_EQ(Preferences::GetInt("fresh"), 5);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+// A real restart: the writer and the reader are separate runs of this executable.
+const char* const kFolderVariable = "QUINTAR_PREFS_TEST_FOLDER";
+const char* const kPhaseVariable = "QUINTAR_PREFS_TEST_PHASE";
+
+int RunChildPhase(const fs::path& folder, const std::string& phase) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.push_back(std::string(kFolderVariable) + "=" + folder.string());
+  env.push_back(std::string(kPhaseVariable) + "=" + phase);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::string filter = "--gtest_filter=PreferencesRestart.ChildPhase";
+  std::vector<char*> argv = {self.data(), filter.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(PreferencesRestart, ValuesSurviveAProcessRestart) {
+  const fs::path folder = MakeTempFolder();
+  EXPECT_EQ(RunChildPhase(folder, "write"), 0);
+  EXPECT_EQ(RunChildPhase(folder, "read"), 0);
+  fs::remove_all(folder);
+}
+
+// Runs only as a child of the test above.
+TEST(PreferencesRestart, ChildPhase) {
+  const char* folder = std::getenv(kFolderVariable);
+  const char* phase = std::getenv(kPhaseVariable);
+  if (!folder || !phase) GTEST_SKIP() << "runs as a child process of ValuesSurviveAProcessRestart";
+  const std::string which = phase;
+  if (which == "write") {
+    {
+      Runtime runtime(DataFolderOptions(folder));
+      Preferences::SetInt("saved int", 42);
+      Preferences::SetFloat("saved float", -3.25f);
+      Preferences::SetString("saved 'string'", "value \"quoted\"");
+      Preferences::Save();
+      Preferences::SetInt("left at shutdown", 7);  // saved by the runtime's shutdown
+    }
+    Runtime runtime(DataFolderOptions(folder));
+    Preferences::SetInt("never saved", 1);
+    // A crash: no shutdown, no save, no destructors.
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  ASSERT_EQ(which, "read");
+  Runtime runtime(DataFolderOptions(folder));
+  EXPECT_EQ(Preferences::GetInt("saved int"), 42);
+  EXPECT_EQ(Preferences::GetFloat("saved float"), -3.25f);
+  EXPECT_EQ(Preferences::GetString("saved 'string'"), "value \"quoted\"");
+  EXPECT_EQ(Preferences::GetInt("left at shutdown"), 7);
+  EXPECT_FALSE(Preferences::HasKey("never saved"));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,206 @@
+#include "support/TestHttpServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace TestSupport {
+
+namespace {
+
+std::string Normalize(const std::string& path) {
+  size_t start = 0;
+  while (start < path.size() && path[start] == '/') ++start;
+  return path.substr(start);
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string JsonQuote(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// cpp-httplib does not hand a handler its socket: find the accepted socket by its two ports
+// and shut it down, so the client sees the connection close without an answer.
+void ShutDownConnection(int serverPort, int remotePort) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    int fd = std::atoi(entry.path().filename().c_str());
+    sockaddr_in local{}, peer{};
+    socklen_t localLength = sizeof local, peerLength = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 || local.sin_family != AF_INET) continue;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+    if (ntohs(local.sin_port) == serverPort && ntohs(peer.sin_port) == remotePort) {
+      shutdown(fd, SHUT_RDWR);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+ScriptedAnswer ScriptedAnswer::Status(int status, std::string body) {
+  ScriptedAnswer answer;
+  answer.status = status;
+  answer.body = std::move(body);
+  return answer;
+}
+
+ScriptedAnswer ScriptedAnswer::Body(std::string body) { return Status(200, std::move(body)); }
+
+ScriptedAnswer ScriptedAnswer::Ok(const std::string& resultJson) {
+  return Body(R"({"success":true,"result":)" + resultJson + "}");
+}
+
+ScriptedAnswer ScriptedAnswer::Fail(const std::string& code, const std::string& text) {
+  return Body(R"({"success":false,"error":{"code":)" + JsonQuote(code) + R"(,"text":)" + JsonQuote(text) + "}}");
+}
+
+ScriptedAnswer ScriptedAnswer::Drop() {
+  ScriptedAnswer answer;
+  answer.dropConnection = true;
+  return answer;
+}
+
+ScriptedAnswer ScriptedAnswer::Truncated(std::string body, size_t sentBytes) {
+  ScriptedAnswer answer = Body(std::move(body));
+  answer.truncateAt = sentBytes;
+  return answer;
+}
+
+std::optional<std::string> RecordedRequest::Header(const std::string& name) const {
+  for (const auto& [key, value] : headers) {
+    if (EqualsNoCase(key, name)) return value;
+  }
+  return std::nullopt;
+}
+
+TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) {
+  // Writing to a connection the fixture shut down must not kill the test process.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  // One request per connection: no idle keep-alive connection delays stop(), and a client
+  // never reuses a connection that a scripted drop closed.
+  _server->set_keep_alive_max_count(1);
+  _server->set_keep_alive_timeout(1);
+  _server->set_tcp_nodelay(true);
+
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    RecordedRequest recorded;
+    recorded.method = request.method;
+    recorded.path = Normalize(request.path);
+    recorded.target = request.target;
+    auto question = request.target.find('?');
+    if (question != std::string::npos) recorded.query = request.target.substr(question + 1);
+    for (const auto& [key, value] : request.headers) {
+      if (key == "REMOTE_ADDR" || key == "REMOTE_PORT" || key == "LOCAL_ADDR" || key == "LOCAL_PORT") continue;
+      recorded.headers.emplace_back(key, value);
+    }
+    recorded.body = request.body;
+    std::string path = recorded.path;
+    Record(std::move(recorded));
+
+    ScriptedAnswer answer = NextAnswer(path);
+    if (answer.delaySeconds > 0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
+    }
+    if (answer.dropConnection) {
+      ShutDownConnection(_port, request.remote_port);
+      response.status = 500;
+      return;
+    }
+    response.status = answer.status;
+    for (const auto& [key, value] : answer.headers) response.set_header(key, value);
+    if (answer.truncateAt) {
+      auto sent = answer.body.substr(0, std::min(*answer.truncateAt, answer.body.size()));
+      response.set_content_provider(answer.body.size(), answer.contentType,
+                                    [sent](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(sent.data(), sent.size());
+                                      return false;  // ends the connection mid-body
+                                    });
+      return;
+    }
+    response.set_content(answer.body, answer.contentType);
+  };
+  _server->Get(".*", handler);
+  _server->Post(".*", handler);
+  _server->Put(".*", handler);
+  _server->Delete(".*", handler);
+
+  _port = _server->bind_to_any_port("127.0.0.1");
+  if (_port <= 0) throw std::runtime_error("TestHttpServer: cannot bind 127.0.0.1");
+  _thread = std::thread([this] { _server->listen_after_bind(); });
+  // stop() before the loop runs would leave join() hanging.
+  while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TestHttpServer::~TestHttpServer() {
+  _server->stop();
+  if (_thread.joinable()) _thread.join();
+}
+
+std::string TestHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+void TestHttpServer::Enqueue(const std::string& path, ScriptedAnswer answer) {
+  std::lock_guard lock(_mutex);
+  _queues[Normalize(path)].push_back(std::move(answer));
+}
+
+void TestHttpServer::SetFallback(const std::string& path, ScriptedAnswer answer) {
+  std::lock_guard lock(_mutex);
+  _fallbacks[Normalize(path)] = std::move(answer);
+}
+
+std::vector<RecordedRequest> TestHttpServer::Requests(const std::string& path) const {
+  std::lock_guard lock(_mutex);
+  auto it = _requests.find(Normalize(path));
+  return it == _requests.end() ? std::vector<RecordedRequest>{} : it->second;
+}
+
+size_t TestHttpServer::RequestCount(const std::string& path) const {
+  std::lock_guard lock(_mutex);
+  auto it = _requests.find(Normalize(path));
+  return it == _requests.end() ? 0 : it->second.size();
+}
+
+size_t TestHttpServer::TotalRequestCount() const {
+  std::lock_guard lock(_mutex);
+  return _total;
+}
+
+ScriptedAnswer TestHttpServer::NextAnswer(const std::string& path) {
+  std::lock_guard lock(_mutex);
+  auto& queue = _queues[path];
+  if (!queue.empty()) {
+    ScriptedAnswer answer = std::move(queue.front());
+    queue.erase(queue.begin());
+    return answer;
+  }
+  auto fallback = _fallbacks.find(path);
+  if (fallback != _fallbacks.end()) return fallback->second;
+  return ScriptedAnswer::Status(404);
+}
+
+void TestHttpServer::Record(RecordedRequest request) {
+  std::lock_guard lock(_mutex);
+  ++_total;
+  _requests[request.path].push_back(std::move(request));
+}
+
+}  // namespace TestSupport
