@@ -36,7 +36,9 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 
 Runtime::~Runtime() {
   world_->Shutdown();
-  world_.reset();
+  // Moved out first so that anything its destructor reaches finds no world rather than a dangling one.
+  std::unique_ptr<detail::World> world = std::move(world_);
+  world.reset();
   // After the objects' destroy hooks (they may still write preferences), on the main thread.
   Preferences::Shutdown();
   detail::Dispatcher::End();

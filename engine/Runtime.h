@@ -50,6 +50,8 @@ class Runtime {
   IClock& Clock() const { return *options_.clock; }
   bool InFrame() const;
 
+  // Null while the world is being torn down: code reached from its destructor sees no world.
+  detail::World* WorldOrNull() { return world_.get(); }
   detail::World& World() { return *world_; }
 
  private:

@@ -80,7 +80,7 @@ void LogCallbackException(std::string_view where) { LogCurrentException(where); 
 
 World* CurrentWorld() {
   auto* rt = Runtime::Current();
-  return rt ? &rt->World() : nullptr;
+  return rt ? rt->WorldOrNull() : nullptr;
 }
 
 World& RequireWorld(std::string_view what) {

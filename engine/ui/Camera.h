@@ -1,0 +1,28 @@
+// Engine::Camera: an orthographic camera at its transform's position, looking along +Z.
+// Its orthographic size is half the visible height in world units; the width follows the
+// screen's aspect. Converts between world points and screen pixels (origin lower left,
+// z = depth from the camera). Main() is the camera tagged "MainCamera".
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/ui/Geometry.h"
+
+namespace Engine {
+
+class Camera : public Component {
+ public:
+  static Camera* Main();
+
+  float OrthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size) { orthographicSize_ = size; }
+  float Aspect() const;  // screen width / height
+
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+ private:
+  Vector3 Eye() const;
+  float orthographicSize_ = 5;
+};
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+
+namespace Engine::UI {
+
+RectTransform& RectTransform::Of(GameObject& object) {
+  if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
+  if (object.GetComponent<Transform>())
+    Log::Write(LogLevel::Error, "RectTransform: \"" + object.Name() + "\" already has a plain Transform");
+  return *object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::ParentRect() const {
+  GameObject* parent = gameObject().Parent();
+  return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+bool RectTransform::IsScreenRoot() const {
+  auto* canvas = gameObject().GetComponent<Canvas>();
+  return canvas && canvas->IsRootCanvas();
+}
+
+Vector2 RectTransform::ParentSize() const {
+  auto* parent = ParentRect();
+  return parent ? parent->Size() : Vector2{};
+}
+
+Vector2 RectTransform::Size() const {
+  if (IsScreenRoot()) return Screen::Size() / gameObject().GetComponent<Canvas>()->ScaleFactor();
+  return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::GetRect() const {
+  Vector2 size = Size();
+  Vector2 min = -Vector2::Scale(pivot_, size);
+  return {min.x, min.y, size.x, size.y};
+}
+
+void RectTransform::SetSize(Vector2 size) { sizeDelta_ = size - Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_); }
+
+Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::OffsetMax() const {
+  return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  Vector2 delta = v - OffsetMin();
+  sizeDelta_ -= delta;
+  anchoredPosition_ += Vector2::Scale(delta, Vector2{1, 1} - pivot_);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  Vector2 delta = v - OffsetMax();
+  sizeDelta_ += delta;
+  anchoredPosition_ += Vector2::Scale(delta, pivot_);
+}
+
+Vector2 RectTransform::ReferencePoint() const {
+  auto* parent = ParentRect();
+  if (!parent) return {};
+  Rect pr = parent->GetRect();
+  Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+  return pr.Min() + Vector2::Scale(pr.Size(), anchor);
+}
+
+Vector3 RectTransform::LocalPosition() const {
+  if (IsScreenRoot()) return Vector3(Screen::Size() / 2, localPosition_.z);
+  return Vector3(ReferencePoint() + anchoredPosition_, localPosition_.z);
+}
+
+void RectTransform::SetLocalPosition(Vector3 position) {
+  localPosition_.z = position.z;
+  if (!IsScreenRoot()) anchoredPosition_ = position.xy() - ReferencePoint();
+}
+
+Vector3 RectTransform::LocalScale() const {
+  if (!IsScreenRoot()) return localScale_;
+  float s = gameObject().GetComponent<Canvas>()->ScaleFactor();
+  return {s, s, s};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  Rect r = GetRect();
+  return {TransformPoint({r.xMin(), r.yMin(), 0}), TransformPoint({r.xMin(), r.yMax(), 0}),
+          TransformPoint({r.xMax(), r.yMax(), 0}), TransformPoint({r.xMax(), r.yMin(), 0})};
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,65 @@
+// Engine::UI::RectTransform: a UI rectangle placed in its parent's rectangle by anchors
+// (fractions of the parent's size), a pivot (fraction of its own size) and an anchored
+// position (offset of the pivot from the anchors' reference point). The rectangle's size is
+// the parent's size times the anchor span plus sizeDelta. Everything is derived on demand,
+// so a parent's resize moves and stretches the children as an engine's layout does.
+#pragma once
+
+#include <array>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Transform.h"
+
+namespace Engine::UI {
+
+class RectTransform : public Transform {
+ public:
+  static RectTransform& Of(GameObject& object);
+
+  Vector2 AnchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+  Vector2 AnchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+  void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+  Vector2 Pivot() const { return pivot_; }
+  void SetPivot(Vector2 v) { pivot_ = v; }
+  Vector2 AnchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+  Vector2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+
+  // Lower-left / upper-right corner relative to the lower-left / upper-right anchor.
+  Vector2 OffsetMin() const;
+  void SetOffsetMin(Vector2 v);
+  Vector2 OffsetMax() const;
+  void SetOffsetMax(Vector2 v);
+
+  // The rectangle's size, and the rectangle in local space (the pivot at the origin).
+  Vector2 Size() const;
+  Rect GetRect() const;
+  // Sets sizeDelta so the rectangle gets this size with the current anchors.
+  void SetSize(Vector2 size);
+
+  // Lower left, upper left, upper right, lower right, in world space.
+  std::array<Vector3, 4> GetWorldCorners() const;
+  RectTransform* ParentRect() const;
+
+  Vector3 LocalPosition() const override;
+  void SetLocalPosition(Vector3 position) override;
+  Vector3 LocalScale() const override;
+
+ private:
+  bool IsScreenRoot() const;
+  Vector2 ParentSize() const;
+  // Where the anchored position is measured from, in the parent's local space.
+  Vector2 ReferencePoint() const;
+
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 anchoredPosition_;
+  Vector2 sizeDelta_{100, 100};
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,37 @@
+#include "engine/ui/ScrollWheelPicker.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Engine::UI {
+
+int ScrollWheelPicker::Clamp(int index) const {
+  if (options_.empty()) return -1;
+  return std::clamp(index, 0, static_cast<int>(options_.size()) - 1);
+}
+
+void ScrollWheelPicker::SetOptions(std::vector<std::string> options) {
+  options_ = std::move(options);
+  SetSelectedIndex(selected_ < 0 ? 0 : selected_);
+}
+
+std::string ScrollWheelPicker::SelectedOption() const { return selected_ < 0 ? std::string() : options_[selected_]; }
+
+void ScrollWheelPicker::SetSelectedIndex(int index, bool notify) {
+  index = Clamp(index);
+  if (index == selected_) return;
+  selected_ = index;
+  if (notify) onSelectedIndexChanged_.Notify(selected_);
+}
+
+bool ScrollWheelPicker::Select(int index) {
+  if (!IsActiveAndEnabled() || !EventSystem::ReceivesPointer(gameObject()) || options_.empty()) return false;
+  SetSelectedIndex(index);
+  return true;
+}
+
+bool ScrollWheelPicker::ScrollBy(int steps) { return Select(selected_ + steps); }
+
+}  // namespace Engine::UI

@@ -1,0 +1,38 @@
+// The UI layer's per-runtime state: screen metrics, input blockers and modal groups.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Frame.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/RuntimeLocal.h"
+
+namespace Engine::UI {
+class CanvasGroup;
+}
+
+namespace Engine::UI::detail {
+
+struct UiState {
+  static constexpr FramePhase kHookPhase = FramePhase::EndOfFrame;
+  void OnFrame() {}
+
+  int width = 1080;
+  int height = 1920;
+  Rect safeArea{0, 0, 1080, 1920};
+  bool safeAreaFollowsSize = true;  // until a test sets its own safe area
+
+  struct Blocker {
+    uint64_t id;
+    std::string reason;
+  };
+  std::vector<Blocker> blockers;
+  uint64_t lastBlockerId = 0;
+
+  std::vector<ComponentHandle<CanvasGroup>> modalGroups;
+};
+
+}  // namespace Engine::UI::detail
