@@ -1,0 +1,54 @@
+#include "framework/core/Continuation.h"
+
+#include <memory>
+
+#include "engine/MainThreadDispatcher.h"
+#include "engine/ReleaseQueue.h"
+
+namespace Vornek::Framework::Async::Detail {
+
+namespace MainThread = Engine::MainThreadDispatcher;
+
+void Deliver(Continuation continuation) {
+  if (!continuation) return;
+  if (MainThread::IsMainThread()) {
+    continuation();
+    return;
+  }
+  // std::function needs a copyable callable; the shared_ptr carries the move-only one.
+  auto held = std::make_shared<Continuation>(std::move(continuation));
+  MainThread::Post([held] { (*held)(); });
+}
+
+void Deliver(Continuations continuations) {
+  if (continuations.empty()) return;
+  if (continuations.size() == 1) return Deliver(std::move(continuations.front()));
+  if (MainThread::IsMainThread()) {
+    for (auto& continuation : continuations) continuation();
+    return;
+  }
+  auto held = std::make_shared<Continuations>(std::move(continuations));
+  MainThread::Post([held] {
+    for (auto& continuation : *held) continuation();
+  });
+}
+
+void Drop(Continuation continuation) {
+  if (!continuation) return;
+  Continuations one;
+  one.push_back(std::move(continuation));
+  Drop(std::move(one));
+}
+
+void Drop(Continuations continuations) {
+  if (continuations.empty()) return;
+  auto held = std::make_shared<Continuations>(std::move(continuations));
+  if (MainThread::IsMainThread()) {
+    Engine::ReleaseAtEndOfFrame(std::move(held));
+  } else {
+    // Destroyed on the main thread when the post runs (or here, once there is no runtime).
+    MainThread::Post([held] {});
+  }
+}
+
+}  // namespace Vornek::Framework::Async::Detail

@@ -1,0 +1,73 @@
+// The code that resumes after an await: either a suspended coroutine frame, which the
+// continuation owns, or a plain callback. Invoking it resumes the frame (or calls the
+// callback) once; dropping an uninvoked one destroys the frame, so abandoned awaiting
+// code never resumes and is never leaked.
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Vornek::Framework::Async {
+
+class Continuation {
+ public:
+  Continuation() noexcept = default;
+  explicit Continuation(std::coroutine_handle<> frame) noexcept : frame_(frame) {}
+  explicit Continuation(std::function<void()> callback) : callback_(std::move(callback)) {}
+  Continuation(Continuation&& other) noexcept
+      : frame_(std::exchange(other.frame_, {})), callback_(std::exchange(other.callback_, nullptr)) {}
+  Continuation& operator=(Continuation&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      frame_ = std::exchange(other.frame_, {});
+      callback_ = std::exchange(other.callback_, nullptr);
+    }
+    return *this;
+  }
+  Continuation(const Continuation&) = delete;
+  Continuation& operator=(const Continuation&) = delete;
+  ~Continuation() { Reset(); }
+
+  explicit operator bool() const noexcept { return frame_ || callback_; }
+  bool HoldsFrame() const noexcept { return static_cast<bool>(frame_); }
+
+  // Runs once; the continuation is empty afterwards. State is moved out first because
+  // running it may destroy whatever holds this object.
+  void operator()() {
+    if (auto frame = std::exchange(frame_, {})) {
+      frame.resume();
+    } else if (callback_) {
+      auto callback = std::exchange(callback_, nullptr);
+      callback();
+    }
+  }
+
+  // Hands the frame to the caller (symmetric transfer); the continuation is empty after.
+  std::coroutine_handle<> ReleaseFrame() noexcept { return std::exchange(frame_, {}); }
+
+  void Reset() noexcept {
+    if (auto frame = std::exchange(frame_, {})) frame.destroy();
+    callback_ = nullptr;
+  }
+
+ private:
+  std::coroutine_handle<> frame_;
+  std::function<void()> callback_;
+};
+
+using Continuations = std::vector<Continuation>;
+
+namespace Detail {
+// Runs at once on the main thread, else posts to the main thread (a later frame).
+void Deliver(Continuation continuation);
+// Runs each in registration order: at once on the main thread, else in one post.
+void Deliver(Continuations continuations);
+// Discards without running. Frames are destroyed at the end of the frame on the main
+// thread (never in the middle of a call stack, never on a worker thread).
+void Drop(Continuation continuation);
+void Drop(Continuations continuations);
+}  // namespace Detail
+
+}  // namespace Vornek::Framework::Async

@@ -1,0 +1,199 @@
+#include "framework/core/BaseDisposable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "framework/core/ActionAwaiter.h"
+#include "CoreTestSupport.h"
+
+using namespace Vornek::Framework;
+using namespace Vornek::Framework::Async;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+struct Child : ::Rx::IDisposable {
+  Child(Journal* j, std::string n, bool t = false) : journal(j), name(std::move(n)), throws(t) {}
+  void Dispose() override {
+    journal->push_back(name);
+    if (throws) throw std::runtime_error(name + " failed");
+  }
+  Journal* journal;
+  std::string name;
+  bool throws;
+};
+
+struct View : Engine::Component {
+  explicit View(Journal* j) : journal(j) {}
+  void OnDestroyed() override { journal->push_back("view destroyed"); }
+  Journal* journal;
+};
+
+class Owner : public BaseDisposable {
+ public:
+  explicit Owner(Journal* j, bool throwOnDispose = false) : journal_(j), throwOnDispose_(throwOnDispose) {}
+  using BaseDisposable::AddUnsafe;
+  using BaseDisposable::AttachComponent;
+  using BaseDisposable::KeepOperation;
+  using BaseDisposable::KeptOperationCount;
+
+ protected:
+  void OnDispose() override {
+    journal_->push_back("OnDispose");
+    if (throwOnDispose_) throw std::runtime_error("OnDispose failed");
+  }
+
+ private:
+  Journal* journal_;
+  bool throwOnDispose_;
+};
+
+struct Live {
+  explicit Live(int* n) : n_(n) { ++*n_; }
+  Live(const Live&) = delete;
+  ~Live() { --*n_; }
+  int* n_;
+};
+
+// Awaits what the owner keeps; records whether it ever resumed.
+Task<int> AwaitKept(std::shared_ptr<Owner> owner, AwaiterPtr<int> source, Journal* journal, int* live) {
+  Live guard(live);
+  auto kept = owner->KeepOperation(source);
+  int v = co_await kept;
+  journal->push_back("resumed " + std::to_string(v));
+  co_return v;
+}
+
+class BaseDisposableTest : public CoreTest::CoreFixture {
+ protected:
+  Journal journal;
+  View* MakeView(const char* name) { return Engine::GameObject::Create(name)->AddComponent<View>(&journal); }
+};
+
+TEST_F(BaseDisposableTest, DisposesOperationsThenChildrenInReverseThenHookThenObjectsOnce) {
+  auto owner = std::make_shared<Owner>(&journal);
+  int live = 0;
+  auto source = std::make_shared<ActionAwaiter<int>>();
+  auto task = AwaitKept(owner, source, &journal, &live);
+  EXPECT_EQ(owner->KeptOperationCount(), 1u);
+  auto a = owner->AddUnsafe(std::make_shared<Child>(&journal, "A"));
+  owner->AddUnsafe(std::make_shared<Child>(&journal, "B"));
+  owner->AddUnsafe(std::make_shared<Child>(&journal, "C"));
+  owner->AddUnsafe(a);  // registered twice: disposed twice
+  View* view = owner->AttachComponent(MakeView("view"));
+  ASSERT_NE(view, nullptr);
+
+  owner->Dispose();
+  owner->Dispose();
+  EXPECT_TRUE(owner->IsDisposed());
+  EXPECT_EQ(owner->KeptOperationCount(), 0u);
+  EXPECT_EQ(journal, (Journal{"A", "C", "B", "A", "OnDispose"}));
+  Frame();  // engine objects go at the end of the frame, and so do abandoned frames
+  EXPECT_EQ(journal.back(), "view destroyed");
+  EXPECT_EQ(live, 0);
+
+  source->Continue(5);  // too late: the awaiting code was abandoned
+  Frame();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "resumed 5"), 0);
+  EXPECT_FALSE(task.IsCompleted());
+}
+
+TEST_F(BaseDisposableTest, FailingChildOrHookDoesNotStopTheRestOfTheDisposal) {
+  auto owner = std::make_shared<Owner>(&journal, /*throwOnDispose=*/true);
+  owner->AddUnsafe(std::make_shared<Child>(&journal, "A"));
+  owner->AddUnsafe(std::make_shared<Child>(&journal, "B", /*throws=*/true));
+  owner->AddUnsafe(std::make_shared<Child>(&journal, "C"));
+  owner->AttachComponent(MakeView("view"));
+
+  EXPECT_NO_THROW(owner->Dispose());
+  Frame();
+  EXPECT_EQ(journal, (Journal{"C", "B", "A", "OnDispose", "view destroyed"}));
+  EXPECT_TRUE(Logged("B failed"));
+  EXPECT_FALSE(Logged("OnDispose failed"));  // the hook's failures are discarded
+}
+
+TEST_F(BaseDisposableTest, RegistrationOnDisposedOwnerReleasesWhatWasOffered) {
+  auto owner = std::make_shared<Owner>(&journal);
+  EXPECT_EQ(owner->AddUnsafe(std::shared_ptr<Child>()), nullptr);
+  EXPECT_EQ(owner->AttachComponent<View>(nullptr), nullptr);
+  View* gone = MakeView("gone");
+  Engine::Destroy(&gone->gameObject());
+  EXPECT_EQ(owner->AttachComponent(gone), nullptr);
+  owner->Dispose();
+
+  EXPECT_EQ(owner->AddUnsafe(std::make_shared<Child>(&journal, "late")), nullptr);
+  EXPECT_EQ(owner->AttachComponent(MakeView("late view")), nullptr);
+  EXPECT_EQ(owner->KeepOperation(Task<int>::FromResult(1)), nullptr);
+  EXPECT_EQ(owner->KeepOperation(std::make_shared<ActionAwaiter<>>()), nullptr);
+  int live = 0;
+  auto abandoned = AwaitKept(owner, std::make_shared<ActionAwaiter<int>>(), &journal, &live);  // awaits null
+  Frame();
+  EXPECT_EQ(live, 0);
+  EXPECT_FALSE(abandoned.IsCompleted());
+  EXPECT_EQ(journal, (Journal{"OnDispose", "late", "view destroyed", "view destroyed"}));
+}
+
+TEST_F(BaseDisposableTest, DisposeSkipsAnObjectTheEngineDestroyedMeanwhile) {
+  auto owner = std::make_shared<Owner>(&journal);
+  View* view = owner->AttachComponent(MakeView("view"));
+  Engine::DestroyImmediate(&view->gameObject());
+  owner->Dispose();
+  Frame();
+  EXPECT_EQ(journal, (Journal{"view destroyed", "OnDispose"}));
+}
+
+TEST_F(BaseDisposableTest, KeepOperationTracksOnlyPendingWorkAndForgetsItOnCompletion) {
+  auto owner = std::make_shared<Owner>(&journal);
+  EXPECT_EQ(owner->KeepOperation(Task<int>()), nullptr);
+  EXPECT_EQ(owner->KeepOperation(AwaiterPtr<int>()), nullptr);
+
+  auto done = owner->KeepOperation(Task<int>::FromResult(3));
+  ASSERT_NE(done, nullptr);
+  EXPECT_EQ(done->GetResult(), 3);
+  auto completeAwaiter = std::make_shared<ActionAwaiter<int>>();
+  completeAwaiter->Continue(4);
+  EXPECT_EQ(owner->KeepOperation(completeAwaiter), completeAwaiter);
+  EXPECT_EQ(owner->KeptOperationCount(), 0u);
+
+  int live = 0;
+  auto source = std::make_shared<ActionAwaiter<int>>();
+  auto task = AwaitKept(owner, source, &journal, &live);
+  EXPECT_EQ(owner->KeptOperationCount(), 1u);
+  source->Continue(8);
+  EXPECT_EQ(journal, (Journal{"resumed 8"}));
+  EXPECT_EQ(owner->KeptOperationCount(), 0u);
+  EXPECT_EQ(task.GetResult(), 8);
+  owner->Dispose();
+}
+
+// A kept task whose producer answers after the owner is gone: nobody resumes, and the
+// failure nobody observed is logged when the task dies.
+Task<> AwaitKeptTask(std::shared_ptr<Owner> owner, Task<int> work, Journal* journal) {
+  auto kept = owner->KeepOperation(work);
+  co_await kept;
+  journal->push_back("resumed");
+}
+
+TEST_F(BaseDisposableTest, KeptTaskFinishingAfterDisposalIsNotObserved) {
+  auto owner = std::make_shared<Owner>(&journal);
+  {
+    TaskCompletionSource<int> producer;
+    auto waiting = AwaitKeptTask(owner, producer.GetTask(), &journal);
+    owner->Dispose();
+    producer.TrySetException(std::make_exception_ptr(std::runtime_error("late failure")));
+    Frame();
+  }
+  Frame();
+  EXPECT_EQ(journal, (Journal{"OnDispose"}));
+  EXPECT_TRUE(Logged("late failure"));
+}
+
+}  // namespace

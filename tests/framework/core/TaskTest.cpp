@@ -1,0 +1,158 @@
+#include "framework/core/Task.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "engine/MainThreadDispatcher.h"
+#include "engine/Time.h"
+#include "framework/core/ActionAwaiter.h"
+#include "framework/core/NextFrameAwaiter.h"
+#include "CoreTestSupport.h"
+
+using namespace Vornek::Framework::Async;
+
+namespace {
+
+class TaskTest : public CoreTest::CoreFixture {};
+
+// Counts live instances: a destroyed coroutine frame releases its locals.
+struct Tracker {
+  explicit Tracker(int* live) : live_(live) { ++*live_; }
+  Tracker(const Tracker&) = delete;
+  ~Tracker() { --*live_; }
+  int* live_;
+};
+
+Task<int> Immediate(int v) { co_return v * 2; }
+
+Task<int> AwaitAction(std::shared_ptr<ActionAwaiter<int>> source, int* steps) {
+  ++*steps;
+  int v = co_await source;
+  ++*steps;
+  co_return v + 1;
+}
+
+Task<int> Chain(std::shared_ptr<ActionAwaiter<int>> source, int* steps) {
+  auto inner = AwaitAction(source, steps);
+  int v = co_await inner;
+  co_return v * 10;
+}
+
+Task<> Throws() {
+  throw std::runtime_error("boom");
+  co_return;
+}
+
+TEST_F(TaskTest, HotTaskRunsToFirstSuspensionAndCompletesInline) {
+  auto done = Immediate(21);
+  ASSERT_TRUE(done.IsCompleted());
+  EXPECT_EQ(done.GetResult(), 42);
+
+  auto source = std::make_shared<ActionAwaiter<int>>();
+  int steps = 0;
+  auto task = Chain(source, &steps);
+  EXPECT_EQ(steps, 1);  // ran synchronously up to the await
+  EXPECT_FALSE(task.IsCompleted());
+  EXPECT_THROW(task.GetResult(), InvalidOperationException);
+  source->Continue(4);  // on the main thread: resumes inline
+  EXPECT_EQ(steps, 2);
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.GetResult(), 50);
+}
+
+TEST_F(TaskTest, ExceptionIsRethrownToTheAwaiterAndLoggedOnlyWhenUnobserved) {
+  {
+    auto observed = Throws();
+    ASSERT_TRUE(observed.IsFaulted());
+    EXPECT_THROW(observed.GetResult(), std::runtime_error);
+  }
+  EXPECT_FALSE(Logged("boom"));
+  { auto ignored = Throws(); }
+  EXPECT_TRUE(Logged("std::runtime_error: boom"));
+}
+
+TEST_F(TaskTest, ContinuationCompletedFromWorkerRunsOnMainThread) {
+  auto source = std::make_shared<ActionAwaiter<int>>();
+  int steps = 0;
+  auto task = AwaitAction(source, &steps);
+  std::thread worker([source] { source->Continue(7); });
+  worker.join();
+  EXPECT_EQ(steps, 1);  // not resumed on the worker
+  Frame();
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.GetResult(), 8);
+}
+
+TEST_F(TaskTest, TaskCompletionSourceFromWorkerResumesOnMainThread) {
+  TaskCompletionSource<std::string> source;
+  auto body = [](Task<std::string> t, bool* onMain) -> Task<std::string> {
+    auto s = co_await t;
+    *onMain = Engine::MainThreadDispatcher::IsMainThread();
+    co_return s + "!";
+  };
+  bool onMain = false;
+  auto task = body(source.GetTask(), &onMain);
+  std::thread worker([&source] { source.TrySetResult("hi"); });
+  worker.join();
+  EXPECT_FALSE(source.TrySetResult("late"));
+  EXPECT_FALSE(task.IsCompleted());
+  Frame();
+  EXPECT_TRUE(onMain);
+  EXPECT_EQ(task.GetResult(), "hi!");
+}
+
+// The second await starts inside the frame's main-thread queue pass: it must still wait.
+Task<std::vector<uint64_t>> WaitFramesTwice() {
+  std::vector<uint64_t> frames{Engine::Time::FrameCount()};
+  for (int i = 0; i < 2; ++i) {
+    co_await NextFrameAwaiter();
+    frames.push_back(Engine::Time::FrameCount());
+  }
+  co_return frames;
+}
+
+TEST_F(TaskTest, NextFrameAwaiterNeverResumesInTheSameFrame) {
+  Frame();
+  auto task = WaitFramesTwice();
+  EXPECT_FALSE(task.IsCompleted());
+  Frame();
+  EXPECT_FALSE(task.IsCompleted());
+  Frame();
+  ASSERT_TRUE(task.IsCompleted());
+  auto frames = task.GetResult();
+  EXPECT_LT(frames[0], frames[1]);
+  EXPECT_LT(frames[1], frames[2]);
+}
+
+Task<> HoldsTracker(ActionAwaiter<>* source, int* live, bool* resumed) {
+  Tracker t(live);
+  co_await *source;
+  *resumed = true;
+}
+
+Task<> AwaitsHolder(ActionAwaiter<>* source, int* live, bool* resumed) {
+  Tracker t(live);
+  auto inner = HoldsTracker(source, live, resumed);
+  co_await inner;
+  *resumed = true;
+}
+
+TEST_F(TaskTest, DroppedAwaiterDestroysTheWholeWaitingChain) {
+  int live = 0;
+  bool resumed = false;
+  auto source = std::make_unique<ActionAwaiter<>>();
+  auto task = AwaitsHolder(source.get(), &live, &resumed);
+  EXPECT_EQ(live, 2);
+  source.reset();  // nothing can complete it any more: its continuation is dropped
+  EXPECT_EQ(live, 2);  // frames go at the end of the frame, not under the caller
+  Frame();
+  EXPECT_EQ(live, 0);
+  EXPECT_FALSE(resumed);
+  EXPECT_FALSE(task.IsCompleted());
+}
+
+}  // namespace
