@@ -1,0 +1,105 @@
+// The base of every backend client for calls without credentials. Each operation is one
+// JSON POST of a request record to the base address joined with a literal path
+// ("config/common"), with snake_case names, read back from the answer envelope. Transport
+// errors and 5xx answers are retried by the sender (3 attempts, 5 s apart); a failure is
+// logged once here, at exception level, and faults the returned task.
+//
+//   class CommonApiClient : public BaseApiClient {
+//    public:
+//     explicit CommonApiClient(std::string host) : BaseApiClient(std::move(host)) {}
+//     Async::Task<CommonConfigData> GetCommonConfigAsync() {
+//       return PostAndDeserializeToAsync<CommonConfigData>("config/common");
+//     }
+//   };
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Log.h"
+#include "framework/core/BaseDisposable.h"
+#include "framework/core/Debug.h"
+#include "framework/http/ApiResonseException.h"
+#include "framework/http/ApiResponseData.h"
+#include "framework/http/ISerializationHttpClient.h"
+#include "framework/http/SecretMasking.h"
+#include "framework/json/RawJson.h"
+
+namespace Vornek::Framework::Networking {
+
+class BaseApiClient : public BaseDisposable {
+ public:
+  static constexpr int HTTP_SEND_RETRY_COUNT = 3;
+  static constexpr int HTTP_SEND_RETRY_DELAY_SECONDS = 5;
+  static constexpr const char* USER_AGENT_PRODUCT = "dralvixgaming-quintar-v";
+
+  // "dralvixgaming-quintar-v" followed by the app's version.
+  static std::string UserAgent();
+
+ protected:
+  // A blank apiUri throws ArgumentNullException("apiUri"). Base addresses end with "/".
+  explicit BaseApiClient(std::string apiUri);
+
+  template <class TInput>
+  Async::Task<void> PostAsync(std::string path, TInput requestData) {
+    return CallAsync<void, TInput>(_httpClient, _apiUri + path, std::optional<TInput>(std::move(requestData)),
+                                   _serializerSettings);
+  }
+  // Posts no body at all (no content, no content type).
+  template <class TOutput>
+  Async::Task<TOutput> PostAndDeserializeToAsync(std::string path) {
+    return CallAsync<TOutput, Json::RawJson>(_httpClient, _apiUri + path, std::nullopt, _serializerSettings);
+  }
+  template <class TOutput, class TInput>
+  Async::Task<TOutput> PostAndDeserializeToAsync(std::string path, TInput requestData) {
+    return CallAsync<TOutput, TInput>(_httpClient, _apiUri + path, std::optional<TInput>(std::move(requestData)),
+                                      _serializerSettings);
+  }
+
+  // Logs a failure of this layer (masked) at exception level and hands back a faulted task.
+  template <class TOutput>
+  static Async::Task<TOutput> LoggedFault(std::exception_ptr failure) {
+    LogFailure(failure);
+    return Async::Task<TOutput>::FromException(failure);
+  }
+  static void LogFailure(std::exception_ptr failure);
+
+  const std::string _apiUri;
+  std::shared_ptr<ISerializationHttpClient> _httpClient;
+  const SerializerSettings* _serializerSettings;
+
+ private:
+  // Static with every input by value: the call does not need the client object to live on.
+  template <class TOutput, class TInput>
+  static Async::Task<TOutput> CallAsync(std::shared_ptr<ISerializationHttpClient> client, std::string url,
+                                        std::optional<TInput> requestData, const SerializerSettings* settings) {
+    std::exception_ptr failure;
+    try {
+      Parameters<TInput> parameters;
+      parameters.url = url;
+      parameters.queryData = std::move(requestData);
+      parameters.serializerSettings = settings;
+      parameters.deserializerSettings = settings;
+      if constexpr (std::is_void_v<TOutput>) {
+        auto envelope = std::make_shared<WebApi::ApiResponseData<>>();
+        auto post = client->PostAndDeserializeTo(envelope, std::move(parameters));
+        co_await post;
+        if (envelope->success) co_return;
+        throw WebApi::ApiResonseException(url, envelope->error);
+      } else {
+        auto envelope = std::make_shared<WebApi::ApiResponseData<TOutput>>();
+        auto post = client->PostAndDeserializeTo(envelope, std::move(parameters));
+        co_await post;
+        if (envelope->success) co_return std::move(envelope->result);
+        throw WebApi::ApiResonseException(url, envelope->error);
+      }
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    LogFailure(failure);
+    std::rethrow_exception(failure);
+  }
+};
+
+}  // namespace Vornek::Framework::Networking

@@ -1,0 +1,55 @@
+// The process's libcurl worker: one thread driving one curl multi handle for every
+// HttpClient. Acquire() shares it; the thread stops (aborting what is still running) when
+// the last holder lets go. Callbacks run on the worker thread; HttpClient moves results
+// to the main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/http/HttpMessages.h"
+
+namespace Vornek::Framework::Networking {
+
+struct TransferOptions {
+  double totalTimeoutSeconds = 100;
+  std::string noProxy;  // CURLOPT_NOPROXY; "*" bypasses every proxy, empty keeps curl's environment rules
+  bool useProxy = true;  // false: never use a proxy (same as noProxy "*")
+};
+
+struct TransferResult {
+  std::string error;  // empty when the exchange completed (whatever the status)
+  HttpResponseMessage response;
+};
+
+class CurlTransport {
+ public:
+  // Worker thread: the declared length (-1 when none) and the bytes received so far.
+  using BodyProgress = std::function<void(int64_t declaredLength, int64_t received)>;
+  using Completion = std::function<void(TransferResult)>;
+
+  static std::shared_ptr<CurlTransport> Acquire();
+
+  CurlTransport();
+  ~CurlTransport();
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
+
+  void Start(HttpRequestMessage request, TransferOptions options, BodyProgress progress, Completion completion);
+
+ private:
+  struct Transfer;
+  struct State;
+  static void Run(std::shared_ptr<State> state);
+
+  // The worker shares the state, so the transport may even die on the worker thread (when
+  // a completion drops the last client); the worker then finishes on its own.
+  std::shared_ptr<State> _state;
+  std::thread _thread;
+};
+
+}  // namespace Vornek::Framework::Networking

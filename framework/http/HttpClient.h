@@ -1,0 +1,48 @@
+// The HTTP client shared by a web-API client's requests: default request headers (the
+// User-Agent), the transfer options, and SendAsync. Exchanges run on the process's libcurl
+// worker thread; the task completes on the main thread (posted through the engine's
+// dispatcher), so app code never sees a worker thread.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "framework/core/Task.h"
+#include "framework/http/CurlTransport.h"
+#include "framework/http/HttpMessages.h"
+
+namespace Vornek::Framework::Networking {
+
+struct HttpClientOptions {
+  double totalTimeoutSeconds = 100;
+  bool useProxy = true;   // false: direct connections only (tests: CURLOPT_NOPROXY "*")
+  std::string noProxy;    // hosts that bypass the proxy, as CURLOPT_NOPROXY
+
+  // Process-wide defaults for clients made without explicit options (web-API clients);
+  // set at start-up or by a test environment, on the main thread.
+  static HttpClientOptions& Defaults();
+};
+
+class HttpClient {
+ public:
+  explicit HttpClient(HttpClientOptions options = HttpClientOptions::Defaults());
+
+  // Added to every request (a request's own header of the same name wins).
+  HttpHeaders& DefaultRequestHeaders() { return _defaultHeaders; }
+  const HttpClientOptions& Options() const { return _options; }
+
+  // Any status is a completed exchange; a transport failure faults the task with
+  // HttpRequestException. bodyProgress runs on the worker thread.
+  Async::Task<HttpResponseMessage> SendAsync(HttpRequestMessage request,
+                                             CurlTransport::BodyProgress bodyProgress = nullptr);
+
+  // Exchanges whose result has not yet been handed to the main thread (all clients).
+  static size_t InFlightCount();
+
+ private:
+  HttpClientOptions _options;
+  HttpHeaders _defaultHeaders;
+  std::shared_ptr<CurlTransport> _transport;
+};
+
+}  // namespace Vornek::Framework::Networking

@@ -1,0 +1,48 @@
+// The request and response messages of the HTTP client, and its transport failure.
+// A message owns its bytes; the client copies nothing back into a request.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Vornek::Framework::Networking {
+
+// Header lists keep their order and allow repeats; names compare without case.
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
+void SetHeader(HttpHeaders& headers, std::string name, std::string value);
+
+struct HttpContent {
+  std::string bytes;
+  std::string contentType;  // full Content-Type header value, e.g. "application/json; charset=utf-8"
+};
+
+struct HttpRequestMessage {
+  std::string method = "GET";
+  std::string uri;
+  HttpHeaders headers;
+  std::optional<HttpContent> content;  // none: no body and no Content-Type
+};
+
+struct HttpResponseMessage {
+  int statusCode = 0;
+  HttpHeaders headers;
+  std::optional<int64_t> contentLength;  // the Content-Length header, when the answer declared one
+  std::string body;
+
+  bool IsSuccessStatusCode() const { return statusCode >= 200 && statusCode <= 299; }
+};
+
+// A failure below HTTP: no connection, time-out, a connection dropped mid-answer, a body cut short.
+class HttpRequestException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace Vornek::Framework::Networking

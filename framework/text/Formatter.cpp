@@ -1,0 +1,132 @@
+#include "framework/text/Formatter.h"
+
+#include <cmath>
+
+#include "framework/text/FormattingDetail.h"
+
+namespace Vornek::Framework::Text {
+namespace {
+
+[[noreturn]] void Bad() { throw FormatException("Input string was not in a correct format."); }
+
+template <class... F>
+struct Overload : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overload(F...) -> Overload<F...>;
+
+}  // namespace
+
+std::string Formatter::ToString(const FormatArg& value, std::string_view format) {
+  using namespace Detail;
+  return std::visit(
+      Overload{
+          [&](int64_t v) {
+            return FormatNumber(FromSigned(v), format, static_cast<unsigned long long>(v), true);
+          },
+          [&](uint64_t v) { return FormatNumber(FromUnsigned(v), format, v, true); },
+          [&](double v) -> std::string {
+            if (std::isnan(v)) return "NaN";
+            if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+            return FormatNumber(FromDouble(v), format, 0, false);
+          },
+          [&](float v) -> std::string {
+            if (std::isnan(v)) return "NaN";
+            if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+            return FormatNumber(FromFloat(v), format, 0, false);
+          },
+          [&](bool v) -> std::string { return v ? "True" : "False"; },
+          [&](const std::string& v) { return v; },
+          [&](const Decimal& v) -> std::string {
+            // Without a format a decimal keeps its own scale ("1.50").
+            if (format.empty()) return v.ToString();
+            return FormatNumber(FromDecimalText(v.ToString()), format, 0, false);
+          },
+          [&](DateTime v) { return FormatDateTime(v, format); },
+          [&](TimeSpan v) { return FormatTimeSpan(v, format); },
+      },
+      value.Get());
+}
+
+std::string Formatter::FormatList(std::string_view f, const std::vector<FormatArg>& args) {
+  std::string out;
+  size_t i = 0;
+  while (i < f.size()) {
+    char c = f[i];
+    if (c == '}') {
+      if (i + 1 < f.size() && f[i + 1] == '}') {
+        out += '}';
+        i += 2;
+        continue;
+      }
+      Bad();
+    }
+    if (c != '{') {
+      out += c;
+      ++i;
+      continue;
+    }
+    if (i + 1 < f.size() && f[i + 1] == '{') {
+      out += '{';
+      i += 2;
+      continue;
+    }
+    // {index[,alignment][:format]}
+    ++i;
+    size_t index = 0;
+    bool any = false;
+    while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
+      index = index * 10 + static_cast<size_t>(f[i] - '0');
+      if (index > 1000000) Bad();
+      any = true;
+      ++i;
+    }
+    if (!any) Bad();
+    while (i < f.size() && f[i] == ' ') ++i;
+    long alignment = 0;
+    if (i < f.size() && f[i] == ',') {
+      ++i;
+      while (i < f.size() && f[i] == ' ') ++i;
+      bool left = false;
+      if (i < f.size() && f[i] == '-') {
+        left = true;
+        ++i;
+      }
+      bool digits = false;
+      while (i < f.size() && f[i] >= '0' && f[i] <= '9') {
+        alignment = alignment * 10 + (f[i] - '0');
+        if (alignment > 100000) Bad();
+        digits = true;
+        ++i;
+      }
+      if (!digits) Bad();
+      if (left) alignment = -alignment;
+      while (i < f.size() && f[i] == ' ') ++i;
+    }
+    std::string spec;
+    if (i < f.size() && f[i] == ':') {
+      ++i;
+      while (i < f.size() && f[i] != '}') {
+        if (f[i] == '{') Bad();
+        spec += f[i++];
+      }
+    }
+    if (i >= f.size() || f[i] != '}') Bad();
+    ++i;
+    if (index >= args.size())
+      throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+    std::string text = ToString(args[index], spec);
+    size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+    if (text.size() < width) {
+      if (alignment > 0) out.append(width - text.size(), ' ');
+      out += text;
+      if (alignment < 0) out.append(width - text.size(), ' ');
+    } else {
+      out += text;
+    }
+  }
+  return out;
+}
+
+}  // namespace Vornek::Framework::Text

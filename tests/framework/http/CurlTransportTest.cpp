@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+
+#include "framework/http/CurlTransport.h"
+#include "support/TestHttpServer.h"
+
+using namespace Vornek::Framework::Networking;
+using TestSupport::ScriptedAnswer;
+
+namespace {
+
+HttpRequestMessage Request(std::string method, std::string uri) {
+  HttpRequestMessage request;
+  request.method = std::move(method);
+  request.uri = std::move(uri);
+  return request;
+}
+
+TransferResult Exchange(CurlTransport& transport, HttpRequestMessage request) {
+  std::promise<TransferResult> promise;
+  auto future = promise.get_future();
+  transport.Start(std::move(request), TransferOptions{.totalTimeoutSeconds = 20, .noProxy = "*", .useProxy = false}, nullptr,
+                  [&promise](TransferResult result) { promise.set_value(std::move(result)); });
+  EXPECT_EQ(future.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  return future.get();
+}
+
+}  // namespace
+
+TEST(CurlTransport, PostsBodyAndHeadersAndReadsTheAnswer) {
+  TestSupport::TestHttpServer server;
+  server.Enqueue("echo", ScriptedAnswer::Status(201, "created"));
+  auto transport = CurlTransport::Acquire();
+
+  HttpRequestMessage request = Request("POST", server.BaseUrl() + "echo");
+  request.headers = {{"User-Agent", "ua-1"}};
+  request.content = HttpContent{R"({"a":1})", "application/json; charset=utf-8"};
+  auto result = Exchange(*transport, request);
+
+  EXPECT_EQ(result.error, "");
+  EXPECT_EQ(result.response.statusCode, 201);
+  EXPECT_EQ(result.response.body, "created");
+  EXPECT_EQ(result.response.contentLength, 7);
+  auto recorded = server.Requests("echo");
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].method, "POST");
+  EXPECT_EQ(recorded[0].body, R"({"a":1})");
+  EXPECT_EQ(recorded[0].Header("user-agent"), "ua-1");
+  EXPECT_EQ(recorded[0].Header("Content-Type"), "application/json; charset=utf-8");
+}
+
+TEST(CurlTransport, BodylessPostCarriesNoContentType) {
+  TestSupport::TestHttpServer server;
+  server.Enqueue("p", ScriptedAnswer::Body(""));
+  auto transport = CurlTransport::Acquire();
+  auto result = Exchange(*transport, Request("POST", server.BaseUrl() + "p"));
+  EXPECT_EQ(result.error, "");
+  auto recorded = server.Requests("p");
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].body, "");
+  EXPECT_FALSE(recorded[0].Header("Content-Type"));
+}
+
+TEST(CurlTransport, DroppedAndTruncatedAnswersAreTransportFailures) {
+  TestSupport::TestHttpServer server;
+  server.Enqueue("drop", ScriptedAnswer::Drop());
+  server.Enqueue("cut", ScriptedAnswer::Truncated(std::string(1000, 'x'), 10));
+  auto transport = CurlTransport::Acquire();
+
+  auto dropped = Exchange(*transport, Request("POST", server.BaseUrl() + "drop"));
+  EXPECT_NE(dropped.error, "");
+  auto cut = Exchange(*transport, Request("GET", server.BaseUrl() + "cut"));
+  EXPECT_NE(cut.error, "");
+  EXPECT_EQ(server.RequestCount("drop"), 1u);
+}
+
+TEST(CurlTransport, RefusedConnectionIsATransportFailure) {
+  int port;
+  {
+    TestSupport::TestHttpServer server;
+    port = server.Port();
+  }
+  auto transport = CurlTransport::Acquire();
+  auto result = Exchange(*transport, Request("GET", "http://127.0.0.1:" + std::to_string(port) + "/x"));
+  EXPECT_NE(result.error, "");
+  EXPECT_EQ(result.response.statusCode, 0);
+}
