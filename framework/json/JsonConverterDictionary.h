@@ -12,9 +12,9 @@
 namespace Vornek::Framework::Json {
 
 template <class TKey, class TValue>
-class JsonConverterDictionaryBase : public JsonConverterBase<Rx::OrderedDictionary<TKey, TValue>> {
+class JsonConverterDictionaryBase : public JsonConverterBase<::Rx::OrderedDictionary<TKey, TValue>> {
  public:
-  using Dictionary = Rx::OrderedDictionary<TKey, TValue>;
+  using Dictionary = ::Rx::OrderedDictionary<TKey, TValue>;
   using JsonConverterBase<Dictionary>::JsonConverterBase;
 
   void ReadJson(const JsonValue& in, Dictionary& target, JsonReader& reader) const override {

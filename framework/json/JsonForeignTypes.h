@@ -36,11 +36,11 @@ struct JsonAdapter<RawJson> {
 };
 
 template <class T>
-struct JsonAdapter<Rx::ReactiveProperty<T>> {
-  static JsonValue Write(const Rx::ReactiveProperty<T>& property, JsonWriter& writer) {
+struct JsonAdapter<::Rx::ReactiveProperty<T>> {
+  static JsonValue Write(const ::Rx::ReactiveProperty<T>& property, JsonWriter& writer) {
     return writer.Write(property.Value());
   }
-  static void Read(const JsonValue& node, Rx::ReactiveProperty<T>& property, JsonReader& reader) {
+  static void Read(const JsonValue& node, ::Rx::ReactiveProperty<T>& property, JsonReader& reader) {
     T value = property.Value();
     reader.Read(node, value);
     property.SetValue(std::move(value));
@@ -49,16 +49,16 @@ struct JsonAdapter<Rx::ReactiveProperty<T>> {
 
 namespace Detail {
 template <class K, class V, class H, class E>
-struct MapOps<Rx::OrderedDictionary<K, V, H, E>> {
+struct MapOps<::Rx::OrderedDictionary<K, V, H, E>> {
   using Key = K;
   using Value = V;
-  static void Clear(Rx::OrderedDictionary<K, V, H, E>& m) { m.Clear(); }
-  static void Set(Rx::OrderedDictionary<K, V, H, E>& m, K key, V value) { m.Set(key, std::move(value)); }
+  static void Clear(::Rx::OrderedDictionary<K, V, H, E>& m) { m.Clear(); }
+  static void Set(::Rx::OrderedDictionary<K, V, H, E>& m, K key, V value) { m.Set(key, std::move(value)); }
 };
 }  // namespace Detail
 
 template <class K, class V, class H, class E>
-struct JsonAdapter<Rx::OrderedDictionary<K, V, H, E>> : Detail::DictionaryAdapter<Rx::OrderedDictionary<K, V, H, E>> {};
+struct JsonAdapter<::Rx::OrderedDictionary<K, V, H, E>> : Detail::DictionaryAdapter<::Rx::OrderedDictionary<K, V, H, E>> {};
 
 template <class K, class V>
 struct JsonAdapter<SerializableDictionary<K, V>> {

@@ -9,7 +9,7 @@ namespace Vornek::Framework::Json {
 
 template <class TKey, class TValue>
 struct SerializableDictionary {
-  Rx::OrderedDictionary<TKey, TValue> dictionary;
+  ::Rx::OrderedDictionary<TKey, TValue> dictionary;
 
   bool operator==(const SerializableDictionary&) const = default;
 };

@@ -27,15 +27,15 @@ QUINTAR_JSON_RECORD(PlatformConfiguration, minSoftVersion, minHardVersion)
 struct AbGroupsConfiguration {
   AbTests::AdsGroupConfig defaultAdsGroupConfig;               // all zero when the server sends none
   AbTests::TournamentGroupConfig defaultTournamentGroupConfig;  // no id when none
-  std::optional<Rx::OrderedDictionary<std::string, AbTests::AdsGroupConfig>> adsGroup;  // by segment; none when absent
-  std::optional<Rx::OrderedDictionary<std::string, AbTests::TournamentGroupConfig>> tournamentsGroup;
+  std::optional<::Rx::OrderedDictionary<std::string, AbTests::AdsGroupConfig>> adsGroup;  // by segment; none when absent
+  std::optional<::Rx::OrderedDictionary<std::string, AbTests::TournamentGroupConfig>> tournamentsGroup;
 };
 QUINTAR_JSON_RECORD(AbGroupsConfiguration, defaultAdsGroupConfig, defaultTournamentGroupConfig, adsGroup,
                     tournamentsGroup)
 
 struct CommonConfiguration {
   CommonConfiguration() = default;
-  CommonConfiguration(std::string tournamentId_, Rx::OrderedDictionary<std::string, std::string> groupTournamentMap,
+  CommonConfiguration(std::string tournamentId_, ::Rx::OrderedDictionary<std::string, std::string> groupTournamentMap,
                       int32_t activeParticipationsLimit_, std::shared_ptr<PlatformConfiguration> android,
                       std::shared_ptr<PlatformConfiguration> iOS, std::shared_ptr<AbGroupsConfiguration> abGroups)
       : tournamentId(std::move(tournamentId_)),
@@ -46,7 +46,7 @@ struct CommonConfiguration {
         abGroupsConfiguration(std::move(abGroups)) {}
 
   std::string tournamentId;
-  Rx::OrderedDictionary<std::string, std::string> tournamentVariants;  // A/B group -> tournament id
+  ::Rx::OrderedDictionary<std::string, std::string> tournamentVariants;  // A/B group -> tournament id
   int32_t activeParticipationsLimit = 0;
   std::shared_ptr<PlatformConfiguration> androidConfiguration;
   std::shared_ptr<PlatformConfiguration> iOSConfiguration;

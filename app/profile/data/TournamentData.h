@@ -25,11 +25,11 @@ struct TournamentParticipationData;
 struct RoomData;
 
 template <class T>
-using ReactivePropertyPtr = std::shared_ptr<Rx::ReactiveProperty<T>>;
+using ReactivePropertyPtr = std::shared_ptr<::Rx::ReactiveProperty<T>>;
 
 template <class T>
 ReactivePropertyPtr<T> MakeReactiveProperty(T initial = T{}) {
-  return std::make_shared<Rx::ReactiveProperty<T>>(std::move(initial));
+  return std::make_shared<::Rx::ReactiveProperty<T>>(std::move(initial));
 }
 
 // Same referent (or both empty).

@@ -1,0 +1,32 @@
+#include "app/profile/avatars/RemoteSpritesStorage.h"
+
+#include <stdexcept>
+
+namespace Vornek::Quintar {
+
+RemoteSpritesStorage::RemoteSpritesStorage(Quintar::RemoteFakeImages remoteFakeImages)
+    : _remoteFakeImages(std::move(remoteFakeImages)) {}
+
+Framework::Async::Task<SpritePtr> RemoteSpritesStorage::GetSpriteAsync(const std::string& key) {
+  try {
+    return Framework::Async::Task<SpritePtr>::FromResult(Resolve(key));
+  } catch (...) {
+    return Framework::Async::Task<SpritePtr>::FromException(std::current_exception());
+  }
+}
+
+SpritePtr RemoteSpritesStorage::Resolve(const std::string& key) {
+  if (key.empty()) return nullptr;
+  if (auto it = _loadedSprites.find(key); it != _loadedSprites.end()) return it->second;
+  if (auto cached = _spriteCache.Load(key)) {
+    _loadedSprites[key] = cached;
+    return cached;
+  }
+  const SpritePtr* packaged = _remoteFakeImages.images.Find(key);
+  if (!packaged || !*packaged) throw std::runtime_error(SPRITE_NOT_FOUND);
+  _loadedSprites[key] = *packaged;
+  _spriteCache.Save(key, **packaged);
+  return *packaged;
+}
+
+}  // namespace Vornek::Quintar

@@ -1,0 +1,22 @@
+// Registers the app's two scenes with the engine: "Boot" (the UI root that survives scene
+// loads, the loading screen and the EnterPoint) and "Main" (the main scene's view with the
+// content storage read from `assetsDir`, and the UI root of the app's screens).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/startup/Root.h"
+
+namespace Vornek::Quintar::UI::AppScenes {
+
+inline constexpr const char* BOOT_SCENE = "Boot";
+inline constexpr const char* MAIN_SCENE = "Main";
+
+// handOver null: the app's own (QuintarRootHandOver).
+void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework::IRootHandOver> handOver = nullptr);
+
+// The build's assets folder.
+std::filesystem::path DefaultAssetsDir();
+
+}  // namespace Vornek::Quintar::UI::AppScenes

@@ -1,0 +1,23 @@
+// The app's half of start-up: what the root hands over to once its own work is done. At
+// boot it would build the deep-link listener, URL parser and statistics overlay; after the
+// main scene passed its checks it builds the sprite store, then the console and last the
+// profile entity, which drives the app from there.
+#pragma once
+
+#include "framework/startup/Root.h"
+
+namespace Vornek::Quintar::UI {
+
+class QuintarRootHandOver : public Framework::IRootHandOver {
+ public:
+  void CreateBootObjects(Framework::Root& root, const Framework::RootMembers& members) override;
+  void CreateSceneObjects(Framework::Root& root, const Framework::RootMembers& members,
+                          Framework::MainSceneView& mainScene) override;
+
+ private:
+  void CreateSpritesStorage(const Framework::RootMembers& members, Framework::MainSceneView& mainScene);
+  void CreateProfileEntity(Framework::Root& root, const Framework::RootMembers& members,
+                           Framework::MainSceneView& mainScene);
+};
+
+}  // namespace Vornek::Quintar::UI

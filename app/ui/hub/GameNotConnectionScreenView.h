@@ -1,0 +1,31 @@
+// One game-not-connected screen: its try-again button runs the caller's retry and removes
+// the screen. Destroying it otherwise runs nothing.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "framework/core/BaseComponent.h"
+
+namespace Vornek::Quintar::UI {
+
+class GameNotConnectionScreenView : public Framework::BaseComponent {
+ public:
+  struct Ctx {
+    std::function<void()> tryAgainCallback;
+    std::function<void()> closeCallback;  // held; no control raises it
+  };
+
+  Engine::ComponentHandle<Engine::UI::Button> tryAgainButton;  // editor-set
+
+  void SetCtx(Ctx ctx);
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  Ctx _ctx;
+  Engine::ListenerId _clickListener = 0;
+};
+
+}  // namespace Vornek::Quintar::UI

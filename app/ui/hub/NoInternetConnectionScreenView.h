@@ -1,0 +1,30 @@
+// One no-internet screen. Its close button destroys it; every destruction, whatever its
+// cause, runs its close callback once.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "framework/core/BaseComponent.h"
+
+namespace Vornek::Quintar::UI {
+
+class NoInternetConnectionScreenView : public Framework::BaseComponent {
+ public:
+  struct Ctx {
+    std::function<void()> closeCallback;
+  };
+
+  Engine::ComponentHandle<Engine::UI::Button> closeButton;  // editor-set
+
+  void SetCtx(Ctx ctx);
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  Ctx _ctx;
+  Engine::ListenerId _clickListener = 0;
+};
+
+}  // namespace Vornek::Quintar::UI

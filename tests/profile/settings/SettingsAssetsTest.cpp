@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/profile/settings/SettingsAssets.h"
+#include "engine/Runtime.h"
+
+namespace fs = std::filesystem;
+using namespace Vornek::Quintar;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+Json ValidNetwork() {
+  return Json::parse(R"({
+    "googlePlayLink": "https://play.example/app", "appStoreLink": "https://apps.example/app",
+    "androidApiHosts": {"profileApiHost": "https://a-profile.example/", "tournamentApiHost": "https://a-tour.example/",
+                        "geolocationApiHost": "https://a-geo.example/"},
+    "commonApiHosts": {"profileApiHost": "https://profile.example/", "tournamentApiHost": "https://tour.example/",
+                       "geolocationApiHost": "https://geo.example/"}})");
+}
+
+std::string ErrorOf(const std::function<void()>& parse) {
+  try {
+    parse();
+  } catch (const SettingsAssetError& ex) {
+    return ex.what();
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(SettingsAssets, ShippedAssetsLoadAndPassTheirChecks) {
+  auto settings = SettingsAssets::LoadSettings(QUINTAR_ASSETS_DIR);
+  EXPECT_FALSE(settings.NetworkSettings().androidApiHosts.profileApiHost.empty());
+  EXPECT_NE(settings.NetworkSettings().androidApiHosts, settings.NetworkSettings().commonApiHosts);
+  EXPECT_EQ(settings.AdvertisementSettings().AdRequestDelay(), 1.0f);
+  EXPECT_EQ(settings.AdvertisementSettings().AdRequestTimerInterval(), 3.0f);
+  EXPECT_EQ(settings.AdvertisementSettings().AdMandatoryWaitingTime(), 15.0f);
+  EXPECT_FALSE(settings.RemoteConfigSettings().adsConfigKey.empty());
+  EXPECT_FALSE(settings.ExternalLinksSettings().termsUrl.empty());
+}
+
+TEST(SettingsAssets, HostsFollowTheRunningPlatform) {
+  auto network = SettingsAssets::ParseNetworkSettings(ValidNetwork(), "network.json");
+  struct Case {
+    const char* platform;
+    const char* profile;
+    const char* tournament;
+    const char* geolocation;
+  } cases[] = {
+      {"android", "https://a-profile.example/", "https://a-tour.example/", "https://a-geo.example/"},
+      {"ios", "https://profile.example/", "https://tour.example/", "https://geo.example/"},
+      {"linuxeditor", "https://profile.example/", "https://tour.example/", "https://geo.example/"},
+  };
+  for (const auto& c : cases) {
+    Engine::RuntimeOptions options;
+    options.platform = c.platform;
+    Engine::Runtime runtime(options);
+    EXPECT_EQ(network.ProfileApiHost(), c.profile) << c.platform;
+    EXPECT_EQ(network.TournamentApiHost(), c.tournament) << c.platform;
+    EXPECT_EQ(network.GeolocationApiHost(), c.geolocation) << c.platform;
+  }
+}
+
+TEST(SettingsAssets, AdvertisementTimingsDefaultWhenAbsent) {
+  auto ads = SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestDelay": 2.5})"), "ads.json");
+  EXPECT_EQ(ads.AdRequestDelay(), 2.5f);
+  EXPECT_EQ(ads.AdRequestTimerInterval(), 3.0f);
+  EXPECT_EQ(ads.AdMandatoryWaitingTime(), 15.0f);
+}
+
+TEST(SettingsAssets, BadValuesNameTheFileAndField) {
+  struct Case {
+    const char* what;
+    std::function<void()> parse;
+    const char* expected;
+  };
+  auto network = [](auto edit) {
+    return [edit] {
+      auto json = ValidNetwork();
+      edit(json);
+      SettingsAssets::ParseNetworkSettings(json, "net.json");
+    };
+  };
+  std::vector<Case> cases = {
+      {"missing host", network([](Json& j) { j["commonApiHosts"].erase("geolocationApiHost"); }),
+       "Settings asset net.json: field \"commonApiHosts.geolocationApiHost\" is missing"},
+      {"host not a URL", network([](Json& j) { j["androidApiHosts"]["profileApiHost"] = "profile.example"; }),
+       "field \"androidApiHosts.profileApiHost\" must be an absolute http or https address"},
+      {"hosts not an object", network([](Json& j) { j["androidApiHosts"] = 3; }),
+       "field \"androidApiHosts\" must be a JSON object"},
+      {"empty link", network([](Json& j) { j["appStoreLink"] = ""; }), "field \"appStoreLink\" must not be empty"},
+      {"negative delay",
+       [] { SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestDelay": -1})"), "ads.json"); },
+       "field \"adRequestDelay\" must be a finite number of seconds, not negative"},
+      {"zero interval",
+       [] { SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestInterval": 0})"), "ads.json"); },
+       "field \"adRequestInterval\" must be above 0"},
+      {"delay as text",
+       [] { SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestDelay": "1"})"), "ads.json"); },
+       "field \"adRequestDelay\" must be a number of seconds"},
+      {"key not a string",
+       [] { SettingsAssets::ParseRemoteConfigSettings(Json::parse(R"({"tournamentConfigKey": 1})"), "rc.json"); },
+       "field \"tournamentConfigKey\" must be a string"},
+      {"not an object", [] { SettingsAssets::ParseExternalLinksSettings(Json::array(), "links.json"); },
+       "Settings asset links.json: the file must be a JSON object"},
+  };
+  for (const auto& c : cases) EXPECT_NE(ErrorOf(c.parse).find(c.expected), std::string::npos) << c.what << ": " << ErrorOf(c.parse);
+}
+
+TEST(SettingsAssets, UnreadableFilesAreReportedWithTheirPath) {
+  auto dir = fs::temp_directory_path() / ("quintar_settings_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "settings");
+  fs::copy(QUINTAR_ASSETS_DIR "/settings", dir / "settings", fs::copy_options::recursive);
+  std::ofstream(dir / SettingsAssets::REMOTE_CONFIG_SETTINGS_FILE) << "{ \"tournamentConfigKey\": ";
+  auto broken = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
+  EXPECT_NE(broken.find("remote_config_settings.json: is not valid JSON"), std::string::npos) << broken;
+  fs::remove(dir / SettingsAssets::NETWORK_SETTINGS_FILE);
+  auto missing = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
+  EXPECT_NE(missing.find("network_settings.json: cannot be opened"), std::string::npos) << missing;
+  fs::remove_all(dir);
+}

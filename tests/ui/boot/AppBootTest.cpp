@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "app/profile/avatars/RemoteSpritesStorage.h"
+#include "app/ui/boot/AppScenes.h"
+#include "app/ui/boot/QuintarRootHandOver.h"
+#include "app/ui/menu/AvatarView.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "framework/startup/LoadingScreenView.h"
+#include "framework/startup/MainSceneView.h"
+
+namespace fs = std::filesystem;
+using namespace Vornek::Quintar;
+using Vornek::Framework::MainSceneView;
+using Vornek::Framework::Root;
+using Vornek::Framework::RootMembers;
+
+namespace {
+
+// The app's hand-over, with a window on what the root shares.
+struct WatchedHandOver : UI::QuintarRootHandOver {
+  RootMembers members;
+  int sceneCalls = 0;
+  void CreateBootObjects(Root& root, const RootMembers& m) override {
+    members = m;
+    QuintarRootHandOver::CreateBootObjects(root, m);
+  }
+  void CreateSceneObjects(Root& root, const RootMembers& m, MainSceneView& scene) override {
+    ++sceneCalls;
+    QuintarRootHandOver::CreateSceneObjects(root, m, scene);
+  }
+};
+
+class AppBootTest : public ::testing::Test {
+ protected:
+  AppBootTest() {
+    fs::remove_all(_dataDir);
+    _sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) {
+      std::lock_guard lock(_mutex);
+      if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) _errors.emplace_back(text);
+    });
+  }
+  ~AppBootTest() override {
+    Root::Shutdown();
+    _runtime.reset();
+    Engine::Log::RemoveSink(_sink);
+    fs::remove_all(_dataDir);
+  }
+
+  void Boot(const fs::path& assetsDir) {
+    Engine::RuntimeOptions options;
+    options.persistentDataPath = _dataDir / "data";
+    _runtime = std::make_unique<Engine::Runtime>(options);
+    UI::AppScenes::Register(assetsDir, _handOver);
+    Engine::SceneManager::LoadSceneAsync(UI::AppScenes::BOOT_SCENE);
+    for (int i = 0; i < 6; ++i) _runtime->StepFrame(0.02);
+  }
+  Vornek::Framework::LoadingScreenView* LoadingScreen() const {
+    return Engine::GameObject::Find("UndestructableUiRoot")->FindComponent<Vornek::Framework::LoadingScreenView>();
+  }
+
+  fs::path _dataDir = fs::temp_directory_path() / ("quintar_app_boot_" + std::to_string(::getpid()));
+  std::unique_ptr<Engine::Runtime> _runtime;
+  std::shared_ptr<WatchedHandOver> _handOver = std::make_shared<WatchedHandOver>();
+  std::mutex _mutex;
+  std::vector<std::string> _errors;
+  Engine::SinkId _sink = 0;
+};
+
+}  // namespace
+
+TEST_F(AppBootTest, BootsToTheLoadingScreenWhoseAvatarsFollowThePlayersKey) {
+  Boot(UI::AppScenes::DefaultAssetsDir());
+  EXPECT_TRUE(_errors.empty()) << _errors.front();
+  EXPECT_EQ(_handOver->sceneCalls, 1);
+  auto* loading = LoadingScreen();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->DisplayState());
+  ASSERT_TRUE(_handOver->members.spritesStorage->Value());
+
+  // The avatar places got the store before any profile: a key set now shows at once.
+  const std::string key = "https://static.quintar.example/avatars/avatar_05.png";
+  _handOver->members.profileAvatarImage->SetValue(key);
+  auto* avatar = loading->avatarViews.front().Get();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(static_cast<UI::AvatarView*>(avatar)->avatarImage->Sprite(), key);
+  EXPECT_TRUE(fs::exists(_dataDir / "data" / "\xd1\x81" "ache/images/avatars/avatars/avatar_05.png.png"));
+}
+
+TEST_F(AppBootTest, ABadSettingsAssetStopsStartUpWithAClearError) {
+  auto assets = _dataDir / "assets";
+  fs::create_directories(assets);
+  fs::copy(UI::AppScenes::DefaultAssetsDir(), assets, fs::copy_options::recursive);
+  std::ofstream(assets / "settings/advertisement_settings.json") << R"({"adRequestInterval": -2})";
+  Boot(assets);
+  ASSERT_EQ(_errors.size(), 2u);
+  EXPECT_NE(_errors[0].find("advertisement_settings.json: field \"adRequestInterval\""), std::string::npos)
+      << _errors[0];
+  EXPECT_EQ(_errors[1], "ContentStorage is missed in the MainSceneView, initialization will be aborted.");
+  EXPECT_EQ(_handOver->sceneCalls, 0);
+  EXPECT_TRUE(LoadingScreen()->DisplayState());
+}

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/ui/menu/AvatarView.h"
+#include "engine/Runtime.h"
+
+namespace fs = std::filesystem;
+using namespace Vornek::Quintar;
+
+namespace {
+
+const std::string A = "https://static.quintar.example/avatars/avatar_01.png";
+const std::string B = "https://static.quintar.example/avatars/avatar_02.png";
+
+class AvatarViewTest : public ::testing::Test {
+ protected:
+  AvatarViewTest() {
+    fs::remove_all(_dataDir);
+    Engine::RuntimeOptions options;
+    options.persistentDataPath = _dataDir;
+    _runtime = std::make_unique<Engine::Runtime>(options);
+    _store = std::make_shared<RemoteSpritesStorage>(RemoteFakeImages::Load(QUINTAR_ASSETS_DIR));
+    auto* object = Engine::GameObject::Create("Avatar").Get();
+    _view = object->AddComponent<UI::AvatarView>();
+    _image = object->AddComponent<Engine::UI::Image>();
+    _view->avatarImage = _image;
+  }
+  ~AvatarViewTest() override {
+    _runtime.reset();
+    fs::remove_all(_dataDir);
+  }
+
+  fs::path _dataDir = fs::temp_directory_path() / ("quintar_avatar_view_" + std::to_string(::getpid()));
+  std::unique_ptr<Engine::Runtime> _runtime;
+  std::shared_ptr<RemoteSpritesStorage> _store;
+  UI::AvatarView* _view = nullptr;
+  Engine::UI::Image* _image = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AvatarViewTest, FollowsTheKeyAndKeepsThePictureWhenALoadFails) {
+  auto key = std::make_shared<::Rx::ReactiveProperty<std::string>>(A);
+  _view->SetCtx({_store, key});
+  EXPECT_EQ(_image->Sprite(), A);
+  key->SetValue(B);
+  EXPECT_EQ(_image->Sprite(), B);
+  key->SetValue("https://static.quintar.example/avatars/unknown.png");  // "Sprite not found"
+  EXPECT_EQ(_image->Sprite(), B);
+}
+
+TEST_F(AvatarViewTest, RebindingDropsTheOldKeyAndDestructionEndsTheBinding) {
+  auto first = std::make_shared<::Rx::ReactiveProperty<std::string>>(A);
+  auto second = std::make_shared<::Rx::ReactiveProperty<std::string>>(B);
+  _view->SetCtx({_store, first});
+  _view->SetCtx({_store, second});
+  EXPECT_EQ(_image->Sprite(), B);
+  first->SetValue("https://static.quintar.example/avatars/avatar_03.png");
+  EXPECT_EQ(_image->Sprite(), B);
+
+  Engine::DestroyImmediate(&_view->gameObject());
+  second->SetValue(A);  // nothing left to update, nothing to crash
+}
