@@ -13,96 +13,39 @@
 
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
-#include "rx/detail/ObserverList.h"
+#include "rx/detail/SubjectBase.h"
 
 namespace Rx {
 
 namespace detail {
 
 template <class T>
-class AsyncSubjectCore final : public CoreBase<T, AsyncSubjectCore<T>>, public IObserver<T> {
+class AsyncSubjectCore final : public SubjectCoreBase<T, AsyncSubjectCore<T>> {
 public:
-    using CoreBase<T, AsyncSubjectCore<T>>::Subscribe;
-
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override
-    {
-        ThrowIfDisposed();
-        if (released_)
-            return Disposable::Empty();
-        if (!completed_)
-            return this->AddObserver(std::move(observer));
-        Publish(*observer);
-        return Disposable::Empty();
-    }
-
     void OnNext(const T& value) override
     {
-        ThrowIfDisposed();
-        if (!completed_ && !released_)
+        if (this->IsOpen())
             value_ = value;
     }
 
     void OnError(std::exception_ptr error) override
     {
-        ThrowIfDisposed();
-        if (completed_ || released_)
+        if (!this->TryStop(error))
             return;
-        completed_ = true;
         value_.reset();
-        error_ = error;
-        Finish();
+        Publish();
     }
 
     void OnCompleted() override
     {
-        ThrowIfDisposed();
-        if (completed_ || released_)
-            return;
-        completed_ = true;
-        Finish();
+        if (this->TryStop(nullptr))
+            Publish();
     }
 
-    void Dispose()
+    void Replay(IObserver<T>& o) const
     {
-        disposed_ = true;
-        this->observers_.Clear();
-    }
-
-    // The owner is gone (not disposed): a stream kept elsewhere ends quietly.
-    void Release()
-    {
-        released_ = true;
-        this->observers_.Clear();
-    }
-
-    bool IsDisposed() const { return disposed_; }
-    bool IsCompleted() const { return completed_; }
-    bool HasValue() const { return value_.has_value(); }
-    bool HasError() const { return error_ != nullptr; }
-
-    const T& Value() const
-    {
-        ThrowIfDisposed();
-        if (!completed_)
-            throw std::logic_error("AsyncSubject is not completed yet");
-        if (error_)
-            std::rethrow_exception(error_);
-        if (!value_)
-            throw std::logic_error("AsyncSubject completed without a value");
-        return *value_;
-    }
-
-private:
-    void ThrowIfDisposed() const
-    {
-        if (disposed_)
-            throw ObjectDisposedException();
-    }
-
-    void Publish(IObserver<T>& o) const
-    {
-        if (error_) {
-            o.OnError(error_);
+        if (this->error_) {
+            o.OnError(this->error_);
             return;
         }
         if (value_)
@@ -110,54 +53,42 @@ private:
         o.OnCompleted();
     }
 
-    void Finish()
+    bool HasValue() const { return value_.has_value(); }
+    bool HasError() const { return this->error_ != nullptr; }
+
+    const T& Value() const
     {
-        struct ClearGuard {
-            ObserverList<T>& list;
-            ~ClearGuard() { list.Clear(); }
-        };
-        auto pin = this->shared_from_this();
-        ClearGuard guard{this->observers_};
-        this->observers_.ForEach([this](IObserver<T>& o) { Publish(o); });
+        this->ThrowIfDisposed();
+        if (!this->IsStopped())
+            throw std::logic_error("AsyncSubject is not completed yet");
+        if (this->error_)
+            std::rethrow_exception(this->error_);
+        if (!value_)
+            throw std::logic_error("AsyncSubject completed without a value");
+        return *value_;
+    }
+
+private:
+    void Publish()
+    {
+        this->EmitFinal([this](IObserver<T>& o) { Replay(o); });
     }
 
     std::optional<T> value_;
-    std::exception_ptr error_;
-    bool completed_ = false;
-    bool disposed_ = false;
-    bool released_ = false;
 };
 
 } // namespace detail
 
 template <class T>
-class AsyncSubject final : public IObservable<T>, public IObserver<T>, public IDisposable {
+class AsyncSubject final : public detail::SubjectHandle<T, detail::AsyncSubjectCore<T>> {
 public:
-    AsyncSubject() : core_(std::make_shared<detail::AsyncSubjectCore<T>>()) {}
-    AsyncSubject(const AsyncSubject&) = delete;
-    AsyncSubject& operator=(const AsyncSubject&) = delete;
-    ~AsyncSubject() override { core_->Release(); }
+    AsyncSubject() = default;
 
-    using IObservable<T>::Subscribe;
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override { return core_->Subscribe(std::move(observer)); }
-    ObservablePtr<T> AsObservable() override { return core_; }
-    ObserverPtr<T> AsObserver() const { return core_; }
-
-    void OnNext(const T& value) override { core_->OnNext(value); }
-    void OnError(std::exception_ptr error) override { core_->OnError(error); }
-    void OnCompleted() override { core_->OnCompleted(); }
-    void Dispose() override { core_->Dispose(); }
-
-    bool IsDisposed() const { return core_->IsDisposed(); }
-    bool IsCompleted() const { return core_->IsCompleted(); }
-    bool HasValue() const { return core_->HasValue(); }
-    bool HasError() const { return core_->HasError(); }
-    bool HasObservers() const { return core_->HasObservers(); }
+    bool IsCompleted() const { return this->core_->IsStopped(); }
+    bool HasValue() const { return this->core_->HasValue(); }
+    bool HasError() const { return this->core_->HasError(); }
     // The published value; throws when not completed, rethrows the error.
-    const T& Value() const { return core_->Value(); }
-
-private:
-    std::shared_ptr<detail::AsyncSubjectCore<T>> core_;
+    const T& Value() const { return this->core_->Value(); }
 };
 
 } // namespace Rx

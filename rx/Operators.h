@@ -1,12 +1,14 @@
 #pragma once
 // The operators the app uses (Where, Select, Skip, Take/First, DistinctUntilChanged).
-// Included by rx/Observable.h; add a new operator here as an Operator subclass plus
-// its IObservable member. Each operator is cold: every subscription to it makes one
-// subscription to its source, and disposing it disposes that one.
+// Included by rx/Observable.h; add a new operator here as an Operator subclass (or a
+// PipeOperator over its own observer) plus its IObservable member. Each operator is
+// cold: every subscription to it makes one subscription to its source, and disposing
+// it disposes that one.
 
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -34,94 +36,94 @@ protected:
     ObserverPtr<Out> downstream_;
 };
 
-template <class T, class Predicate>
-class WhereOperator final : public Operator<T> {
-    class Obs final : public ForwardingObserver<T, T> {
-    public:
-        Obs(ObserverPtr<T> d, const Predicate& p) : ForwardingObserver<T, T>(std::move(d)), predicate_(p) {}
-        void OnNext(const T& value) override
-        {
-            if (predicate_(value))
-                this->downstream_->OnNext(value);
-        }
-
-    private:
-        Predicate predicate_;
-    };
-
+// An operator whose every subscription puts one Obs(downstream, args...) in front of
+// its source; the operator keeps the arguments and each observer gets its own copy.
+template <class In, class Out, class Obs, class... Args>
+class PipeOperator final : public Operator<Out> {
 public:
-    WhereOperator(ObservablePtr<T> source, Predicate predicate)
-        : source_(std::move(source)), predicate_(std::move(predicate))
+    explicit PipeOperator(ObservablePtr<In> source, Args... args)
+        : source_(std::move(source)), args_(std::move(args)...)
     {
     }
-    using Operator<T>::Subscribe;
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override
+    using Operator<Out>::Subscribe;
+    DisposablePtr Subscribe(ObserverPtr<Out> observer) override
     {
-        return source_->Subscribe(std::make_shared<Obs>(std::move(observer), predicate_));
+        auto subscribe = [&](const Args&... args) {
+            return source_->Subscribe(std::make_shared<Obs>(std::move(observer), args...));
+        };
+        return std::apply(subscribe, args_);
     }
 
 private:
-    ObservablePtr<T> source_;
+    ObservablePtr<In> source_;
+    std::tuple<Args...> args_;
+};
+
+template <class T, class Predicate>
+class WhereObserver final : public ForwardingObserver<T, T> {
+public:
+    WhereObserver(ObserverPtr<T> d, const Predicate& p) : ForwardingObserver<T, T>(std::move(d)), predicate_(p) {}
+    void OnNext(const T& value) override
+    {
+        if (predicate_(value))
+            this->downstream_->OnNext(value);
+    }
+
+private:
     Predicate predicate_;
 };
 
 template <class T, class R, class Selector>
-class SelectOperator final : public Operator<R> {
-    class Obs final : public ForwardingObserver<T, R> {
-    public:
-        Obs(ObserverPtr<R> d, const Selector& s) : ForwardingObserver<T, R>(std::move(d)), selector_(s) {}
-        void OnNext(const T& value) override { this->downstream_->OnNext(selector_(value)); }
-
-    private:
-        Selector selector_;
-    };
-
+class SelectObserver final : public ForwardingObserver<T, R> {
 public:
-    SelectOperator(ObservablePtr<T> source, Selector selector)
-        : source_(std::move(source)), selector_(std::move(selector))
-    {
-    }
-    using Operator<R>::Subscribe;
-    DisposablePtr Subscribe(ObserverPtr<R> observer) override
-    {
-        return source_->Subscribe(std::make_shared<Obs>(std::move(observer), selector_));
-    }
+    SelectObserver(ObserverPtr<R> d, const Selector& s) : ForwardingObserver<T, R>(std::move(d)), selector_(s) {}
+    void OnNext(const T& value) override { this->downstream_->OnNext(selector_(value)); }
 
 private:
-    ObservablePtr<T> source_;
     Selector selector_;
 };
 
 template <class T>
-class SkipOperator final : public Operator<T> {
-    class Obs final : public ForwardingObserver<T, T> {
-    public:
-        Obs(ObserverPtr<T> d, std::size_t n) : ForwardingObserver<T, T>(std::move(d)), remaining_(n) {}
-        void OnNext(const T& value) override
-        {
-            if (remaining_ > 0) {
-                --remaining_;
-                return;
-            }
-            this->downstream_->OnNext(value);
-        }
-
-    private:
-        std::size_t remaining_;
-    };
-
+class SkipObserver final : public ForwardingObserver<T, T> {
 public:
-    SkipOperator(ObservablePtr<T> source, std::size_t count) : source_(std::move(source)), count_(count) {}
-    using Operator<T>::Subscribe;
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override
+    SkipObserver(ObserverPtr<T> d, std::size_t n) : ForwardingObserver<T, T>(std::move(d)), remaining_(n) {}
+    void OnNext(const T& value) override
     {
-        return source_->Subscribe(std::make_shared<Obs>(std::move(observer), count_));
+        if (remaining_ > 0) {
+            --remaining_;
+            return;
+        }
+        this->downstream_->OnNext(value);
     }
 
 private:
-    ObservablePtr<T> source_;
-    std::size_t count_;
+    std::size_t remaining_;
 };
+
+template <class T>
+class DistinctUntilChangedObserver final : public ForwardingObserver<T, T> {
+public:
+    using ForwardingObserver<T, T>::ForwardingObserver;
+    void OnNext(const T& value) override
+    {
+        if (last_ && *last_ == value)
+            return;
+        last_ = value;
+        this->downstream_->OnNext(value);
+    }
+
+private:
+    std::optional<T> last_;
+};
+
+template <class T, class Predicate>
+using WhereOperator = PipeOperator<T, T, WhereObserver<T, Predicate>, Predicate>;
+template <class T, class R, class Selector>
+using SelectOperator = PipeOperator<T, R, SelectObserver<T, R, Selector>, Selector>;
+template <class T>
+using SkipOperator = PipeOperator<T, T, SkipObserver<T>, std::size_t>;
+template <class T>
+using DistinctUntilChangedOperator = PipeOperator<T, T, DistinctUntilChangedObserver<T>>;
 
 template <class T>
 class TakeOperator final : public Operator<T> {
@@ -147,22 +149,25 @@ class TakeOperator final : public Operator<T> {
         }
         void OnError(std::exception_ptr error) override
         {
-            if (remaining_ == 0)
-                return;
-            remaining_ = 0;
-            auto downstream = std::move(downstream_);
-            downstream->OnError(error);
+            if (auto downstream = Stop())
+                downstream->OnError(error);
         }
         void OnCompleted() override
         {
-            if (remaining_ == 0)
-                return;
-            remaining_ = 0;
-            auto downstream = std::move(downstream_);
-            downstream->OnCompleted();
+            if (auto downstream = Stop())
+                downstream->OnCompleted();
         }
 
     private:
+        // The downstream, let go of; null once this has ended.
+        ObserverPtr<T> Stop()
+        {
+            if (remaining_ == 0)
+                return nullptr;
+            remaining_ = 0;
+            return std::move(downstream_);
+        }
+
         ObserverPtr<T> downstream_;
         std::size_t remaining_;
         std::shared_ptr<SingleAssignmentDisposable> upstream_;
@@ -185,35 +190,6 @@ public:
 private:
     ObservablePtr<T> source_;
     std::size_t count_;
-};
-
-template <class T>
-class DistinctUntilChangedOperator final : public Operator<T> {
-    class Obs final : public ForwardingObserver<T, T> {
-    public:
-        using ForwardingObserver<T, T>::ForwardingObserver;
-        void OnNext(const T& value) override
-        {
-            if (last_ && *last_ == value)
-                return;
-            last_ = value;
-            this->downstream_->OnNext(value);
-        }
-
-    private:
-        std::optional<T> last_;
-    };
-
-public:
-    explicit DistinctUntilChangedOperator(ObservablePtr<T> source) : source_(std::move(source)) {}
-    using Operator<T>::Subscribe;
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override
-    {
-        return source_->Subscribe(std::make_shared<Obs>(std::move(observer)));
-    }
-
-private:
-    ObservablePtr<T> source_;
 };
 
 } // namespace Rx::detail

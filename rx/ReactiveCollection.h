@@ -16,8 +16,8 @@
 
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
-#include "rx/Subject.h"
 #include "rx/Unit.h"
+#include "rx/detail/EventStreams.h"
 
 namespace Rx {
 
@@ -102,8 +102,8 @@ public:
         if (index > items_.size())
             throw std::out_of_range("ReactiveCollection::Insert: index out of range");
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), item);
-        Raise(add_, CollectionAddEvent<T>{index, std::move(item)});
-        Raise(countChanged_, items_.size());
+        streams_.Raise(CollectionAddEvent<T>{index, std::move(item)});
+        streams_.Raise(items_.size());
     }
 
     // Removes the first item equal to `item`; false when there is none.
@@ -122,8 +122,8 @@ public:
             throw std::out_of_range("ReactiveCollection::RemoveAt: index out of range");
         T removed = std::move(items_[index]);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-        Raise(remove_, CollectionRemoveEvent<T>{index, std::move(removed)});
-        Raise(countChanged_, items_.size());
+        streams_.Raise(CollectionRemoveEvent<T>{index, std::move(removed)});
+        streams_.Raise(items_.size());
     }
 
     void Move(std::size_t oldIndex, std::size_t newIndex)
@@ -133,7 +133,7 @@ public:
         T item = std::move(items_[oldIndex]);
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(oldIndex));
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(newIndex), item);
-        Raise(move_, CollectionMoveEvent<T>{oldIndex, newIndex, std::move(item)});
+        streams_.Raise(CollectionMoveEvent<T>{oldIndex, newIndex, std::move(item)});
     }
 
     // The indexer's set: raises replace even when the value is equal.
@@ -142,95 +142,47 @@ public:
         if (index >= items_.size())
             throw std::out_of_range("ReactiveCollection::Set: index out of range");
         T old = std::exchange(items_[index], item);
-        Raise(replace_, CollectionReplaceEvent<T>{index, std::move(old), std::move(item)});
+        streams_.Raise(CollectionReplaceEvent<T>{index, std::move(old), std::move(item)});
     }
 
     void Clear()
     {
         const std::size_t before = items_.size();
         items_.clear();
-        Raise(reset_, Unit{});
+        streams_.Raise(Unit{});
         if (before > 0)
-            Raise(countChanged_, items_.size());
+            streams_.Raise(items_.size());
     }
 
-    ObservablePtr<CollectionAddEvent<T>> ObserveAdd() override { return Get(add_); }
+    ObservablePtr<CollectionAddEvent<T>> ObserveAdd() override { return streams_.template Observe<AddEvent>(); }
     ObservablePtr<std::size_t> ObserveCountChanged(bool notifyCurrentCount = false) override
     {
-        ObservablePtr<std::size_t> changes = Get(countChanged_);
-        if (!notifyCurrentCount)
-            return changes;
-        if (!self_)
-            self_ = std::make_shared<const ReactiveCollection*>(this);
-        std::weak_ptr<const ReactiveCollection* const> self = self_;
-        return Observable::Create<std::size_t>([self, changes](ObserverPtr<std::size_t> observer) {
-            auto alive = self.lock();
-            if (!alive) { // the collection is gone: an ended stream
-                observer->OnCompleted();
-                return Disposable::Empty();
-            }
-            observer->OnNext((*alive)->items_.size());
-            return changes->Subscribe(std::move(observer));
-        });
+        return streams_.ObserveCount(notifyCurrentCount);
     }
-    ObservablePtr<CollectionMoveEvent<T>> ObserveMove() override { return Get(move_); }
-    ObservablePtr<CollectionRemoveEvent<T>> ObserveRemove() override { return Get(remove_); }
-    ObservablePtr<CollectionReplaceEvent<T>> ObserveReplace() override { return Get(replace_); }
-    ObservablePtr<Unit> ObserveReset() override { return Get(reset_); }
+    ObservablePtr<CollectionMoveEvent<T>> ObserveMove() override { return streams_.template Observe<MoveEvent>(); }
+    ObservablePtr<CollectionRemoveEvent<T>> ObserveRemove() override
+    {
+        return streams_.template Observe<RemoveEvent>();
+    }
+    ObservablePtr<CollectionReplaceEvent<T>> ObserveReplace() override
+    {
+        return streams_.template Observe<ReplaceEvent>();
+    }
+    ObservablePtr<Unit> ObserveReset() override { return streams_.template Observe<Unit>(); }
 
     // Completes every event stream; the list itself stays usable, silently.
-    void Dispose() override
-    {
-        if (disposed_)
-            return;
-        disposed_ = true;
-        Complete(add_);
-        Complete(countChanged_);
-        Complete(move_);
-        Complete(remove_);
-        Complete(replace_);
-        Complete(reset_);
-    }
-    bool IsDisposed() const { return disposed_; }
+    void Dispose() override { streams_.Complete(); }
+    bool IsDisposed() const { return streams_.IsCompleted(); }
 
 private:
-    template <class E>
-    using SubjectSlot = std::unique_ptr<Subject<E>>;
-
-    // Streams are made on first use: most collections are never observed for most events.
-    template <class E>
-    ObservablePtr<E> Get(SubjectSlot<E>& slot)
-    {
-        if (!slot) {
-            slot = std::make_unique<Subject<E>>();
-            if (disposed_)
-                slot->OnCompleted();
-        }
-        return slot->AsObservable();
-    }
-    template <class E>
-    static void Raise(SubjectSlot<E>& slot, const E& e)
-    {
-        if (slot)
-            slot->OnNext(e);
-    }
-    template <class E>
-    static void Complete(SubjectSlot<E>& slot)
-    {
-        if (slot)
-            slot->OnCompleted();
-    }
+    using AddEvent = CollectionAddEvent<T>;
+    using MoveEvent = CollectionMoveEvent<T>;
+    using RemoveEvent = CollectionRemoveEvent<T>;
+    using ReplaceEvent = CollectionReplaceEvent<T>;
 
     std::vector<T> items_;
-    SubjectSlot<CollectionAddEvent<T>> add_;
-    SubjectSlot<std::size_t> countChanged_;
-    SubjectSlot<CollectionMoveEvent<T>> move_;
-    SubjectSlot<CollectionRemoveEvent<T>> remove_;
-    SubjectSlot<CollectionReplaceEvent<T>> replace_;
-    SubjectSlot<Unit> reset_;
-    bool disposed_ = false;
-    // Lets a stored count stream find out whether this collection still exists.
-    std::shared_ptr<const ReactiveCollection*> self_;
+    detail::EventStreams<AddEvent, std::size_t, MoveEvent, RemoveEvent, ReplaceEvent, Unit> streams_{
+        [this] { return items_.size(); }};
 };
 
 } // namespace Rx

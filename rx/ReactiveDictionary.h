@@ -13,8 +13,8 @@
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
 #include "rx/OrderedDictionary.h"
-#include "rx/Subject.h"
 #include "rx/Unit.h"
+#include "rx/detail/EventStreams.h"
 
 namespace Rx {
 
@@ -86,8 +86,8 @@ public:
     void Add(const K& key, V value)
     {
         items_.Add(key, value);
-        Raise(add_, DictionaryAddEvent<K, V>{key, std::move(value)});
-        Raise(countChanged_, items_.Count());
+        streams_.Raise(DictionaryAddEvent<K, V>{key, std::move(value)});
+        streams_.Raise(items_.Count());
     }
 
     // The indexer's set: replaces in place or adds at the end.
@@ -95,7 +95,7 @@ public:
     {
         if (V* existing = items_.Find(key)) {
             V old = std::exchange(*existing, value);
-            Raise(replace_, DictionaryReplaceEvent<K, V>{key, std::move(old), std::move(value)});
+            streams_.Raise(DictionaryReplaceEvent<K, V>{key, std::move(old), std::move(value)});
             return;
         }
         Add(key, std::move(value));
@@ -109,8 +109,8 @@ public:
         V removed = std::move(*existing);
         K removedKey = key; // `key` may refer into the entry being erased
         items_.Remove(removedKey);
-        Raise(remove_, DictionaryRemoveEvent<K, V>{std::move(removedKey), std::move(removed)});
-        Raise(countChanged_, items_.Count());
+        streams_.Raise(DictionaryRemoveEvent<K, V>{std::move(removedKey), std::move(removed)});
+        streams_.Raise(items_.Count());
         return true;
     }
 
@@ -118,85 +118,38 @@ public:
     {
         const std::size_t before = items_.Count();
         items_.Clear();
-        Raise(reset_, Unit{});
+        streams_.Raise(Unit{});
         if (before > 0)
-            Raise(countChanged_, items_.Count());
+            streams_.Raise(items_.Count());
     }
 
-    ObservablePtr<DictionaryAddEvent<K, V>> ObserveAdd() override { return Get(add_); }
+    ObservablePtr<DictionaryAddEvent<K, V>> ObserveAdd() override { return streams_.template Observe<AddEvent>(); }
     ObservablePtr<std::size_t> ObserveCountChanged(bool notifyCurrentCount = false) override
     {
-        ObservablePtr<std::size_t> changes = Get(countChanged_);
-        if (!notifyCurrentCount)
-            return changes;
-        if (!self_)
-            self_ = std::make_shared<const ReactiveDictionary*>(this);
-        std::weak_ptr<const ReactiveDictionary* const> self = self_;
-        return Observable::Create<std::size_t>([self, changes](ObserverPtr<std::size_t> observer) {
-            auto alive = self.lock();
-            if (!alive) { // the dictionary is gone: an ended stream
-                observer->OnCompleted();
-                return Disposable::Empty();
-            }
-            observer->OnNext((*alive)->items_.Count());
-            return changes->Subscribe(std::move(observer));
-        });
+        return streams_.ObserveCount(notifyCurrentCount);
     }
-    ObservablePtr<DictionaryRemoveEvent<K, V>> ObserveRemove() override { return Get(remove_); }
-    ObservablePtr<DictionaryReplaceEvent<K, V>> ObserveReplace() override { return Get(replace_); }
-    ObservablePtr<Unit> ObserveReset() override { return Get(reset_); }
+    ObservablePtr<DictionaryRemoveEvent<K, V>> ObserveRemove() override
+    {
+        return streams_.template Observe<RemoveEvent>();
+    }
+    ObservablePtr<DictionaryReplaceEvent<K, V>> ObserveReplace() override
+    {
+        return streams_.template Observe<ReplaceEvent>();
+    }
+    ObservablePtr<Unit> ObserveReset() override { return streams_.template Observe<Unit>(); }
 
     // Completes every event stream; the dictionary itself stays usable, silently.
-    void Dispose() override
-    {
-        if (disposed_)
-            return;
-        disposed_ = true;
-        Complete(add_);
-        Complete(countChanged_);
-        Complete(remove_);
-        Complete(replace_);
-        Complete(reset_);
-    }
-    bool IsDisposed() const { return disposed_; }
+    void Dispose() override { streams_.Complete(); }
+    bool IsDisposed() const { return streams_.IsCompleted(); }
 
 private:
-    template <class E>
-    using SubjectSlot = std::unique_ptr<Subject<E>>;
-
-    // Streams are made on first use: most dictionaries are never observed for most events.
-    template <class E>
-    ObservablePtr<E> Get(SubjectSlot<E>& slot)
-    {
-        if (!slot) {
-            slot = std::make_unique<Subject<E>>();
-            if (disposed_)
-                slot->OnCompleted();
-        }
-        return slot->AsObservable();
-    }
-    template <class E>
-    static void Raise(SubjectSlot<E>& slot, const E& e)
-    {
-        if (slot)
-            slot->OnNext(e);
-    }
-    template <class E>
-    static void Complete(SubjectSlot<E>& slot)
-    {
-        if (slot)
-            slot->OnCompleted();
-    }
+    using AddEvent = DictionaryAddEvent<K, V>;
+    using RemoveEvent = DictionaryRemoveEvent<K, V>;
+    using ReplaceEvent = DictionaryReplaceEvent<K, V>;
 
     OrderedDictionary<K, V> items_;
-    SubjectSlot<DictionaryAddEvent<K, V>> add_;
-    SubjectSlot<std::size_t> countChanged_;
-    SubjectSlot<DictionaryRemoveEvent<K, V>> remove_;
-    SubjectSlot<DictionaryReplaceEvent<K, V>> replace_;
-    SubjectSlot<Unit> reset_;
-    bool disposed_ = false;
-    // Lets a stored count stream find out whether this dictionary still exists.
-    std::shared_ptr<const ReactiveDictionary*> self_;
+    detail::EventStreams<AddEvent, std::size_t, RemoveEvent, ReplaceEvent, Unit> streams_{
+        [this] { return items_.Count(); }};
 };
 
 } // namespace Rx

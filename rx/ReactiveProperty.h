@@ -86,7 +86,7 @@ public:
         if (disposed_ || stopped_)
             return;
         stopped_ = true;
-        Finish([](IObserver<T>& o) { o.OnCompleted(); });
+        this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
     }
 
     void Error(std::exception_ptr error)
@@ -95,7 +95,7 @@ public:
             return;
         stopped_ = true;
         error_ = error;
-        Finish([&](IObserver<T>& o) { o.OnError(error); });
+        this->EmitFinal([&](IObserver<T>& o) { o.OnError(error); });
     }
 
     // notify: tell the subscribers (Dispose); silent when the owner is destroyed.
@@ -105,7 +105,7 @@ public:
             return;
         disposed_ = true;
         if (notify && !stopped_)
-            Finish([](IObserver<T>& o) { o.OnCompleted(); });
+            this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
         else
             this->observers_.Clear();
     }
@@ -113,62 +113,59 @@ public:
     bool IsDisposed() const { return disposed_; }
 
 private:
-    template <class F>
-    void Finish(F&& f)
-    {
-        struct ClearGuard {
-            ObserverList<T>& list;
-            ~ClearGuard() { list.Clear(); }
-        };
-        auto pin = this->shared_from_this();
-        ClearGuard guard{this->observers_};
-        this->observers_.ForEach(std::forward<F>(f));
-    }
-
     T value_;
     std::exception_ptr error_;
     bool stopped_ = false;
     bool disposed_ = false;
 };
 
-} // namespace detail
-
+// The handle over a PropertyCore that ReactiveProperty and ReadOnlyReactiveProperty
+// share; each ends the core quietly in its own destructor.
 template <class T>
-class ReactiveProperty : public IReadOnlyReactiveProperty<T>, public IDisposable {
+class PropertyHandle : public IReadOnlyReactiveProperty<T>, public IDisposable {
 public:
-    ReactiveProperty() : core_(std::make_shared<detail::PropertyCore<T>>(T{})) {}
-    explicit ReactiveProperty(T initialValue) : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initialValue)))
-    {
-    }
-    ReactiveProperty(const ReactiveProperty&) = delete;
-    ReactiveProperty& operator=(const ReactiveProperty&) = delete;
-    ~ReactiveProperty() override { core_->Dispose(false); }
+    PropertyHandle(const PropertyHandle&) = delete;
+    PropertyHandle& operator=(const PropertyHandle&) = delete;
 
     using IReadOnlyReactiveProperty<T>::Subscribe;
     DisposablePtr Subscribe(ObserverPtr<T> observer) override { return core_->Subscribe(std::move(observer)); }
     ObservablePtr<T> AsObservable() override { return core_; }
-
     const T& Value() const override { return core_->Value(); }
-    void SetValue(T value) { core_->Set(std::move(value), false); }
-    void SetValueAndForceNotify(T value) { core_->Set(std::move(value), true); }
 
-    void Dispose() override { core_->Dispose(true); }
     bool IsDisposed() const { return core_->IsDisposed(); }
     bool HasObservers() const { return core_->HasObservers(); }
 
-private:
-    std::shared_ptr<detail::PropertyCore<T>> core_;
+protected:
+    explicit PropertyHandle(T initialValue) : core_(std::make_shared<PropertyCore<T>>(std::move(initialValue))) {}
+    ~PropertyHandle() override = default;
+
+    const std::shared_ptr<PropertyCore<T>> core_;
+};
+
+} // namespace detail
+
+template <class T>
+class ReactiveProperty : public detail::PropertyHandle<T> {
+public:
+    ReactiveProperty() : detail::PropertyHandle<T>(T{}) {}
+    explicit ReactiveProperty(T initialValue) : detail::PropertyHandle<T>(std::move(initialValue)) {}
+    ~ReactiveProperty() override { this->core_->Dispose(false); }
+
+    void SetValue(T value) { this->core_->Set(std::move(value), false); }
+    void SetValueAndForceNotify(T value) { this->core_->Set(std::move(value), true); }
+
+    void Dispose() override { this->core_->Dispose(true); }
 };
 
 // A read-only cell that follows a source: holds its latest value (distinct by
 // default), replays it to new subscribers, and passes on the source's end.
 template <class T>
-class ReadOnlyReactiveProperty : public IReadOnlyReactiveProperty<T>, public IDisposable {
+class ReadOnlyReactiveProperty : public detail::PropertyHandle<T> {
 public:
     explicit ReadOnlyReactiveProperty(IObservable<T>& source, T initialValue = T{}, bool distinctUntilChanged = true)
-        : core_(std::make_shared<detail::PropertyCore<T>>(std::move(initialValue)))
+        : detail::PropertyHandle<T>(std::move(initialValue))
     {
-        std::weak_ptr<detail::PropertyCore<T>> weak = core_;
+        std::weak_ptr<detail::PropertyCore<T>> weak = this->core_;
         const bool force = !distinctUntilChanged;
         sourceSubscription_ = source.Subscribe(MakeObserver<T>(
             [weak, force](const T& v) {
@@ -184,29 +181,19 @@ public:
                     core->Complete();
             }));
     }
-    ReadOnlyReactiveProperty(const ReadOnlyReactiveProperty&) = delete;
-    ReadOnlyReactiveProperty& operator=(const ReadOnlyReactiveProperty&) = delete;
     ~ReadOnlyReactiveProperty() override
     {
         sourceSubscription_->Dispose();
-        core_->Dispose(false);
+        this->core_->Dispose(false);
     }
-
-    using IReadOnlyReactiveProperty<T>::Subscribe;
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override { return core_->Subscribe(std::move(observer)); }
-    ObservablePtr<T> AsObservable() override { return core_; }
-    const T& Value() const override { return core_->Value(); }
 
     void Dispose() override
     {
         sourceSubscription_->Dispose();
-        core_->Dispose(true);
+        this->core_->Dispose(true);
     }
-    bool IsDisposed() const { return core_->IsDisposed(); }
-    bool HasObservers() const { return core_->HasObservers(); }
 
 private:
-    std::shared_ptr<detail::PropertyCore<T>> core_;
     DisposablePtr sourceSubscription_;
 };
 

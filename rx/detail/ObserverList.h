@@ -142,6 +142,20 @@ protected:
         observers_.ForEach(std::forward<F>(f));
     }
 
+    // The last emission of a source that has ended: every observer is dropped after
+    // it, even when a handler throws.
+    template <class F>
+    void EmitFinal(F&& f)
+    {
+        struct ClearGuard {
+            ObserverList<T>& list;
+            ~ClearGuard() { list.Clear(); }
+        };
+        auto pin = this->shared_from_this();
+        ClearGuard guard{observers_};
+        observers_.ForEach(std::forward<F>(f));
+    }
+
     ObserverList<T> observers_;
 };
 
