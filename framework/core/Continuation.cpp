@@ -1,5 +1,7 @@
 #include "framework/core/Continuation.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 
 #include "engine/MainThreadDispatcher.h"
@@ -20,17 +22,31 @@ void Deliver(Continuation continuation) {
   MainThread::Post([held] { (*held)(); });
 }
 
+namespace {
+// In order; a failure stops the run (as a multicast call does) and the ones not yet run
+// are dropped, so their frames go at the end of the frame, not under the failing call.
+void RunAll(Continuations& continuations) {
+  for (size_t i = 0; i < continuations.size(); ++i) {
+    try {
+      continuations[i]();
+    } catch (...) {
+      Drop(Continuations(std::make_move_iterator(continuations.begin() + static_cast<std::ptrdiff_t>(i) + 1),
+                         std::make_move_iterator(continuations.end())));
+      throw;
+    }
+  }
+}
+}  // namespace
+
 void Deliver(Continuations continuations) {
   if (continuations.empty()) return;
   if (continuations.size() == 1) return Deliver(std::move(continuations.front()));
   if (MainThread::IsMainThread()) {
-    for (auto& continuation : continuations) continuation();
+    RunAll(continuations);
     return;
   }
   auto held = std::make_shared<Continuations>(std::move(continuations));
-  MainThread::Post([held] {
-    for (auto& continuation : *held) continuation();
-  });
+  MainThread::Post([held] { RunAll(*held); });
 }
 
 void Drop(Continuation continuation) {

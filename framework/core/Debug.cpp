@@ -19,24 +19,22 @@ std::string Demangle(const char* name) {
 
 void Write(Engine::LogLevel level, std::string_view message) { Engine::Log::Write(level, message); }
 
+// Info and warning: without DEBUG_ENABLE_LOG nothing is written (a release build logs
+// only errors).
+void WriteIfEnabled(Engine::LogLevel level, std::string_view message) {
+#ifdef DEBUG_ENABLE_LOG
+  Write(level, message);
+#else
+  (void)level;
+  (void)message;
+#endif
+}
+
 }  // namespace
 
-// Without DEBUG_ENABLE_LOG the bodies are empty: a release build logs only errors.
-void Debug::Log(std::string_view message, const void*) {
-#ifdef DEBUG_ENABLE_LOG
-  Write(Engine::LogLevel::Info, message);
-#else
-  (void)message;
-#endif
-}
+void Debug::Log(std::string_view message, const void*) { WriteIfEnabled(Engine::LogLevel::Info, message); }
 
-void Debug::LogWarning(std::string_view message, const void*) {
-#ifdef DEBUG_ENABLE_LOG
-  Write(Engine::LogLevel::Warning, message);
-#else
-  (void)message;
-#endif
-}
+void Debug::LogWarning(std::string_view message, const void*) { WriteIfEnabled(Engine::LogLevel::Warning, message); }
 
 void Debug::LogError(std::string_view message, const void*) { Write(Engine::LogLevel::Error, message); }
 
@@ -89,21 +87,18 @@ bool Debug::IsMute() const {
   return false;
 }
 
-void Debug::Info(std::string_view msg, const void*) const {
+void Debug::WriteUnlessMuted(Engine::LogLevel level, std::string_view msg) const {
 #ifdef DEBUG_ENABLE_LOG
-  if (!IsMute()) Write(Engine::LogLevel::Info, _fullName + std::string(msg));
+  if (!IsMute()) Write(level, _fullName + std::string(msg));
 #else
+  (void)level;
   (void)msg;
 #endif
 }
 
-void Debug::Warn(std::string_view msg, const void*) const {
-#ifdef DEBUG_ENABLE_LOG
-  if (!IsMute()) Write(Engine::LogLevel::Warning, _fullName + std::string(msg));
-#else
-  (void)msg;
-#endif
-}
+void Debug::Info(std::string_view msg, const void*) const { WriteUnlessMuted(Engine::LogLevel::Info, msg); }
+
+void Debug::Warn(std::string_view msg, const void*) const { WriteUnlessMuted(Engine::LogLevel::Warning, msg); }
 
 void Debug::Err(std::string_view msg, const void*) const {
   Write(Engine::LogLevel::Error, "LogError:" + _fullName + std::string(msg));

@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/Log.h"
+
 class Debug {
  public:
   // ---- static facade -------------------------------------------------------------
@@ -77,6 +79,8 @@ class Debug {
 
  private:
   std::string FullName() const;
+  // Info and warning: only with DEBUG_ENABLE_LOG, and only when the mute walk allows.
+  void WriteUnlessMuted(Engine::LogLevel level, std::string_view msg) const;
 
   const Debug* _parent;
   std::string _name;

@@ -1,6 +1,8 @@
 // ReactiveEvent<T...> (one to four arguments): an event that always notifies, also with
 // a value equal to the last one, and never replays: a subscriber sees only the
 // notifications made after it subscribed. Hand out IReadOnlyReactiveEvent to receivers.
+// The last payload is not kept: nothing reads it, and a kept callback that captures its
+// sender would pin the sender (and the event) in a reference cycle.
 //
 //   auto closed = std::make_shared<ReactiveEvent<std::string, int>>();
 //   AddUnsafe(closed->Subscribe([](const std::string& why, const int& code) { ... }));
@@ -13,7 +15,7 @@
 #include <utility>
 
 #include "rx/Disposable.h"
-#include "rx/ReactiveProperty.h"
+#include "rx/Subject.h"
 
 namespace Vornek::Framework::Rx {
 
@@ -31,30 +33,33 @@ template <class... T>
 class ReactiveEvent : public IReadOnlyReactiveEvent<T...>, public ::Rx::IDisposable {
  public:
   using Action = typename IReadOnlyReactiveEvent<T...>::Action;
-  // The held value: the argument itself, or an entry of all of them.
+  // The payload: the argument itself, or an entry of all of them.
   using Entry = std::conditional_t<sizeof...(T) == 1, std::tuple_element_t<0, std::tuple<T...>>, std::tuple<T...>>;
 
   ReactiveEvent() = default;
-  // Stored as the held value; subscribers never receive it.
-  explicit ReactiveEvent(T... initial) : _property(Entry(std::move(initial)...)) {}
+  // Subscribers never receive the initial value (so it is not kept either).
+  explicit ReactiveEvent(T... /*initial*/) {}
   ReactiveEvent(const ReactiveEvent&) = delete;
   ReactiveEvent& operator=(const ReactiveEvent&) = delete;
 
-  void Notify(T... args) { _property.SetValueAndForceNotify(Entry(std::move(args)...)); }
+  // After Dispose: delivers nothing.
+  void Notify(T... args) {
+    if (_subject.IsDisposed()) return;
+    _subject.OnNext(Entry(std::move(args)...));
+  }
 
-  // A null action subscribes nobody.
+  // A null action subscribes nobody; after Dispose the subscription has already ended.
   ::Rx::DisposablePtr Subscribe(Action action) override {
-    if (!action) return ::Rx::Disposable::Empty();
-    // The property replays its current value to a new subscriber: skip exactly that one.
-    return _property.Skip(1)->Subscribe(Unpack(std::move(action)));
+    if (!action || _subject.IsDisposed()) return ::Rx::Disposable::Empty();
+    return _subject.Subscribe(Unpack(std::move(action)));
   }
   ::Rx::DisposablePtr SubscribeOneShot(Action action) override {
-    if (!action) return ::Rx::Disposable::Empty();
-    return _property.Skip(1)->Take(1)->Subscribe(Unpack(std::move(action)));
+    if (!action || _subject.IsDisposed()) return ::Rx::Disposable::Empty();
+    return _subject.Take(1)->Subscribe(Unpack(std::move(action)));
   }
 
   // Every subscription ends; later notifications deliver nothing.
-  void Dispose() override { _property.Dispose(); }
+  void Dispose() override { _subject.Dispose(); }
 
  private:
   static std::function<void(const Entry&)> Unpack(Action action) {
@@ -65,7 +70,7 @@ class ReactiveEvent : public IReadOnlyReactiveEvent<T...>, public ::Rx::IDisposa
     }
   }
 
-  ::Rx::ReactiveProperty<Entry> _property;
+  ::Rx::Subject<Entry> _subject;
 };
 
 }  // namespace Vornek::Framework::Rx

@@ -48,6 +48,35 @@ TEST_F(AwaiterTest, ActionAwaiterRunsEachContinuationOnceInOrderAndKeepsTheFirst
   EXPECT_EQ(calls.back(), "late");
 }
 
+struct Live {
+  explicit Live(int* n) : n_(n) { ++*n_; }
+  Live(const Live&) = delete;
+  ~Live() { --*n_; }
+  int* n_;
+};
+
+Task<> WaitHolding(ActionAwaiter<>* source, int* live, bool* resumed) {
+  Live held(live);
+  co_await *source;
+  *resumed = true;
+}
+
+// The failure reaches the caller of Continue; the waiting code after it never runs, and
+// its frame is released at the end of the frame rather than inside the failing call.
+TEST_F(AwaiterTest, FailingContinuationStopsTheOnesAfterIt) {
+  ActionAwaiter<> source;
+  source.OnCompleted(Continuation(std::function<void()>([] { throw std::runtime_error("continuation failed"); })));
+  int live = 0;
+  bool resumed = false;
+  auto waiting = WaitHolding(&source, &live, &resumed);
+  EXPECT_THROW(source.Continue(), std::runtime_error);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(live, 1);
+  Frame();
+  EXPECT_EQ(live, 0);
+  EXPECT_FALSE(waiting.IsCompleted());
+}
+
 // Both disposable wrappers: disposed while pending, nothing runs when the work ends;
 // they still report the work; a continuation offered after disposal is dropped.
 TEST_F(AwaiterTest, DisposedWrappersNeverRunTheirContinuations) {

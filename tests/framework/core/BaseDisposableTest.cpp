@@ -6,10 +6,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/MainThreadDispatcher.h"
 #include "framework/core/ActionAwaiter.h"
 #include "CoreTestSupport.h"
 
@@ -194,6 +196,30 @@ TEST_F(BaseDisposableTest, KeptTaskFinishingAfterDisposalIsNotObserved) {
   Frame();
   EXPECT_EQ(journal, (Journal{"OnDispose"}));
   EXPECT_TRUE(Logged("late failure"));
+}
+
+// The usual road of a backend answer: the task is finished on a worker thread, and the
+// code awaiting the kept operation resumes later, on the main thread.
+Task<int> AwaitKeptOnMain(std::shared_ptr<Owner> owner, Task<int> work, bool* resumedOnMain) {
+  auto kept = owner->KeepOperation(work);
+  int v = co_await kept;
+  *resumedOnMain = Engine::MainThreadDispatcher::IsMainThread();
+  co_return v;
+}
+
+TEST_F(BaseDisposableTest, KeptTaskFinishedOnAWorkerResumesOnTheMainThread) {
+  auto owner = std::make_shared<Owner>(&journal);
+  TaskCompletionSource<int> producer;
+  bool onMain = false;
+  auto task = AwaitKeptOnMain(owner, producer.GetTask(), &onMain);
+  std::thread([&producer] { producer.TrySetResult(4); }).join();
+  EXPECT_FALSE(task.IsCompleted());
+  Frame();
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_EQ(task.GetResult(), 4);
+  EXPECT_TRUE(onMain);
+  EXPECT_EQ(owner->KeptOperationCount(), 0u);
+  owner->Dispose();
 }
 
 }  // namespace

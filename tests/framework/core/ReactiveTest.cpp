@@ -34,12 +34,45 @@ TEST_F(ReactiveTest, EventDeliversEveryLaterNotificationAndNoReplay) {
   event.Notify(2);
   EXPECT_EQ(seen, (std::vector<std::string>{"early 1", "once 1", "early 1", "late 1", "early 2", "late 2"}));
 
+  // A failing subscriber stops that notification from reaching the ones after it.
+  seen.clear();
+  auto failing = event.Subscribe([](const int&) { throw std::runtime_error("receiver failed"); });
+  auto after = event.Subscribe([&](const int& v) { seen.push_back("after " + std::to_string(v)); });
+  EXPECT_THROW(event.Notify(5), std::runtime_error);
+  EXPECT_EQ(seen, (std::vector<std::string>{"early 5", "late 5"}));
+  failing->Dispose();
+
   seen.clear();
   event.Dispose();
   event.Notify(3);
   event.Subscribe([&](const int&) { seen.push_back("after dispose"); });
   event.Notify(4);
   EXPECT_TRUE(seen.empty());
+}
+
+// A kept payload would pin whatever it captures: a callback that holds its sender, which
+// holds the event, would never be freed.
+TEST_F(ReactiveTest, EventDoesNotKeepThePayloadItDelivered) {
+  auto event = std::make_shared<ReactiveEvent<std::function<void()>>>();
+  struct Sender {
+    std::shared_ptr<ReactiveEvent<std::function<void()>>> event;
+  };
+  auto sender = std::make_shared<Sender>(Sender{event});
+  std::weak_ptr<Sender> weak = sender;
+  int retries = 0;
+  auto sub = event->Subscribe([&](const std::function<void()>& retry) {
+    ++retries;
+    retry();
+  });
+  event->Notify([sender] { (void)sender; });
+  sender.reset();
+  EXPECT_EQ(retries, 1);
+  EXPECT_TRUE(weak.expired());
+
+  auto payload = std::make_shared<int>(1);
+  ReactiveEvent<std::shared_ptr<int>, int> two(payload, 0);
+  two.Notify(payload, 1);
+  EXPECT_EQ(payload.use_count(), 1);
 }
 
 TEST_F(ReactiveTest, MultiArgumentEventsUnpackInOrder) {
@@ -120,6 +153,24 @@ TEST_F(ReactiveTest, OperationKeepsTheFirstOutcomeForEarlyAndLateSubscribers) {
   Watch(failed, after);
   EXPECT_TRUE(after.values.empty());
   EXPECT_EQ(after.error, "no network");
+
+  // The requester went away before the handler answered: the answer is dropped, logged.
+  Operation gone("input");
+  Outcome pending;
+  Watch(gone, pending);
+  gone.Dispose();
+  EXPECT_NO_THROW(gone.SetResult(4));
+  EXPECT_NO_THROW(gone.SetError(std::make_exception_ptr(std::runtime_error("late"))));
+  Outcome afterDispose;
+  EXPECT_NO_THROW(Watch(gone, afterDispose)->Dispose());
+  for (Outcome* o : {&pending, &afterDispose}) {
+    EXPECT_TRUE(o->values.empty());
+    EXPECT_FALSE(o->completed);
+    EXPECT_TRUE(o->error.empty());
+  }
+  EXPECT_FALSE(gone.IsSettled());
+  EXPECT_TRUE(Logged("ObservableOperation: SetResult on a disposed operation is ignored"));
+  EXPECT_TRUE(Logged("ObservableOperation: Subscribe on a disposed operation is ignored"));
 }
 
 Async::Task<int> AwaitOperation(std::shared_ptr<Operation> op) {
@@ -148,6 +199,9 @@ TEST_F(ReactiveTest, OperationIsAwaitable) {
   abandoned->Dispose();  // the awaiting frame is dropped (LeakSanitizer checks it is freed)
   Frame();
   EXPECT_FALSE(never.IsCompleted());
+  auto awaitedAfterDispose = AwaitOperation(abandoned);
+  Frame();
+  EXPECT_FALSE(awaitedAfterDispose.IsCompleted());
 }
 
 TEST_F(ReactiveTest, DelayedCallRunsOnceAfterTheDelayUnlessCancelled) {
