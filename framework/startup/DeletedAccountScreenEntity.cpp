@@ -19,14 +19,9 @@ void DeletedAccountScreenEntity::ShowScreen(std::function<void()> callback) {
   if (!view) return;
   _view = view;
   Engine::GameObjectHandle object = view->gameObject().Handle();
-  // Once: a second click in the same frame (the view goes at its end) must not rerun it.
-  auto pending = std::make_shared<std::function<void()>>(std::move(callback));
-  auto ran = std::make_shared<bool>(false);
-  view->SetCtx({[pending, ran, object] {
-    if (*ran) return;
-    *ran = true;
-    auto run = std::move(*pending);
-    if (run) run();
+  // The view runs this once (a second click in the same frame, before the view goes, does not).
+  view->SetCtx({[callback = std::move(callback), object] {
+    if (callback) callback();
     Engine::Destroy(object);
   }});
 }

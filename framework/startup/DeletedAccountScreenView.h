@@ -1,15 +1,15 @@
 // The screen shown once the player's account is removed: its continue button runs the
-// close action it is given (the requester's callback, then the screen's removal).
+// close action it is given (the requester's callback, then the screen's removal), once.
 #pragma once
 
 #include <functional>
 
 #include "engine/ui/Button.h"
-#include "framework/core/BaseComponent.h"
+#include "framework/startup/SingleButtonScreenView.h"
 
 namespace Vornek::Framework {
 
-class DeletedAccountScreenView : public BaseComponent {
+class DeletedAccountScreenView : public SingleButtonScreenView {
  public:
   struct Ctx {
     std::function<void()> closeCallback;
@@ -17,14 +17,7 @@ class DeletedAccountScreenView : public BaseComponent {
 
   Engine::ComponentHandle<Engine::UI::Button> continueButton;  // editor-set
 
-  void SetCtx(Ctx ctx);
-
- protected:
-  void OnDestroyed() override;
-
- private:
-  Ctx _ctx;
-  Engine::ListenerId _clickListener = 0;
+  void SetCtx(Ctx ctx) { BindButton(continueButton.Get(), std::move(ctx.closeCallback)); }
 };
 
 }  // namespace Vornek::Framework

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/startup/CountedFadeOverlay.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/startup/LoadingScreenAvatar.h"
@@ -41,8 +42,8 @@ class LoadingScreenView : public Engine::Component {
 
   void SetCtx(Ctx ctx);
 
-  bool DisplayState() const { return _displayState; }
-  int RequestCounter() const { return _requestCounter; }
+  bool DisplayState() const { return _overlay.DisplayState(); }
+  int RequestCounter() const { return _overlay.RequestCounter(); }
   LoadingScreenVariantView* CurrentVariant() const { return _currentVairant.Get(); }
 
  protected:
@@ -53,13 +54,10 @@ class LoadingScreenView : public Engine::Component {
   void Hide();
   void SetType(LoadingScreenType type);
   void OnSpritesStorage(const std::shared_ptr<Quintar::RemoteSpritesStorage>& storage);
-  void CompleteCanvasGroupAnimations();
 
   Ctx _ctx;
   Engine::ComponentHandle<LoadingScreenVariantView> _currentVairant;
-  bool _displayState = false;
-  int _requestCounter = 0;
-  double _lastShowTime = 0;
+  CountedFadeOverlay _overlay;  // shown state, request counter, last show time
 };
 
 }  // namespace Vornek::Framework

@@ -25,6 +25,7 @@ SpritePtr RemoteSpritesStorage::Resolve(const std::string& key) {
   const SpritePtr* packaged = _remoteFakeImages.images.Find(key);
   if (!packaged || !*packaged) throw std::runtime_error(SPRITE_NOT_FOUND);
   _loadedSprites[key] = *packaged;
+  // A picture that cannot be cached is still shown; the next run resolves it again.
   _spriteCache.Save(key, **packaged);
   return *packaged;
 }

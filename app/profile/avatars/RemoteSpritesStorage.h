@@ -22,7 +22,9 @@ class RemoteSpritesStorage : public Framework::BaseDisposable {
   explicit RemoteSpritesStorage(Quintar::RemoteFakeImages remoteFakeImages);
 
   // Null for an empty key; fails with "Sprite not found" for a key the table lacks (a later
-  // request tries again), and with the error for a refused key or a file-system failure.
+  // request tries again), and with std::invalid_argument for a key whose cache file would
+  // not stay inside the cache folder. A damaged or unwritable disk cache is logged and
+  // bypassed: the packaged picture is still returned.
   Framework::Async::Task<SpritePtr> GetSpriteAsync(const std::string& key);
 
   const Quintar::RemoteFakeImages& RemoteFakeImages() const { return _remoteFakeImages; }

@@ -6,6 +6,7 @@
 #include "app/profile/avatars/AvatarCachePath.h"
 #include "engine/Application.h"
 #include "engine/CacheFile.h"
+#include "framework/core/Debug.h"
 
 namespace Vornek::Quintar {
 namespace {
@@ -28,19 +29,27 @@ SpritePtr SpriteCache::Load(std::string_view key) const {
   auto file = FileFor(_saveFolderPath, key);
   std::error_code error;
   std::filesystem::create_directories(_saveFolderPath, error);
-  if (error) throw std::filesystem::filesystem_error("Avatar cache folder cannot be created", _saveFolderPath, error);
+  if (error) {
+    Debug::LogError("Avatar cache folder " + _saveFolderPath.string() + " cannot be created: " + error.message());
+    return nullptr;
+  }
   if (!file.Exists()) return nullptr;
+  // The cache only saves work: a file that cannot be read or decoded goes, and the key is
+  // resolved again (and re-cached) as if it had never been stored.
   auto bytes = file.Read();
-  if (!bytes) throw std::runtime_error("Avatar cache file cannot be read: " + file.Path().string());
+  if (!bytes) {
+    file.Discard("Avatar cache file cannot be read, deleted: " + file.Path().string());
+    return nullptr;
+  }
   auto sprite = Sprite::FromPng(std::string(key), std::move(*bytes));
-  if (!sprite) file.Discard("Avatar cache file is not a valid PNG, deleted");
+  if (!sprite) file.Discard("Avatar cache file is not a valid PNG, deleted: " + file.Path().string());
   return sprite;
 }
 
-void SpriteCache::Save(std::string_view key, const Sprite& sprite) const {
+bool SpriteCache::Save(std::string_view key, const Sprite& sprite) const {
   auto file = FileFor(_saveFolderPath, key);
-  if (file.Exists()) return;
-  if (!file.Write(sprite.png)) throw std::runtime_error("Avatar cache file cannot be written: " + file.Path().string());
+  if (file.Exists()) return true;
+  return file.Write(sprite.png);  // a failure is logged by the write
 }
 
 }  // namespace Vornek::Quintar

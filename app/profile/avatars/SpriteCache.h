@@ -24,12 +24,13 @@ class SpriteCache {
   // The key's file; throws std::invalid_argument for a refused key.
   std::filesystem::path FilePath(std::string_view key) const;
 
-  // The cached picture, or null on a miss. A file that does not decode is deleted (and so
-  // counts as a miss) rather than failing the key for good. Throws for a refused key or a
-  // file that exists but cannot be read.
+  // The cached picture, or null on a miss. A file that cannot be read or decoded is deleted
+  // (logged) and counts as a miss, as does a cache folder that cannot be created, so a
+  // damaged cache never fails a key for good. Throws for a refused key.
   SpritePtr Load(std::string_view key) const;
-  // Writes the picture unless the key's file exists already. Throws when the write fails.
-  void Save(std::string_view key, const Sprite& sprite) const;
+  // Writes the picture unless the key's file exists already. False (logged) when the write
+  // fails; throws for a refused key.
+  bool Save(std::string_view key, const Sprite& sprite) const;
 
  private:
   std::filesystem::path _saveFolderPath;

@@ -1,5 +1,7 @@
 #include "app/profile/settings/ContentStorage.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/profile/settings/SettingsAssets.h"
 
 namespace Vornek::Quintar {
@@ -10,6 +12,9 @@ std::shared_ptr<const ContentStorage> ContentStorage::Load(const std::filesystem
   assets.uiViews = std::move(uiViews);
   assets.settings = SettingsAssets::LoadSettings(assetsDir);
   assets.sounds = SoundsContent::Load(assetsDir);
+  if (auto file = assetsDir / SettingsAssets::COMMANDS_DESCRIPTION_FILE; std::filesystem::exists(file))
+    assets.commandsDescriptionData = std::make_shared<const Framework::Console::CommandsDescriptionData>(
+        SettingsAssets::ParseCommandsDescriptionData(SettingsAssets::ReadJsonFile(file), file));
   assets.remoteFakeImages = RemoteFakeImages::Load(assetsDir);
   return std::make_shared<const ContentStorage>(std::move(assets));
 }

@@ -1,5 +1,6 @@
 // The one registry through which code reaches what the build's assets set up: the screen
-// templates, the settings assets, the interface sounds and the packaged avatar pictures.
+// templates, the settings assets, the interface sounds, the developer console's command
+// descriptions and the packaged avatar pictures.
 // The main scene's view carries it; the root checks it is there and hands it to the
 // profile, from where it travels in the Ctx records. Code never changes it.
 //
@@ -13,6 +14,7 @@
 #include "app/profile/settings/ScreenViewsContent.h"
 #include "app/profile/settings/SettingsContent.h"
 #include "app/profile/settings/SoundsContent.h"
+#include "framework/startup/CommandsDescriptionData.h"
 
 namespace Vornek::Quintar {
 
@@ -26,6 +28,8 @@ class ContentStorage {
     ScreenViewsContent uiViews;
     SettingsContent settings;
     SoundsContent sounds;
+    // Null when the build has no descriptions.
+    std::shared_ptr<const Framework::Console::CommandsDescriptionData> commandsDescriptionData;
     Quintar::RemoteFakeImages remoteFakeImages;
   };
 
@@ -38,6 +42,9 @@ class ContentStorage {
   const ScreenViewsContent& UIViews() const { return _assets.uiViews; }
   const SettingsContent& Settings() const { return _assets.settings; }
   const SoundsContent& Sounds() const { return _assets.sounds; }
+  const std::shared_ptr<const Framework::Console::CommandsDescriptionData>& CommandsDescriptionData() const {
+    return _assets.commandsDescriptionData;
+  }
   const Quintar::RemoteFakeImages& RemoteFakeImages() const { return _assets.remoteFakeImages; }
 
  private:

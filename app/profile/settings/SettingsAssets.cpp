@@ -65,6 +65,19 @@ ExternalLinksSettings ParseExternalLinksSettings(const nlohmann::ordered_json& j
   return {reader.Url("helpUrl"), reader.Url("privacyPolicyUrl"), reader.Url("termsUrl"), reader.Url("legalUrl")};
 }
 
+Framework::Console::CommandsDescriptionData ParseCommandsDescriptionData(const nlohmann::ordered_json& json,
+                                                                         const std::filesystem::path& file) {
+  Reader reader(json, file);
+  const auto& lines = reader.Value("commandsDescription");
+  if (!lines.is_array()) reader.Fail("commandsDescription", "must be an array of strings");
+  Framework::Console::CommandsDescriptionData data;
+  for (const auto& line : lines) {
+    if (!line.is_string()) reader.Fail("commandsDescription", "must be an array of strings");
+    data.commandsDescription.push_back(line.get<std::string>());
+  }
+  return data;
+}
+
 SettingsContent LoadSettings(const std::filesystem::path& assetsDir) {
   auto read = [&](const char* name, auto parse) {
     auto file = assetsDir / name;

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/profile/settings/SettingsContent.h"
+#include "framework/startup/CommandsDescriptionData.h"
 
 namespace Vornek::Quintar {
 
@@ -31,6 +32,8 @@ inline constexpr const char* NETWORK_SETTINGS_FILE = "settings/network_settings.
 inline constexpr const char* ADVERTISEMENT_SETTINGS_FILE = "settings/advertisement_settings.json";
 inline constexpr const char* REMOTE_CONFIG_SETTINGS_FILE = "settings/remote_config_settings.json";
 inline constexpr const char* EXTERNAL_LINKS_SETTINGS_FILE = "settings/external_links_settings.json";
+// Optional: a build without it has no command descriptions.
+inline constexpr const char* COMMANDS_DESCRIPTION_FILE = "console/commands_description.json";
 
 SettingsContent LoadSettings(const std::filesystem::path& assetsDir);
 
@@ -39,6 +42,8 @@ NetworkSettings ParseNetworkSettings(const nlohmann::ordered_json& json, const s
 AdvertisementSettings ParseAdvertisementSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
 RemoteConfigSettings ParseRemoteConfigSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
 ExternalLinksSettings ParseExternalLinksSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
+Framework::Console::CommandsDescriptionData ParseCommandsDescriptionData(const nlohmann::ordered_json& json,
+                                                                         const std::filesystem::path& file);
 
 // Reads a JSON file whole (ordered, keys as written); raises SettingsAssetError.
 nlohmann::ordered_json ReadJsonFile(const std::filesystem::path& file);

@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
-#include "framework/core/BaseComponent.h"
+#include "framework/startup/SingleButtonScreenView.h"
 
 namespace Vornek::Quintar::UI {
 
-class GameNotConnectionScreenView : public Framework::BaseComponent {
+class GameNotConnectionScreenView : public Framework::SingleButtonScreenView {
  public:
   struct Ctx {
     std::function<void()> tryAgainCallback;
@@ -25,7 +25,6 @@ class GameNotConnectionScreenView : public Framework::BaseComponent {
 
  private:
   Ctx _ctx;
-  Engine::ListenerId _clickListener = 0;
 };
 
 }  // namespace Vornek::Quintar::UI

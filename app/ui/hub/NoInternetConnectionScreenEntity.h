@@ -3,39 +3,27 @@
 // when it is disposed (its owner is going away) the open screens close without retrying.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 
 #include "app/ui/hub/NoInternetConnectionScreenView.h"
-#include "engine/GameObject.h"
-#include "framework/core/BaseDisposable.h"
-#include "framework/core/ReactiveEvent.h"
-#include "framework/startup/ViewTemplate.h"
+#include "app/ui/hub/RetryScreensEntity.h"
 
 namespace Vornek::Quintar::UI {
 
-class NoInternetConnectionScreenEntity : public Framework::BaseDisposable {
+class NoInternetConnectionScreenEntity : public RetryScreensEntity<NoInternetConnectionScreenView> {
  public:
-  struct Ctx {
-    Framework::ViewTemplate viewAsset;
-    Engine::GameObjectHandle uiRoot;
-    std::shared_ptr<Framework::Rx::IReadOnlyReactiveEvent<std::function<void()>>> showScreen;
-  };
-
-  static std::shared_ptr<NoInternetConnectionScreenEntity> Create(Ctx ctx);
-  size_t OpenViewCount() const { return views.size(); }
+  static std::shared_ptr<NoInternetConnectionScreenEntity> Create(Ctx ctx) {
+    return Start(std::shared_ptr<NoInternetConnectionScreenEntity>(new NoInternetConnectionScreenEntity(std::move(ctx))));
+  }
 
  protected:
-  void OnDispose() override;
+  // Every destruction of the view, the close button's included, runs the retry.
+  void BindView(NoInternetConnectionScreenView& view, std::function<void()> retry) override {
+    view.SetCtx({std::move(retry)});
+  }
 
  private:
-  explicit NoInternetConnectionScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
-  void ShowScreen(std::function<void()> retry);
-
-  Ctx _ctx;
-  std::map<uint64_t, Engine::ComponentHandle<NoInternetConnectionScreenView>> views;
-  uint64_t _lastViewId = 0;
+  explicit NoInternetConnectionScreenEntity(Ctx ctx) : RetryScreensEntity(std::move(ctx)) {}
 };
 
 }  // namespace Vornek::Quintar::UI

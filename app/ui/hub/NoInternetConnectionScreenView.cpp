@@ -4,16 +4,15 @@ namespace Vornek::Quintar::UI {
 
 void NoInternetConnectionScreenView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
-  auto* button = closeButton.Get();
-  if (!button || _clickListener) return;
-  _clickListener = button->AddOnClick([this] { Engine::Destroy(&gameObject()); });
+  // The click only destroys the screen; the destruction runs the callback.
+  BindButton(closeButton.Get(), nullptr);
 }
 
 void NoInternetConnectionScreenView::OnDestroyed() {
   auto callback = std::move(_ctx.closeCallback);
   _ctx = {};
   if (callback) callback();
-  BaseComponent::OnDestroyed();
+  SingleButtonScreenView::OnDestroyed();
 }
 
 }  // namespace Vornek::Quintar::UI

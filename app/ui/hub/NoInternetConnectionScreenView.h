@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
-#include "framework/core/BaseComponent.h"
+#include "framework/startup/SingleButtonScreenView.h"
 
 namespace Vornek::Quintar::UI {
 
-class NoInternetConnectionScreenView : public Framework::BaseComponent {
+class NoInternetConnectionScreenView : public Framework::SingleButtonScreenView {
  public:
   struct Ctx {
     std::function<void()> closeCallback;
@@ -24,7 +24,6 @@ class NoInternetConnectionScreenView : public Framework::BaseComponent {
 
  private:
   Ctx _ctx;
-  Engine::ListenerId _clickListener = 0;
 };
 
 }  // namespace Vornek::Quintar::UI

@@ -1,10 +1,6 @@
 #include "app/ui/hub/WaitingScreenView.h"
 
-#include <algorithm>
-
 #include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/tween/Tweens.h"
 #include "rx/AddTo.h"
 
 namespace Vornek::Quintar::UI {
@@ -25,53 +21,23 @@ void WaitingScreenView::SetCtx(Ctx ctx) {
   SetType(WaitingScreenType::Default);
 }
 
-void WaitingScreenView::Show() {
-  if (++requestCounter <= 0) return;
-  if (displayState) return;
-  displayState = true;
-  auto* group = loadingScreenCanvasGroup.Get();
-  if (!group) return;
-  Engine::Tween::Kill(group, true);
-  group->SetBlocksRaycasts(true);
-  group->SetInteractable(true);
-  group->SetAlpha(1);
-  lastShowTime = Engine::Time::RealtimeSinceStartup();
-}
+void WaitingScreenView::Show() { _overlay.Show(loadingScreenCanvasGroup.Get()); }
 
 void WaitingScreenView::Hide() {
-  int old = requestCounter--;
-  if (old > 1) return;
-  requestCounter = 0;
-  if (!displayState) return;
-  displayState = false;
-  auto* variant = currentVariant.Get();
-  double minimum = variant ? variant->BeforeFadeOutDelaySeconds() : 0;
-  double duration = variant ? variant->FadeAnimationDuration() : 0;
-  double delay = std::max(0.0, minimum - (Engine::Time::RealtimeSinceStartup() - lastShowTime));
-  auto* group = loadingScreenCanvasGroup.Get();
-  if (!group) return;
-  Engine::Tween::Kill(group, true);
-  Engine::ComponentHandle<Engine::UI::CanvasGroup> groupHandle = group;
-  Engine::Tween::Fade(*group, 0, duration).SetDelay(delay).SetUnscaled().OnComplete([this, groupHandle] {
-    if (auto* g = groupHandle.Get()) {
-      g->SetInteractable(false);
-      g->SetBlocksRaycasts(false);
-    }
-    SetType(WaitingScreenType::Default);
-  });
+  Framework::CountedFadeOverlay::Timings timings;
+  if (auto* variant = currentVariant.Get())
+    timings = {variant->BeforeFadeOutDelaySeconds(), variant->FadeAnimationDuration()};
+  // The fade dies with the group, and OnDestroyed drops it unrun before this view goes.
+  _overlay.Hide(loadingScreenCanvasGroup.Get(), timings, [this] { SetType(WaitingScreenType::Default); });
 }
 
 void WaitingScreenView::SetType(WaitingScreenType type) {
-  if (auto* current = currentVariant.Get()) current->gameObject().SetActive(false);
-  auto it = variants.find(type);
-  if (it == variants.end() || !it->second) it = variants.find(WaitingScreenType::Default);
-  currentVariant = it == variants.end() ? Engine::ComponentHandle<WaitingScreenVariantView>() : it->second;
-  if (auto* next = currentVariant.Get()) next->gameObject().SetActive(true);
+  Framework::SwitchOverlayVariant(variants, currentVariant, type, WaitingScreenType::Default);
 }
 
 void WaitingScreenView::OnDestroyed() {
   // The fade's completion step refers to this view: drop it unrun.
-  if (auto* group = loadingScreenCanvasGroup.Get()) Engine::Tween::Kill(group, false);
+  Framework::CountedFadeOverlay::KillFade(loadingScreenCanvasGroup.Get());
   _ctx = {};
   BaseComponent::OnDestroyed();
 }

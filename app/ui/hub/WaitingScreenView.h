@@ -11,6 +11,7 @@
 #include "framework/core/BaseComponent.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
+#include "framework/startup/CountedFadeOverlay.h"
 
 namespace Vornek::Quintar::UI {
 
@@ -37,8 +38,8 @@ class WaitingScreenView : public Framework::BaseComponent {
   Engine::ComponentHandle<Engine::UI::CanvasGroup> loadingScreenCanvasGroup;
 
   void SetCtx(Ctx ctx);
-  bool DisplayState() const { return displayState; }
-  int RequestCounter() const { return requestCounter; }
+  bool DisplayState() const { return _overlay.DisplayState(); }
+  int RequestCounter() const { return _overlay.RequestCounter(); }
 
  protected:
   void OnDestroyed() override;
@@ -50,9 +51,7 @@ class WaitingScreenView : public Framework::BaseComponent {
 
   Ctx _ctx;
   Engine::ComponentHandle<WaitingScreenVariantView> currentVariant;
-  bool displayState = false;
-  int requestCounter = 0;
-  double lastShowTime = 0;
+  Framework::CountedFadeOverlay _overlay;  // shown state, request counter, last show time
 };
 
 }  // namespace Vornek::Quintar::UI

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/profile/avatars/RemoteSpritesStorage.h"
+#include "LogCapture.h"
 #include "engine/Runtime.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +103,30 @@ TEST_F(RemoteSpritesStorageTest, DamagedCacheFileIsDeletedAndResolvedAgain) {
   std::ifstream in(file, std::ios::binary);
   std::string rewritten((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(rewritten, good);
+}
+
+TEST_F(RemoteSpritesStorageTest, AnUnusableCacheIsLoggedAndThePackagedPictureStillServed) {
+  const auto file = CacheFolder() / "avatars" / "avatar_01.png.png";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      // The cache folder cannot be created: a file stands where it should be.
+      {"folder blocked", [&] {
+         fs::create_directories(CacheFolder().parent_path());
+         std::ofstream(CacheFolder()) << "not a folder";
+       }},
+      // The key's file cannot be written: a folder stands in its place.
+      {"file blocked", [&] { fs::create_directories(file); }},
+  };
+  for (const auto& [name, block] : cases) {
+    fs::remove_all(_dataDir / "\xd1\x81" "ache");
+    block();
+    LogCapture log;
+    auto store = Store(_table);
+    auto sprite = Get(*store, KEY);
+    ASSERT_TRUE(sprite) << name;
+    EXPECT_EQ(sprite->png, (*_table.images.Find(KEY))->png) << name;
+    EXPECT_GE(log.Count(Engine::LogLevel::Error), 1u) << name;
+    EXPECT_EQ(Get(*store, KEY), sprite) << name;  // from memory now
+  }
 }
 
 TEST_F(RemoteSpritesStorageTest, TraversalKeysAreRefusedAndWriteNothingOutside) {

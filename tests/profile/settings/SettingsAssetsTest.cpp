@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
 #include "engine/Runtime.h"
 
@@ -109,6 +110,12 @@ TEST(SettingsAssets, BadValuesNameTheFileAndField) {
        "field \"tournamentConfigKey\" must be a string"},
       {"not an object", [] { SettingsAssets::ParseExternalLinksSettings(Json::array(), "links.json"); },
        "Settings asset links.json: the file must be a JSON object"},
+      {"description not a string",
+       [] {
+         SettingsAssets::ParseCommandsDescriptionData(Json::parse(R"({"commandsDescription": ["fps true", 2]})"),
+                                                      "cmd.json");
+       },
+       "field \"commandsDescription\" must be an array of strings"},
   };
   for (const auto& c : cases) EXPECT_NE(ErrorOf(c.parse).find(c.expected), std::string::npos) << c.what << ": " << ErrorOf(c.parse);
 }
@@ -124,5 +131,20 @@ TEST(SettingsAssets, UnreadableFilesAreReportedWithTheirPath) {
   fs::remove(dir / SettingsAssets::NETWORK_SETTINGS_FILE);
   auto missing = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
   EXPECT_NE(missing.find("network_settings.json: cannot be opened"), std::string::npos) << missing;
+  fs::remove_all(dir);
+}
+
+TEST(ContentStorage, CarriesTheCommandDescriptionsWhenTheBuildHasThem) {
+  Engine::Runtime runtime;
+  auto shipped = ContentStorage::Load(QUINTAR_ASSETS_DIR, {});
+  ASSERT_TRUE(shipped->CommandsDescriptionData());
+  EXPECT_FALSE(shipped->CommandsDescriptionData()->commandsDescription.empty());
+  EXPECT_EQ(shipped->RemoteFakeImages().images.Count(), 8u);
+
+  auto dir = fs::temp_directory_path() / ("quintar_content_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::copy(QUINTAR_ASSETS_DIR, dir, fs::copy_options::recursive);
+  fs::remove(dir / SettingsAssets::COMMANDS_DESCRIPTION_FILE);
+  EXPECT_EQ(ContentStorage::Load(dir, {})->CommandsDescriptionData(), nullptr);
   fs::remove_all(dir);
 }

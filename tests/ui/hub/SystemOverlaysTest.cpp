@@ -89,6 +89,13 @@ TEST_F(SystemOverlaysTest, GameNotConnectedTryAgainRunsOnlyThatScreensRetry) {
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(entity->OpenViewCount(), 1u);
+  // Removed another way, a screen runs nothing and is forgotten.
+  Engine::Destroy(&views[0]->gameObject());
+  Frame();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(entity->OpenViewCount(), 0u);
+  show->Notify([&] { ++first; });
+  Frame();
   entity->Dispose();
   Frame();
   EXPECT_EQ(first, 0);
