@@ -4,6 +4,7 @@
 
 #include "framework/core/Debug.h"
 #include "framework/json/JsonConverterDictionary.h"
+#include "framework/json/JsonConverterQuaternion.h"
 #include "framework/json/JsonConverterVector3.h"
 #include "framework/json/JsonSerializerExtensions.h"
 #include "framework/text/Parser.h"
@@ -63,19 +64,34 @@ void JsonConverterVector3::WriteJsonValue(const Engine::Vector3& value, JsonValu
   out = Detail::WriteXyz(value.x, value.y, value.z, true);
 }
 
+void JsonConverterQuaternion::ReadJson(const JsonValue& in, Engine::Quaternion& existingValue,
+                                       JsonReader& reader) const {
+  constexpr double DEG_TO_RAD = 0.017453292;
+  const Engine::Vector3 angles = Detail::ReadXyz(in, reader);
+  existingValue = Engine::Quaternion::EulerRadians(angles.x * DEG_TO_RAD, angles.y * DEG_TO_RAD, angles.z * DEG_TO_RAD);
+}
+
+void JsonConverterQuaternion::WriteJsonValue(const Engine::Quaternion& value, JsonValue& out, JsonWriter&) const {
+  const Engine::Vector3 angles = value.EulerAngles();
+  out = Detail::WriteXyz(angles.x, angles.y, angles.z, true);
+}
+
 const SerializerSettings& JsonSerializerExtensions::Settings() {
   static const SerializerSettings settings{
       Serialization::ContractResolver{},
       Serialization::EnumHandling::Name,
-      {std::make_shared<JsonConverterVector3>()},
+      {std::make_shared<JsonConverterVector3>(), std::make_shared<JsonConverterQuaternion>()},
   };
   return settings;
 }
 
 float JsonSerializerExtensions::Round(float v) {
-  double cut = std::trunc(static_cast<double>(v) * 1000.0) / 1000.0;
-  if (cut == 0) return 0.0f;  // no -0
-  return static_cast<float>(cut);
+  // From 2^23 up a float holds no fraction, and the product could overflow.
+  if (!(std::fabs(v) < 8388608.0f)) return v;
+  // The product in float, as the value was written: 0.7f * 1000 is 700, where the
+  // exact 0.699999988 * 1000 would cut to 699.
+  const float cut = std::trunc(v * 1000.0f) / 1000.0f;
+  return cut == 0 ? 0.0f : cut;  // no -0
 }
 
 }  // namespace Vornek::Framework::Json

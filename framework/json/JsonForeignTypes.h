@@ -1,11 +1,13 @@
 // The converters of the types that are not the JSON layer's own, all in one place:
 // UTC time points (ISO 8601 text), fixed-point decimals (JSON numbers), raw JSON
 // text, reactive properties (their current value), the insertion-ordered and the
-// asset-settings dictionaries, and engine vectors ({"x","y","z"}).
+// asset-settings dictionaries, engine vectors ({"x","y","z"}) and rotations (their
+// Euler angles in degrees, {"x","y","z"}).
 #pragma once
 
 #include "framework/json/JsonCodec.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Quaternion.h"
 #include "framework/json/RawJson.h"
 #include "framework/json/SerializableDictionary.h"
 #include "framework/text/DateTime.h"
@@ -82,6 +84,18 @@ struct JsonAdapter<Engine::Vector3> {
   static JsonValue Write(const Engine::Vector3& v, JsonWriter&) { return Detail::WriteXyz(v.x, v.y, v.z, false); }
   static void Read(const JsonValue& node, Engine::Vector3& target, JsonReader& reader) {
     target = Detail::ReadXyz(node, reader);
+  }
+};
+
+// JsonConverterQuaternion writes the same angles cut to three decimals.
+template <>
+struct JsonAdapter<Engine::Quaternion> {
+  static JsonValue Write(const Engine::Quaternion& q, JsonWriter&) {
+    const Engine::Vector3 angles = q.EulerAngles();
+    return Detail::WriteXyz(angles.x, angles.y, angles.z, false);
+  }
+  static void Read(const JsonValue& node, Engine::Quaternion& target, JsonReader& reader) {
+    target = Engine::Quaternion::Euler(Detail::ReadXyz(node, reader));
   }
 };
 

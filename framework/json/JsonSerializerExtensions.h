@@ -1,5 +1,6 @@
 // JSON for asset and tooling data: names as declared, enumerations by name, and
-// vectors as {"x","y","z"} cut to three decimals. Round is that cut.
+// vectors and rotations (as Euler angles) as {"x","y","z"} cut to three decimals.
+// Round is that cut.
 #pragma once
 
 #include <istream>

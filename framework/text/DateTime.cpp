@@ -38,8 +38,6 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : days[month - 1];
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 bool Digits(std::string_view s, size_t pos, size_t count, int& out) {
   if (pos + count > s.size()) return false;
   int v = 0;
@@ -57,8 +55,13 @@ bool Digits(std::string_view s, size_t pos, size_t count, int& out) {
 CivilTime ToCivil(DateTime time) {
   const int64_t ns = duration_cast<nanoseconds>(time.time_since_epoch()).count();
   const int64_t nsPerDay = 86400LL * 1000000000LL;
-  int64_t days = FloorDiv(ns, nsPerDay);
-  int64_t rest = ns - days * nsPerDay;
+  // Remainder first: days * nsPerDay can leave the 64-bit range near the earliest time.
+  int64_t rest = ns % nsPerDay;
+  int64_t days = ns / nsPerDay;
+  if (rest < 0) {
+    rest += nsPerDay;
+    --days;
+  }
   CivilTime c;
   CivilFromDays(days, c.year, c.month, c.day);
   c.hour = static_cast<int>(rest / 3600000000000LL);
@@ -71,16 +74,26 @@ CivilTime ToCivil(DateTime time) {
   return c;
 }
 
-std::optional<DateTime> FromCivil(const CivilTime& c) {
+namespace {
+
+// The civil time less a zone offset, or nothing when the fields are no valid time or
+// the instant lies outside what a DateTime holds (about 1677-09-21 to 2262-04-11).
+std::optional<DateTime> FromCivilWithOffset(const CivilTime& c, int offsetMinutes) {
   if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > DaysInMonth(c.year, c.month)) return std::nullopt;
   if (c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 || c.second > 59) return std::nullopt;
   if (c.nanosecond < 0 || c.nanosecond > 999999999) return std::nullopt;
-  // A nanosecond clock holds about 1677..2262.
-  if (c.year < 1678 || c.year > 2261) return std::nullopt;
-  int64_t days = DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day));
-  int64_t secs = days * 86400 + c.hour * 3600 + c.minute * 60 + c.second;
-  return DateTime(duration_cast<DateTime::duration>(seconds(secs) + nanoseconds(c.nanosecond)));
+  __extension__ typedef __int128 Wide;
+  const int64_t days = DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day));
+  const Wide secs = static_cast<Wide>(days) * 86400 + c.hour * 3600 + c.minute * 60 + c.second -
+                    static_cast<Wide>(offsetMinutes) * 60;
+  const Wide ns = secs * 1000000000 + c.nanosecond;
+  if (ns > std::numeric_limits<int64_t>::max() || ns < std::numeric_limits<int64_t>::min()) return std::nullopt;
+  return DateTime(duration_cast<DateTime::duration>(nanoseconds(static_cast<int64_t>(ns))));
 }
+
+}  // namespace
+
+std::optional<DateTime> FromCivil(const CivilTime& c) { return FromCivilWithOffset(c, 0); }
 
 DateTime DateTimeFromUnixSeconds(int64_t secs) {
   // Clamp so absurd server values cannot overflow the clock.
@@ -162,11 +175,7 @@ std::optional<DateTime> TryParseIso8601(std::string_view s) {
     }
   }
   if (pos != s.size()) return std::nullopt;
-  auto local = FromCivil(c);
-  if (!local) return std::nullopt;
-  DateTime utc = *local - minutes(offsetMinutes);
-  if (ToCivil(utc).year < 1678 || ToCivil(utc).year > 2261) return std::nullopt;
-  return utc;
+  return FromCivilWithOffset(c, offsetMinutes);
 }
 
 TimeSpanParts SplitTimeSpan(TimeSpan span) {

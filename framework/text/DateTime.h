@@ -22,7 +22,8 @@ struct CivilTime {
 };
 
 CivilTime ToCivil(DateTime time);
-// Fails (nullopt) outside the range a DateTime can hold or on an invalid date.
+// Fails (nullopt) outside the range a DateTime can hold (about 1677-09-21 to
+// 2262-04-11) or on an invalid date.
 std::optional<DateTime> FromCivil(const CivilTime& civil);
 
 DateTime DateTimeFromUnixSeconds(int64_t seconds);

@@ -104,19 +104,19 @@ std::string Formatter::FormatList(std::string_view f, const std::vector<FormatAr
       if (left) alignment = -alignment;
       while (i < f.size() && f[i] == ' ') ++i;
     }
-    std::string spec;
+    std::string formatString;
     if (i < f.size() && f[i] == ':') {
       ++i;
       while (i < f.size() && f[i] != '}') {
         if (f[i] == '{') Bad();
-        spec += f[i++];
+        formatString += f[i++];
       }
     }
     if (i >= f.size() || f[i] != '}') Bad();
     ++i;
     if (index >= args.size())
       throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    std::string text = ToString(args[index], spec);
+    std::string text = ToString(args[index], formatString);
     size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
     if (text.size() < width) {
       if (alignment > 0) out.append(width - text.size(), ' ');

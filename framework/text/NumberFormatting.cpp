@@ -1,5 +1,6 @@
 // Standard (N, F, D, G, R, E, P, X) and custom ("0.##", "#,##0") numeric formats
 // over a decimal digit string, as the invariant culture writes them.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -145,8 +146,10 @@ std::string Scientific(Digits d, int mantissaFrac, bool fixedFrac, char e, int e
 }
 
 std::string General(Digits d, int precision) {
-  // precision 0: shortest round-trip digits, exponent form from 15 (7 for float) digits.
+  // precision 0: shortest round-trip digits, exponent form from 15 (7 for float) digits
+  // or from the number of digits the value needs, whichever is more (16777216f stays whole).
   int limit = precision > 0 ? precision : (d.isInteger ? 1 << 20 : (d.isFloat ? 7 : 15));
+  if (precision <= 0) limit = std::max(limit, static_cast<int>(d.digits.size()));
   if (precision > 0) RoundSignificant(d, precision);
   if (IsZero(d)) return "0";
   int exponent = d.intDigits - 1;
@@ -298,10 +301,10 @@ std::string Custom(const Digits& number, std::string_view format) {
   return out;
 }
 
-int ParsePrecision(std::string_view spec, int fallback) {
-  if (spec.empty()) return fallback;
+int ParsePrecision(std::string_view digits, int fallback) {
+  if (digits.empty()) return fallback;
   int v = 0;
-  for (char c : spec) {
+  for (char c : digits) {
     if (c < '0' || c > '9') return -1;
     v = v * 10 + (c - '0');
     if (v > 99) return -1;

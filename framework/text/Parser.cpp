@@ -34,6 +34,25 @@ bool AllDigits(std::string_view s) {
   return true;
 }
 
+struct SignedMagnitude {
+  bool negative = false;
+  uint64_t magnitude = 0;
+};
+
+// Surrounding white space, an optional sign, then ASCII digits that fit 64 bits.
+std::optional<SignedMagnitude> SignAndMagnitude(std::string_view text) {
+  text = Trim(text);
+  SignedMagnitude out;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    out.negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  if (!AllDigits(text)) return std::nullopt;
+  auto res = std::from_chars(text.data(), text.data() + text.size(), out.magnitude);
+  if (res.ec != std::errc()) return std::nullopt;
+  return out;
+}
+
 bool IsAtext(char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
   switch (c) {
@@ -100,17 +119,10 @@ std::optional<uint32_t> Parser::TryParseUInt32Code(std::string_view text) {
 }
 
 std::optional<int64_t> Parser::TryParseInt64(std::string_view text) {
-  text = Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  if (!AllDigits(text)) return std::nullopt;
-  uint64_t magnitude = 0;
-  auto res = std::from_chars(text.data(), text.data() + text.size(), magnitude);
-  if (res.ec != std::errc()) return std::nullopt;
-  if (negative) {
+  auto number = SignAndMagnitude(text);
+  if (!number) return std::nullopt;
+  const uint64_t magnitude = number->magnitude;
+  if (number->negative) {
     if (magnitude > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) + 1) return std::nullopt;
     return magnitude == 0 ? 0 : -static_cast<int64_t>(magnitude - 1) - 1;
   }
@@ -119,18 +131,9 @@ std::optional<int64_t> Parser::TryParseInt64(std::string_view text) {
 }
 
 std::optional<uint64_t> Parser::TryParseUInt64(std::string_view text) {
-  text = Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  if (!AllDigits(text)) return std::nullopt;
-  uint64_t v = 0;
-  auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (res.ec != std::errc()) return std::nullopt;
-  if (negative && v != 0) return std::nullopt;
-  return v;
+  auto number = SignAndMagnitude(text);
+  if (!number || (number->negative && number->magnitude != 0)) return std::nullopt;
+  return number->magnitude;
 }
 
 std::optional<double> Parser::TryParseDouble(std::string_view text) {
@@ -139,7 +142,10 @@ std::optional<double> Parser::TryParseDouble(std::string_view text) {
   if (text == "Infinity" || text == "+Infinity") return std::numeric_limits<double>::infinity();
   if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
   if (text.empty()) return std::nullopt;
-  if (text[0] == '+') text.remove_prefix(1);
+  if (text[0] == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text[0] == '-') return std::nullopt;  // "+-5"
+  }
   // from_chars takes neither a '+' nor hex here; reject what .NET would too.
   for (char c : text)
     if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return std::nullopt;

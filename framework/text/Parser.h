@@ -28,7 +28,7 @@ class Parser {
   // "true"/"false" in any case, surrounding white space allowed.
   static std::optional<bool> TryParseBool(std::string_view text);
 
-  // addr-spec: dot-atom local part (at most 64 characters) "@" a host name of
+  // An RFC 5322 address: dot-atom local part (at most 64 characters) "@" a host name of
   // letter/digit/hyphen labels (or a bracketed IPv4 literal); 254 characters at most.
   static bool IsValidEmail(std::string_view text);
 };

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include "LogCapture.h"
 #include "framework/json/JsonConverterDictionary.h"
+#include "framework/json/JsonConverterQuaternion.h"
 #include "framework/json/JsonConverterVector3.h"
 #include "framework/json/JsonExtensions.h"
 #include "framework/json/JsonSerializerExtensions.h"
@@ -36,6 +40,11 @@ struct Tooling {
   Engine::Vector3 position;
 };
 QUINTAR_JSON_RECORD(Tooling, mode, position)
+
+struct Placed {
+  Engine::Quaternion rotation;
+};
+QUINTAR_JSON_RECORD(Placed, rotation)
 
 struct Failing {};
 }  // namespace ConverterSample
@@ -160,12 +169,68 @@ TEST(JsonConvertersTest, SerializeFailureIsLoggedAndGivesEmptyText) {
 TEST(JsonConvertersTest, RoundCutsTowardZero) {
   const std::pair<float, float> cases[] = {
       {3.14159f, 3.141f}, {-2.71828f, -2.718f}, {0.0009f, 0.0f}, {-0.0019f, -0.001f}, {7.0f, 7.0f},
+      // Cut on the product as written: 0.7f is 0.699999988, and 0.699 would be wrong.
+      {0.7f, 0.7f}, {-0.7f, -0.7f}, {1.005f, 1.005f}, {359.999f, 359.999f},
       // Beyond the 32-bit integer range an integer cast would be undefined.
       {3.0e9f, 3.0e9f}, {-1.0e30f, -1.0e30f},
   };
   for (const auto& [in, out] : cases) EXPECT_FLOAT_EQ(JsonSerializerExtensions::Round(in), out) << in;
   EXPECT_FALSE(std::signbit(JsonSerializerExtensions::Round(-0.0004f)));
   EXPECT_TRUE(std::isinf(JsonSerializerExtensions::Round(INFINITY)));
+  EXPECT_EQ(JsonSerializerExtensions::Round(FLT_MAX), FLT_MAX);  // no overflow to infinity
+  EXPECT_EQ(JsonSerializerExtensions::Round(8388609.0f), 8388609.0f);
+}
+
+bool SameRotation(const Engine::Quaternion& a, const Engine::Quaternion& b) {
+  const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  return std::fabs(std::fabs(dot) - 1.0f) < 1e-5f;  // q and -q are one rotation
+}
+
+TEST(JsonConvertersTest, QuaternionIsWrittenAsEulerAnglesInTheEngineConvention) {
+  // About Z first, then X, then Y.
+  const Engine::Quaternion q = Engine::Quaternion::Euler({90, 90, 0});
+  EXPECT_NEAR(q.x, 0.5f, 1e-6f);
+  EXPECT_NEAR(q.y, 0.5f, 1e-6f);
+  EXPECT_NEAR(q.z, -0.5f, 1e-6f);
+  EXPECT_NEAR(q.w, 0.5f, 1e-6f);
+
+  const struct {
+    Engine::Vector3 angles;
+    Engine::Vector3 written;  // in [0, 360)
+  } cases[] = {
+      {{0, 0, 0}, {0, 0, 0}},
+      {{10, 20, 30}, {10, 20, 30}},
+      {{-10, 370, -90}, {350, 10, 270}},
+      {{45.5f, 180, 0.25f}, {45.5f, 180, 0.25f}},
+      {{89, 0, 0}, {89, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    Placed placed{Engine::Quaternion::Euler(c.angles)};
+    const JsonValue out = JsonValue::parse(JsonSerializerExtensions::Serialize(placed))["rotation"];
+    ASSERT_EQ(out.size(), 3u);  // no fourth component
+    const float written[] = {out["x"].get<float>(), out["y"].get<float>(), out["z"].get<float>()};
+    const float expected[] = {c.written.x, c.written.y, c.written.z};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_GE(written[i], 0.0f);
+      EXPECT_LT(written[i], 360.0f);
+      // Either side of 0/360 is the same angle.
+      const float diff = std::fabs(written[i] - expected[i]);
+      EXPECT_LT(std::min(diff, 360.0f - diff), 0.002f) << i;
+    }
+    Placed back;
+    JsonSerializerExtensions::Populate(back, JsonSerializerExtensions::Serialize(placed));
+    EXPECT_TRUE(SameRotation(back.rotation, placed.rotation));
+  }
+
+  // Straight up or down the angles are not unique, but they give the same rotation.
+  for (Engine::Vector3 angles : {Engine::Vector3{90, 30, 20}, Engine::Vector3{-90, 200, 0}}) {
+    const Engine::Quaternion r = Engine::Quaternion::Euler(angles);
+    EXPECT_TRUE(SameRotation(Engine::Quaternion::Euler(r.EulerAngles()), r));
+  }
+
+  Placed read;
+  JsonSerializerExtensions::Populate(read, R"({"rotation":{"X":90,"y":null,"w":5}})");
+  EXPECT_TRUE(SameRotation(read.rotation, Engine::Quaternion::Euler({90, 0, 0})));
 }
 
 }  // namespace

@@ -79,6 +79,11 @@ TEST(FormatterTest, PlainToStringIsShortestRoundTrip) {
       {0.0001, "", "0.0001"},
       {-0.0, "", "0"},
       {1.1f, "", "1.1"},
+      // Exponent form only when the digits the value needs do not reach it.
+      {16777216.0f, "", "16777216"},
+      {1e7f, "", "1E+07"},
+      {1234567890123456.0, "", "1234567890123456"},
+      {1.2345678901234568e17, "", "1.2345678901234568E+17"},
       {std::numeric_limits<double>::quiet_NaN(), "", "NaN"},
       {-std::numeric_limits<double>::infinity(), "", "-Infinity"},
       {true, "", "True"},

@@ -39,6 +39,10 @@ TEST(ParserTest, LenientNumbersAndBooleans) {
   EXPECT_TRUE(std::isnan(*Parser::TryParseDouble("NaN")));
   EXPECT_FALSE(Parser::TryParseDouble("1,5").has_value());
   EXPECT_FALSE(Parser::TryParseDouble("0x10").has_value());
+  EXPECT_FALSE(Parser::TryParseDouble("+-5").has_value());
+  EXPECT_FALSE(Parser::TryParseInt64("+-5").has_value());
+  EXPECT_FALSE(Parser::TryParseUInt64("- 1").has_value());
+  EXPECT_EQ(Parser::TryParseUInt64(" -0 "), 0u);
   EXPECT_EQ(Parser::TryParseBool(" TRUE "), true);
   EXPECT_EQ(Parser::TryParseBool("False"), false);
   EXPECT_FALSE(Parser::TryParseBool("1").has_value());
@@ -67,8 +71,17 @@ TEST(DateTimeTest, IsoTextRoundTripAndZones) {
   ASSERT_TRUE(fractional);
   EXPECT_EQ(ToIso8601(*fractional), "2024-03-07T14:05:09.25Z");
   EXPECT_EQ(ToUnixSeconds(t), 1709820309);
+  // The whole range a DateTime holds reads back, so a clamped far date in a cache
+  // file does not make the file unreadable.
+  for (int64_t seconds : {INT64_MAX, INT64_MIN, int64_t{-9223372036}, int64_t{0}}) {
+    const DateTime edge = DateTimeFromUnixSeconds(seconds);
+    EXPECT_EQ(TryParseIso8601(ToIso8601(edge)), edge) << ToIso8601(edge);
+  }
+  EXPECT_EQ(ToIso8601(DateTimeFromUnixSeconds(INT64_MAX)), "2262-04-11T23:47:16Z");
+  EXPECT_TRUE(TryParseIso8601("1677-09-21T00:12:44Z").has_value());
   for (const char* bad : {"", "2024-02-30T00:00:00Z", "2024-13-01", "9999-01-01T00:00:00Z", "2024-03-07T25:00:00Z",
-                          "2024-03-07T14:05:09Zjunk", "yesterday"}) {
+                          "2024-03-07T14:05:09Zjunk", "yesterday", "2262-04-11T23:47:16-14:00",
+                          "1677-09-21T00:12:43+00:01", "0000-01-01T00:00:00Z"}) {
     EXPECT_FALSE(TryParseIso8601(bad).has_value()) << bad;
   }
 }

@@ -164,6 +164,66 @@ TEST(SharedRecordsTest, RoundTripsThroughBothCodecs) {
   }
 }
 
+template <class T>
+void ExpectStableRoundTrips(const T& value, const char* what) {
+  for (const auto* settings : {&JsonSettings::DefaultSettings(), &JsonSettings::SnakeCaseSerializerSettings()}) {
+    const std::string text = JsonConverter::SerializeToJson(value, *settings);
+    const T back = JsonConverter::DeserializeFromJson<T>(text, *settings);
+    EXPECT_EQ(JsonConverter::SerializeToJson(back, *settings), text) << what;
+  }
+}
+
+TEST(SharedRecordsTest, EveryCachedAndWireRecordRoundTripsByteStably) {
+  AbTests::AdsGroupConfig ads{{AdPlacementType::rewarded, 2, 3}, {}, {AdPlacementType::interstitial, 1, 1}};
+  auto ab = std::make_shared<AbGroupsConfiguration>();
+  ab->defaultAdsGroupConfig = ads;
+  ab->defaultTournamentGroupConfig.id = "g0";
+  ab->adsGroup.emplace();
+  ab->adsGroup->Set("zeta", ads);
+  ab->adsGroup->Set("alpha", {});
+  ab->tournamentsGroup.emplace();
+  ab->tournamentsGroup->Set("b", AbTests::TournamentGroupConfig{"t2"});
+  ::Rx::OrderedDictionary<std::string, std::string> variants;
+  variants.Set("groupB", "t2");
+  auto config = std::make_shared<CommonConfiguration>("main", variants, 3,
+                                                      std::make_shared<PlatformConfiguration>("1.2.0", "1.0.0"),
+                                                      std::make_shared<PlatformConfiguration>("1.3.0", "1.1.0"), ab);
+  ExpectStableRoundTrips(config, "CommonConfiguration");
+  const std::string wire = JsonConverter::SerializeToJson(config, JsonSettings::SnakeCaseSerializerSettings());
+  for (const char* key : {"\"i_os_configuration\":{\"min_soft_version\":\"1.3.0\"", "\"tournament_variants\":{\"group_b\":",
+                          "\"default_ads_group_config\":{\"before_game\":{\"type\":3,\"count\":2,\"games_count\":3}",
+                          "\"ads_group\":{\"zeta\":", "\"default_tournament_group_config\":{\"id\":\"g0\"}"}) {
+    EXPECT_NE(wire.find(key), std::string::npos) << key;
+  }
+
+  auto room = std::make_shared<RoomStorageData>();
+  room->id = "r1";
+  room->state = RoomState::WIN;
+  room->startDateTime = DateTimeFromUnixSeconds(1700000000);
+  room->participantCount = -1;  // signed: kept as sent
+  room->ownScore = 4294967295u;
+  room->ownReward = RewardData{1, 2.5, 3, {RewardOption{0.1, 2, 4}}, 7};
+  room->leaderboardPlaces = {RoomPlacementStorageData{LeaderboardUserData{"u", "Bo", "a1", 1, 10, false, true, 2}, {}}};
+  TournamentParticipationStorageData participation{"p1", "t1", DateTimeFromUnixSeconds(1700000001), "r1", {room, nullptr},
+                                                  true};
+  ExpectStableRoundTrips(std::vector<TournamentParticipationStorageData>{participation}, "participations");
+
+  auto leaderboard = std::make_shared<LeaderboardData>();
+  leaderboard->id = "lb";
+  leaderboard->placementsRewards = {Range(0, 0, 1, 0.5)};
+  leaderboard->totalReward = TotalReward(leaderboard->placementsRewards);
+  leaderboard->type = LedaerboardType::MEDALS;
+  leaderboard->state = LeaderboardState::IN_PROGRESS;
+  ExpectStableRoundTrips(std::vector<std::shared_ptr<LeaderboardData>>{leaderboard}, "leaderboards");
+
+  auto game = std::make_shared<GameData>();
+  game->id = "g";
+  game->gameplay.text = R"({"b":[1,2.5,{"c":null}],"a":"x"})";
+  ExpectStableRoundTrips(game, "GameData");
+  ExpectStableRoundTrips(WithdrawData{"a@b.c", 12.75}, "WithdrawData");
+  ExpectStableRoundTrips(SampleTournament(), "TournamentStorageData");
+}
+
 TEST(SharedRecordsTest, CorruptCacheEntriesFailWithThePath) {
   const std::pair<const char*, const char*> cases[] = {
       {R"([{"rounds":[{"participantCount":-1}]}])", "[0].rounds[0].participantCount"},
