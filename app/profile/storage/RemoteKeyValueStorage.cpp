@@ -12,6 +12,14 @@ bool Contains(const std::vector<std::string>& keys, const std::string& key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// Removes the first occurrence; false when there is none.
+bool RemoveFirst(std::vector<std::string>& keys, const std::string& key) {
+  auto it = std::find(keys.begin(), keys.end(), key);
+  if (it == keys.end()) return false;
+  keys.erase(it);
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<RemoteKeyValueStorage> RemoteKeyValueStorage::Create(Ctx ctx) {
@@ -22,16 +30,16 @@ std::shared_ptr<RemoteKeyValueStorage> RemoteKeyValueStorage::Create(Ctx ctx) {
   return storage;
 }
 
-RemoteKeyValueStorage::RemoteKeyValueStorage(Ctx ctx) : _ctx(std::move(ctx)) {}
-
-std::shared_ptr<IExtendedKeyValueStorage> RemoteKeyValueStorage::PinnedLocalStorage() const {
-  auto pinned = _ctx.localStorage->ForOwner(_ctx.localStorage->OwnerId());
-  return pinned ? pinned : _ctx.localStorage;
+RemoteKeyValueStorage::RemoteKeyValueStorage(Ctx ctx)
+    : _ctx(std::move(ctx)), _playerId(_ctx.localStorage->OwnerId()) {
+  _player = _ctx.localStorage->ForOwner(_playerId);
+  if (!_player) _player = _ctx.localStorage;
 }
 
+bool RemoteKeyValueStorage::PlayerStillSignedIn() const { return _ctx.localStorage->OwnerId() == _playerId; }
+
 void RemoteKeyValueStorage::SendPendingProperties() {
-  auto player = PinnedLocalStorage();
-  _propertiesToSync = player->Load<std::vector<std::string>>(PROPERTIES_TO_SYNC_SAVE);
+  _propertiesToSync = _player->Load<std::vector<std::string>>(PROPERTIES_TO_SYNC_SAVE);
   if (_ctx.profileCustomProperties) {
     _ctx.profileCustomProperties->ForEach(
         [this](const std::string& key, const std::string& value) { _customProperties.Set(key, value); });
@@ -41,7 +49,7 @@ void RemoteKeyValueStorage::SendPendingProperties() {
   // the server's value.
   std::vector<std::string> sendable;
   for (const auto& key : _propertiesToSync) {
-    auto value = player->Load<std::optional<std::string>>(key, std::nullopt);
+    auto value = _player->Load<std::optional<std::string>>(key, std::nullopt);
     if (!value) {
       ::Debug::LogError("RemoteKeyValueStorage: pending property '" + key + "' has no local value, dropped");
       continue;
@@ -51,9 +59,9 @@ void RemoteKeyValueStorage::SendPendingProperties() {
   }
   if (sendable.size() != _propertiesToSync.size()) {
     _propertiesToSync = sendable;
-    player->Save(PROPERTIES_TO_SYNC_SAVE, _propertiesToSync);
+    _player->Save(PROPERTIES_TO_SYNC_SAVE, _propertiesToSync);
   }
-  for (const auto& key : sendable) SendProperty(key, player);
+  for (const auto& key : sendable) SendProperty(key);
 }
 
 std::optional<std::string> RemoteKeyValueStorage::LoadJson(const std::string& key) {
@@ -62,37 +70,41 @@ std::optional<std::string> RemoteKeyValueStorage::LoadJson(const std::string& ke
 }
 
 void RemoteKeyValueStorage::SaveJson(const std::string& key, const std::string& json) {
-  auto player = PinnedLocalStorage();
   _customProperties.Set(key, json);
-  player->Save(key, json);  // the JSON text, kept as a JSON string
+  _player->Save(key, json);  // the JSON text, kept as a JSON string
   _propertiesToSync.push_back(key);
-  player->Save(PROPERTIES_TO_SYNC_SAVE, _propertiesToSync);
-  SendProperty(key, std::move(player));
+  _player->Save(PROPERTIES_TO_SYNC_SAVE, _propertiesToSync);
+  SendProperty(key);
 }
 
-void RemoteKeyValueStorage::SendProperty(const std::string& key, std::shared_ptr<IExtendedKeyValueStorage> player) {
+void RemoteKeyValueStorage::SendProperty(const std::string& key) {
   const std::string* value = _customProperties.Find(key);
   if (!value || !Contains(_propertiesToSync, key)) {
     ::Debug::LogError("RemoteKeyValueStorage: Can't Send property async with key:'" + key + "'!");
     return;
   }
-  // Two sends of one key in flight could reach the server in either order; the one on its
-  // way sends the newest value again when it is confirmed.
-  if (Contains(_sendingKeys, key)) return;
+  // Two sends of one key in flight could reach the server in either order; this write goes
+  // out, with the newest value, when the one on its way has been answered.
+  if (Contains(_sendingKeys, key)) {
+    if (!Contains(_writtenWhileSending, key)) _writtenWhileSending.push_back(key);
+    return;
+  }
+  // The body would carry the new player's credentials: it waits for its own player's next start.
+  if (!PlayerStillSignedIn()) {
+    DEBUG_LOG_WARNING("RemoteKeyValueStorage: property '" + key + "' stays pending, its player has signed out");
+    return;
+  }
   _sendingKeys.push_back(key);
   SendSetPropertyData data;
   data.key = key;
   data.value = *value;
   auto send = _ctx.profileApiClient->SetProperty(std::move(data));
   // Nobody awaits the send; it pins this store until it is answered.
-  AwaitSend(std::static_pointer_cast<RemoteKeyValueStorage>(shared_from_this()), key, std::move(player),
-            std::move(send));
+  AwaitSend(std::static_pointer_cast<RemoteKeyValueStorage>(shared_from_this()), key, std::move(send));
 }
 
 Framework::Async::Task<void> RemoteKeyValueStorage::AwaitSend(std::shared_ptr<RemoteKeyValueStorage> self,
-                                                              std::string key,
-                                                              std::shared_ptr<IExtendedKeyValueStorage> player,
-                                                              Framework::Async::Task<void> send) {
+                                                              std::string key, Framework::Async::Task<void> send) {
   bool confirmed = false;
   try {
     co_await send;
@@ -100,22 +112,25 @@ Framework::Async::Task<void> RemoteKeyValueStorage::AwaitSend(std::shared_ptr<Re
   } catch (...) {
     // Already logged (credentials masked) by the API base.
   }
-  auto& sending = self->_sendingKeys;
-  if (auto it = std::find(sending.begin(), sending.end(), key); it != sending.end()) sending.erase(it);
-  if (!confirmed) {
+  RemoveFirst(self->_sendingKeys, key);
+  const bool writtenAgain = RemoveFirst(self->_writtenWhileSending, key);
+  if (confirmed) {
+    self->OnPropertySent(key);
+  } else {
     DEBUG_LOG_WARNING("RemoteKeyValueStorage: property '" + key + "' stays pending until the next start");
-    co_return;
   }
-  self->OnPropertySent(key, *player);
-  if (Contains(self->_propertiesToSync, key)) self->SendProperty(key, std::move(player));
+  // A failed send is not retried in this run; a write made meanwhile still gets its own send.
+  // After a confirmed one, entries left by earlier failures go out with the newest value, so
+  // the list empties without waiting for a restart.
+  const bool sendAgain = writtenAgain || (confirmed && Contains(self->_propertiesToSync, key));
+  if (sendAgain && !self->IsDisposed()) self->SendProperty(key);
 }
 
-void RemoteKeyValueStorage::OnPropertySent(const std::string& key, IExtendedKeyValueStorage& player) {
-  auto it = std::find(_propertiesToSync.begin(), _propertiesToSync.end(), key);
-  if (it != _propertiesToSync.end()) _propertiesToSync.erase(it);
-  // A later write of the key is still on its way: its value must stay on disk until confirmed.
-  if (!Contains(_propertiesToSync, key)) player.Delete(key);
-  player.Save(PROPERTIES_TO_SYNC_SAVE, _propertiesToSync);
+void RemoteKeyValueStorage::OnPropertySent(const std::string& key) {
+  RemoveFirst(_propertiesToSync, key);
+  // A later write of the key is still pending: its value must stay on disk until confirmed.
+  if (!Contains(_propertiesToSync, key)) _player->Delete(key);
+  _player->Save(PROPERTIES_TO_SYNC_SAVE, _propertiesToSync);
 }
 
 }  // namespace Vornek::Quintar

@@ -69,13 +69,14 @@ TEST_P(ApiClientsWire, PostsExactlyThisBody) {
                   std::make_shared<TutorialApiClient>(server.BaseUrl(), auth)};
 
   Started started = c.call(clients);
-  env.Settle(0);
+  env.Settle();
 
   ASSERT_TRUE(started.completed());
   ASSERT_EQ(started.fault(), "");
   ASSERT_EQ(server.TotalRequestCount(), 1u);
   const auto request = server.Requests(c.path).at(0);
   EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.target, std::string("/") + c.path);
   EXPECT_EQ(request.body, c.body);
   if (c.body.empty()) {
     EXPECT_FALSE(request.Header("Content-Type"));
@@ -202,6 +203,30 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A success without "result" (or with a null one) reads as nothing, never as a fault.
+TEST(ApiClientsAnswer, SuccessWithoutAResultReadsAsNullOrEmpty) {
+  ProfileTestEnv env;
+  TestSupport::TestHttpServer server;
+  server.SetFallback("config/common", ScriptedAnswer::Body(R"({"success":true})"));
+  server.SetFallback("profile/info", ScriptedAnswer::Ok("null"));
+  server.SetFallback("onboarding/game-result", ScriptedAnswer::Ok("null"));
+  auto auth = SignedIn("u-7", "tok-7");
+  auto common = std::make_shared<CommonApiClient>(server.BaseUrl());
+  auto profile = std::make_shared<ProfileApiClient>(server.BaseUrl(), auth);
+  auto tutorial = std::make_shared<TutorialApiClient>(server.BaseUrl(), auth);
+
+  auto config = common->GetUserConfigAsync();
+  auto info = profile->GetProfileAsync();
+  auto results = tutorial->GetTutorialGameResultsAsync();
+  env.Settle();
+
+  ASSERT_TRUE(config.IsCompleted() && info.IsCompleted() && results.IsCompleted());
+  EXPECT_EQ(FaultText(config) + FaultText(info) + FaultText(results), "");
+  EXPECT_FALSE(config.GetResult());
+  EXPECT_FALSE(info.GetResult());
+  EXPECT_TRUE(results.GetResult().empty());
+}
 
 }  // namespace
 }  // namespace ProfileTests

@@ -1,6 +1,6 @@
 // The server-synced store against the loopback backend: pending writes on disk until
-// confirmed, repeated writes of one key, pending keys without a value, and a send that is
-// confirmed after another player signed in.
+// confirmed, repeated writes of one key, pending keys without a value, and a store whose
+// player has been replaced by another sign-in.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -66,13 +66,26 @@ TEST_F(RemoteStorageTest, AWriteIsReadableAtOncePendingOnDiskAndClearedWhenConfi
   EXPECT_EQ(Pending(), Keys{kKey});
   EXPECT_EQ(Preferences::GetString(std::string("p-1_") + kKey), R"("true")");  // the JSON text as a JSON string
 
-  env.Settle();
+  env.Settle(kRetryWindowSeconds);
   ASSERT_EQ(server.RequestCount(kPath), 1u);
   EXPECT_EQ(server.Requests(kPath)[0].body,
             R"({"id":"p-1","token":"tok-1","key":"WAITING_SCREEN_TUTORIAL_SAVE","value":"true"})");
   EXPECT_EQ(Pending(), Keys{});
   EXPECT_FALSE(Preferences::HasKey(std::string("p-1_") + kKey));
   EXPECT_TRUE(store->Load<bool>(kKey));
+}
+
+// Disposing the store (the gaming state going away) does not cut off a send on its way.
+TEST_F(RemoteStorageTest, ASendOnItsWayCompletesAfterTheStoreIsDisposedAndDropped) {
+  server.SetFallback(kPath, ScriptedAnswer::Ok());
+  auto store = CreateStore();
+  store->Save(kKey, true);
+  store->Dispose();
+  store.reset();
+  env.Settle(kRetryWindowSeconds);
+  EXPECT_EQ(Posted(), std::vector<std::string>{"true"});
+  EXPECT_EQ(Pending(), Keys{});
+  EXPECT_FALSE(Preferences::HasKey(std::string("p-1_") + kKey));
 }
 
 struct TwoWritesCase {
@@ -110,7 +123,7 @@ TEST_P(TwoWritesOfOneKey, EndWithNothingPendingAndTheNewestValueOnTheServer) {
   auto store = CreateStore();
   store->Save(kKey, 1);
   store->Save(kKey, 2);
-  env.Settle();
+  env.Settle(2 * kRetryWindowSeconds);  // the second send starts when the first has run out
 
   EXPECT_EQ(Posted(), c.postedInRun);
   EXPECT_EQ(Pending(), c.pendingAfterRun);
@@ -121,7 +134,7 @@ TEST_P(TwoWritesOfOneKey, EndWithNothingPendingAndTheNewestValueOnTheServer) {
   // The next start loads the profile as the server has it now.
   store->Dispose();
   auto restarted = CreateStore({{kKey, ServerValue()}});
-  env.Settle();
+  env.Settle(kRetryWindowSeconds);
   EXPECT_EQ(Pending(), Keys{});
   EXPECT_FALSE(Preferences::HasKey(std::string("p-1_") + kKey));
   EXPECT_EQ(ServerValue(), "2");  // never a null, never the older value
@@ -135,11 +148,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     {ScriptedAnswer::Ok(), ScriptedAnswer::Fail("server_error", "try later")},
                                     {kKey},
                                     {"1", "2"}},
-                      TwoWritesCase{"FirstFails", {ScriptedAnswer::Fail("server_error", "try later")}, {kKey, kKey}, {"1"}},
+                      // The second write still gets its own send; the entry the failure
+                      // left goes out with the newest value once that is confirmed.
+                      TwoWritesCase{"FirstFailsThenSucceeds",
+                                    {ScriptedAnswer::Fail("server_error", "try later")},
+                                    {},
+                                    {"1", "2", "2"}},
+                      // Each send is tried three times.
                       TwoWritesCase{"Offline",
-                                    {ScriptedAnswer::Drop(), ScriptedAnswer::Drop(), ScriptedAnswer::Drop()},
+                                    std::vector<ScriptedAnswer>(6, ScriptedAnswer::Drop()),
                                     {kKey, kKey},
-                                    {"1", "1", "1"}}),
+                                    {"1", "1", "1", "2", "2", "2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteStorageTest, APendingKeyWithoutALocalValueIsDroppedNotSent) {
@@ -148,7 +167,7 @@ TEST_F(RemoteStorageTest, APendingKeyWithoutALocalValueIsDroppedNotSent) {
   local->Save(kKey, std::string("true"));
 
   auto store = CreateStore({{"AgeConfirmed", "true"}});
-  env.Settle();
+  env.Settle(kRetryWindowSeconds);
 
   EXPECT_TRUE(env.log.Contains(Engine::LogLevel::Error, "pending property 'AgeConfirmed' has no local value"));
   EXPECT_EQ(server.RequestCount(kPath), 1u);
@@ -160,30 +179,48 @@ TEST_F(RemoteStorageTest, APendingKeyWithoutALocalValueIsDroppedNotSent) {
 TEST_F(RemoteStorageTest, UnreadableStoredStateIsLoggedAndStartsClean) {
   Preferences::SetString("p-1_PROPERTIES_TO_SYNC_SAVE", "[\"AgeConfirmed\",");
   auto store = CreateStore({{kKey, "not json"}});
-  env.Settle();
+  env.Settle(kRetryWindowSeconds);
   EXPECT_EQ(server.TotalRequestCount(), 0u);
   EXPECT_EQ(store->Load<int>(kKey, 4), 4);
   EXPECT_TRUE(env.log.Contains(Engine::LogLevel::Error, "the stored value of 'PROPERTIES_TO_SYNC_SAVE'"));
   EXPECT_TRUE(env.log.Contains(Engine::LogLevel::Error, "RemoteKeyValueStorage: the stored value of"));
 }
 
-TEST_F(RemoteStorageTest, ASendConfirmedAfterAnotherSignInEditsOnlyItsOwnPlayer) {
+// The store belongs to the player signed in when it was made: a send answered after
+// another sign-in edits that player's entries only, and nothing more goes out with the new
+// player's credentials; the rest waits for the first player's next start.
+TEST_F(RemoteStorageTest, AfterAnotherSignInTheStoreEditsAndSendsOnlyForItsOwnPlayer) {
   server.SetFallback(kPath, ScriptedAnswer::Ok());
   auto store = CreateStore();
-  store->Save(kKey, true);
+  store->Save(kKey, 1);
+  store->Save(kKey, 2);  // waits for the first send's answer
 
   // Another player signs in before the answer arrives, with writes of their own pending.
   local->SetUserId("p-2");
+  auth->SetValue(std::make_shared<const AuthenticationData>("p-2", "tok-2"));
   local->Save("AgeConfirmed", std::string("true"));
   local->Save(kKey, std::string("false"));
   local->Save(RemoteKeyValueStorage::PROPERTIES_TO_SYNC_SAVE, Keys{"AgeConfirmed", kKey});
-  env.Settle();
+  store->Save("AgeConfirmed", false);  // a late write of the old screen
+  env.Settle(kRetryWindowSeconds);
 
-  ASSERT_EQ(server.RequestCount(kPath), 1u);
-  EXPECT_EQ(Pending("p-1"), Keys{});
-  EXPECT_FALSE(Preferences::HasKey(std::string("p-1_") + kKey));
+  EXPECT_EQ(Posted(), std::vector<std::string>{"1"});  // Posted() checks every body is p-1's
+  EXPECT_EQ(server.TotalRequestCount(), 1u);
+  EXPECT_EQ(Pending("p-1"), (Keys{kKey, "AgeConfirmed"}));
+  EXPECT_EQ(Preferences::GetString(std::string("p-1_") + kKey), R"("2")");
   EXPECT_EQ(Pending("p-2"), (Keys{"AgeConfirmed", kKey}));
   EXPECT_EQ(Preferences::GetString(std::string("p-2_") + kKey), R"("false")");
+  EXPECT_EQ(Preferences::GetString("p-2_AgeConfirmed"), R"("true")");
+
+  // The first player's next start sends what was left.
+  store->Dispose();
+  local->SetUserId("p-1");
+  auth->SetValue(std::make_shared<const AuthenticationData>("p-1", "tok-1"));
+  CreateStore();
+  env.Settle(kRetryWindowSeconds);
+  EXPECT_EQ(Posted(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Pending("p-1"), Keys{});
+  EXPECT_EQ(Pending("p-2"), (Keys{"AgeConfirmed", kKey}));
 }
 
 TEST_F(RemoteStorageTest, CreationNeedsItsCollaborators) {

@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "app/profile/storage/LocalKeyValueStorage.h"
 #include "app/profile/storage/RemoteKeyValueStorage.h"
 #include "engine/Preferences.h"
+#include "support/SelfRestart.h"
 #include "support/TestHttpServer.h"
 #include "profile/api/ProfileTestEnv.h"
-
-extern char** environ;
 
 using namespace Vornek::Quintar;
 namespace fs = std::filesystem;
@@ -27,22 +24,8 @@ const char* const kPhaseVariable = "QUINTAR_STORES_TEST_PHASE";
 constexpr const char* kKey = "WAITING_SCREEN_TUTORIAL_SAVE";
 
 int RunChildPhase(const fs::path& folder, const std::string& phase) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  env.push_back(std::string(kFolderVariable) + "=" + folder.string());
-  env.push_back(std::string(kPhaseVariable) + "=" + phase);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::string filter = "--gtest_filter=StoresRestart.ChildPhase";
-  std::vector<char*> argv = {self.data(), filter.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return TestSupport::RunTestInChildProcess("StoresRestart.ChildPhase",
+                                            {{kFolderVariable, folder.string()}, {kPhaseVariable, phase}});
 }
 
 std::shared_ptr<RemoteKeyValueStorage> CreateRemote(std::shared_ptr<LocalKeyValueStorage> local, const std::string& host) {
@@ -52,7 +35,7 @@ std::shared_ptr<RemoteKeyValueStorage> CreateRemote(std::shared_ptr<LocalKeyValu
 }
 
 TEST(StoresRestart, ValuesAndOfflineWritesSurviveAProcessRestart) {
-  const fs::path folder = NewDataFolder();
+  const fs::path folder = TestSupport::NewTempFolder("quintar-stores-restart");
   EXPECT_EQ(RunChildPhase(folder, "offline"), 0);
   EXPECT_EQ(RunChildPhase(folder, "online"), 0);
   fs::remove_all(folder);
@@ -80,7 +63,7 @@ TEST(StoresRestart, ChildPhase) {
     auto remote = CreateRemote(local, unreachable);
     remote->Save(kKey, true);
     EXPECT_TRUE(remote->Load<bool>(kKey));
-    env.Settle();  // every attempt fails
+    env.Settle(kRetryWindowSeconds);  // every attempt fails
     EXPECT_TRUE(remote->Load<bool>(kKey));
     // An abrupt end: no shutdown, no save at exit, no destructors.
     std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
@@ -94,7 +77,7 @@ TEST(StoresRestart, ChildPhase) {
   server.SetFallback("profile/set-property", TestSupport::ScriptedAnswer::Ok());
   auto remote = CreateRemote(local, server.BaseUrl());
   EXPECT_TRUE(remote->Load<bool>(kKey));  // the pending value, before the server confirms it
-  env.Settle();
+  env.Settle(kRetryWindowSeconds);
   ASSERT_EQ(server.RequestCount("profile/set-property"), 1u);
   EXPECT_EQ(server.Requests("profile/set-property")[0].body,
             R"({"id":"p-1","token":"tok-1","key":"WAITING_SCREEN_TUTORIAL_SAVE","value":"true"})");
