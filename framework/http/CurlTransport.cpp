@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 
 namespace Vornek::Framework::Networking {
 
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -22,12 +17,44 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+// The shared transport. Leaked on purpose: the at-exit stop below may run after static
+// destructors registered later.
+std::mutex& SharedMutex() {
+  static auto* mutex = new std::mutex();
+  return *mutex;
+}
+std::weak_ptr<CurlTransport>& SharedTransport() {
+  static auto* shared = new std::weak_ptr<CurlTransport>();
+  return *shared;
+}
+
+// A process that exits with the worker running (a client kept in a static, an exit() from
+// app code) stops it first: the worker must not run while static objects and the TLS
+// library's own at-exit cleanup (registered by curl's global init, so run after this) go.
+void StopWorkerAtExit() {
+  std::shared_ptr<CurlTransport> transport;
+  {
+    std::lock_guard lock(SharedMutex());
+    transport = SharedTransport().lock();
+  }
+  if (transport) transport->Stop();
+}
+
 void GlobalInitOnce() {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    std::atexit(StopWorkerAtExit);
+  });
 }
 
 }  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
   for (const auto& [key, value] : headers) {
@@ -167,13 +194,11 @@ struct CurlTransport::State {
 };
 
 std::shared_ptr<CurlTransport> CurlTransport::Acquire() {
-  static std::mutex mutex;
-  static std::weak_ptr<CurlTransport> shared;
-  std::lock_guard lock(mutex);
-  auto transport = shared.lock();
+  std::lock_guard lock(SharedMutex());
+  auto transport = SharedTransport().lock();
   if (!transport) {
     transport = std::make_shared<CurlTransport>();
-    shared = transport;
+    SharedTransport() = transport;
   }
   return transport;
 }
@@ -184,14 +209,18 @@ CurlTransport::CurlTransport() {
   _thread = std::thread(&CurlTransport::Run, _state);
 }
 
-CurlTransport::~CurlTransport() {
+CurlTransport::~CurlTransport() { Stop(); }
+
+void CurlTransport::Stop() {
+  std::lock_guard stopLock(_stopMutex);
   {
     std::lock_guard lock(_state->mutex);
     _state->stopping = true;
   }
   curl_multi_wakeup(_state->multi);
+  if (!_thread.joinable()) return;
   if (_thread.get_id() == std::this_thread::get_id()) {
-    _thread.detach();
+    _thread.detach();  // the worker's own callback let go of the transport: it finishes on its own
   } else {
     _thread.join();
   }
@@ -206,9 +235,21 @@ void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, B
   transfer->completion = std::move(completion);
   {
     std::lock_guard lock(_state->mutex);
-    _state->queued.push_back(std::move(transfer));
+    if (!_state->stopping) {
+      _state->queued.push_back(std::move(transfer));
+      transfer = nullptr;
+    }
   }
-  curl_multi_wakeup(_state->multi);
+  if (!transfer) {
+    curl_multi_wakeup(_state->multi);
+    return;
+  }
+  // Stopped (the process is exiting): fail at once instead of waiting for a worker that is gone.
+  TransferResult result;
+  result.error = "the HTTP client was shut down before the request was sent";
+  auto failed = std::move(transfer->completion);
+  transfer.reset();
+  if (failed) failed(std::move(result));
 }
 
 void CurlTransport::Run(std::shared_ptr<State> state) {

@@ -1,7 +1,7 @@
 // The process's libcurl worker: one thread driving one curl multi handle for every
 // HttpClient. Acquire() shares it; the thread stops (aborting what is still running) when
-// the last holder lets go. Callbacks run on the worker thread; HttpClient moves results
-// to the main thread.
+// the last holder lets go, or when the process exits. Callbacks run on the worker thread;
+// HttpClient moves results to the main thread.
 #pragma once
 
 #include <functional>
@@ -39,7 +39,13 @@ class CurlTransport {
   CurlTransport(const CurlTransport&) = delete;
   CurlTransport& operator=(const CurlTransport&) = delete;
 
+  // Any thread. The completion runs once, on the worker thread (on the calling thread when
+  // the transport has already stopped); progress and completion are destroyed there too.
   void Start(HttpRequestMessage request, TransferOptions options, BodyProgress progress, Completion completion);
+
+  // Ends the worker: what is queued or running completes as a failure, then the thread is
+  // joined. Idempotent; the destructor and the process's exit call it.
+  void Stop();
 
  private:
   struct Transfer;
@@ -50,6 +56,7 @@ class CurlTransport {
   // a completion drops the last client); the worker then finishes on its own.
   std::shared_ptr<State> _state;
   std::thread _thread;
+  std::mutex _stopMutex;
 };
 
 }  // namespace Vornek::Framework::Networking

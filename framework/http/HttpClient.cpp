@@ -1,8 +1,12 @@
 #include "framework/http/HttpClient.h"
 
 #include <atomic>
+#include <stdexcept>
+#include <unordered_map>
 
+#include "engine/Frame.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Runtime.h"
 #include "framework/http/SecretMasking.h"
 
 namespace Vornek::Framework::Networking {
@@ -18,6 +22,56 @@ struct InFlightToken {
   InFlightToken(const InFlightToken&) = delete;
   InFlightToken& operator=(const InFlightToken&) = delete;
 };
+
+using ResponseSource = Async::TaskCompletionSource<HttpResponseMessage>;
+
+// The current runtime's exchanges that wait for their answer, owned by a frame hook: the
+// runtime's shutdown abandons them there, on the main thread. The worker thread only holds
+// a weak reference, so it never owns (and never destroys) waiting code, and an answer that
+// arrives after its runtime has gone, or in a later runtime, completes nothing.
+class PendingExchanges {
+ public:
+  PendingExchanges() = default;
+  PendingExchanges(const PendingExchanges&) = delete;
+  PendingExchanges& operator=(const PendingExchanges&) = delete;
+  ~PendingExchanges() {
+    // Abandoning may destroy coroutine frames that reach back here: empty the map first.
+    auto sources = std::move(_sources);
+    _sources.clear();
+  }
+
+  uint64_t Add(std::shared_ptr<ResponseSource> source) {
+    _sources.emplace(++_lastId, std::move(source));
+    return _lastId;
+  }
+  std::shared_ptr<ResponseSource> Take(uint64_t id) {
+    auto it = _sources.find(id);
+    if (it == _sources.end()) return nullptr;
+    auto source = std::move(it->second);
+    _sources.erase(it);
+    return source;
+  }
+
+ private:
+  uint64_t _lastId = 0;
+  std::unordered_map<uint64_t, std::shared_ptr<ResponseSource>> _sources;
+};
+
+// Null without a runtime or off its main thread.
+std::shared_ptr<PendingExchanges> CurrentPendingExchanges() {
+  static auto* slot = new std::weak_ptr<PendingExchanges>();  // used by code running at exit too
+  if (!Engine::MainThreadDispatcher::IsMainThread()) return nullptr;
+  if (auto pending = slot->lock()) return pending;
+  if (!Engine::Runtime::Current()) return nullptr;
+  auto pending = std::make_shared<PendingExchanges>();
+  try {
+    Engine::Frame::AddHook(Engine::FramePhase::EndOfFrame, [pending] {});
+  } catch (const std::logic_error&) {
+    return nullptr;  // the runtime is being torn down
+  }
+  *slot = pending;
+  return pending;
+}
 
 }  // namespace
 
@@ -36,17 +90,27 @@ Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage reques
   for (const auto& [name, value] : _defaultHeaders) {
     if (!FindHeader(request.headers, name)) request.headers.emplace_back(name, value);
   }
-  auto source = std::make_shared<Async::TaskCompletionSource<HttpResponseMessage>>();
-  auto task = source->GetTask();
-  auto token = std::make_shared<InFlightToken>();
   std::string uri = request.uri;
+  auto pending = CurrentPendingExchanges();
+  if (!pending) {
+    return Async::Task<HttpResponseMessage>::FromException(std::make_exception_ptr(HttpRequestException(
+        SecretMasking::MaskText("HTTP request to " + uri + " failed: no engine runtime on this thread to deliver the answer"))));
+  }
+  auto source = std::make_shared<ResponseSource>();
+  auto task = source->GetTask();
+  uint64_t id = pending->Add(std::move(source));
+  std::weak_ptr<PendingExchanges> weakPending = pending;
+  auto token = std::make_shared<InFlightToken>();
   TransferOptions transfer{_options.totalTimeoutSeconds, _options.noProxy, _options.useProxy};
 
   _transport->Start(std::move(request), std::move(transfer), std::move(bodyProgress),
-                    [source, token, uri](TransferResult result) {
+                    [weakPending, id, token, uri](TransferResult result) {
                       // Worker thread: hand over plain data only; the task completes on the main thread.
                       auto shared = std::make_shared<TransferResult>(std::move(result));
-                      Engine::MainThreadDispatcher::Post([source, token, uri, shared] {
+                      Engine::MainThreadDispatcher::Post([weakPending, id, token, uri, shared] {
+                        auto pending = weakPending.lock();
+                        auto source = pending ? pending->Take(id) : nullptr;
+                        if (!source) return;
                         if (shared->error.empty()) {
                           source->TrySetResult(std::move(shared->response));
                         } else {

@@ -1,7 +1,10 @@
 // The HTTP client shared by a web-API client's requests: default request headers (the
 // User-Agent), the transfer options, and SendAsync. Exchanges run on the process's libcurl
 // worker thread; the task completes on the main thread (posted through the engine's
-// dispatcher), so app code never sees a worker thread.
+// dispatcher), so app code never sees a worker thread. The waiting tasks belong to the
+// current runtime, never to the worker: a client may go with requests pending (they
+// finish; the last client's going stops the worker and faults them), and so may the
+// runtime (its shutdown abandons them on the main thread).
 #pragma once
 
 #include <cstddef>
@@ -32,7 +35,10 @@ class HttpClient {
   const HttpClientOptions& Options() const { return _options; }
 
   // Any status is a completed exchange; a transport failure faults the task with
-  // HttpRequestException. bodyProgress runs on the worker thread.
+  // HttpRequestException. Main thread, with a runtime (without one the task faults at once).
+  // The runtime's shutdown abandons the exchanges still waiting: their awaiting code never
+  // resumes and is released there. bodyProgress runs, and is destroyed, on the worker
+  // thread: it may capture weak references and plain data only.
   Async::Task<HttpResponseMessage> SendAsync(HttpRequestMessage request,
                                              CurlTransport::BodyProgress bodyProgress = nullptr);
 

@@ -11,6 +11,7 @@
 
 #include "framework/http/HttpIo.h"
 #include "framework/json/JsonCodec.h"
+#include "framework/json/JsonSerializationException.h"
 #include "framework/json/JsonSettings.h"
 #include "rx/ReactiveProperty.h"
 
@@ -41,12 +42,20 @@ concept Dictionary = requires {
   typename T::mapped_type;
 };
 
+// Rethrows a JSON error of an answer without what could quote a credential: the token a
+// parse error last read, a credential member's value that did not fit its type.
+[[noreturn]] void RethrowAnswerJsonError(const Serialization::JsonSerializationException& error);
+
 // Fills `to` from the JSON text; nothing happens for an empty text or a null target.
 template <class TOutput>
 void PopulateObject(const std::string& text, TOutput* to, const SerializerSettings* settings) {
   if (text.empty() || !to) return;
-  Json::PopulateFromJsonValue(Json::Parse(text), *to,
-                              settings ? *settings : Serialization::JsonSettings::DefaultSettings());
+  try {
+    Json::PopulateFromJsonValue(Json::Parse(text), *to,
+                                settings ? *settings : Serialization::JsonSettings::DefaultSettings());
+  } catch (const Serialization::JsonSerializationException& error) {
+    RethrowAnswerJsonError(error);
+  }
 }
 
 class ISerializationHttpClient {

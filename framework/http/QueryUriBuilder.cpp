@@ -1,19 +1,10 @@
 #include "framework/http/QueryUriBuilder.h"
 
-#include <algorithm>
 #include <cctype>
 
+#include "framework/http/HttpMessages.h"
+
 namespace Vornek::Framework::Networking {
-
-namespace {
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-}  // namespace
 
 QueryUriBuilder::QueryUriBuilder(std::string url) : _url(std::move(url)) {}
 

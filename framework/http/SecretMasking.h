@@ -13,12 +13,15 @@ namespace SecretMasking {
 
 inline constexpr std::string_view MASK = "********";
 
-// A JSON body keeps its layout: each credential member's value (whatever its type) becomes
-// MASK and e-mail addresses inside strings are replaced. Not JSON: MaskText.
+// A body keeps its layout byte for byte apart from the masks: the value of each credential
+// member (text, number, object or array; null stays null) becomes "********" at any depth,
+// also in JSON cut off mid-way or escaped into a string; `name=value` forms and e-mail
+// addresses are masked too. Linear in the body's length, without recursion.
 std::string MaskBody(std::string_view body);
 
-// Pattern masking for free text: `"key":value` and `key=value` forms of the
-// credential names (":" forms only inside quotes: "Response code: 404" stays), and every e-mail address.
+// The same masking for any composed text (log lines, exception messages that embed bodies):
+// `"name": value` and `name=value` forms of the credential names ("Response code: 404"
+// stays), and every e-mail address.
 std::string MaskText(std::string_view text);
 
 // The member names treated as credentials (compared without case): token, pwd, old_pwd,

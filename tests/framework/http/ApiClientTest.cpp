@@ -15,8 +15,9 @@ namespace ApiTests {
 struct InfoData {
   std::string name;
   uint32_t level = 0;
+  uint32_t code = 0;
 };
-QUINTAR_JSON_RECORD(InfoData, name, level)
+QUINTAR_JSON_RECORD(InfoData, name, level, code)
 
 struct SignInRequestData {
   std::string login;
@@ -67,7 +68,7 @@ size_t ExceptionLines(HttpTests::HttpTestEnv& env) {
   return n;
 }
 
-enum class Fault { None, Download, Api, Transport };
+enum class Fault { None, Download, Api, Transport, Json };
 
 struct EnvelopeCase {
   const char* name;
@@ -103,6 +104,7 @@ TEST_P(ApiEnvelope, AgainstTheLoopbackBackend) {
     return;
   }
   EXPECT_EQ(ExceptionLines(env), 1u) << env.AllText();  // logged once, in the API base
+  EXPECT_EQ((env.AllText() + HttpTests::FaultText(task)).find("LEAK"), std::string::npos);
   bool transportOrHttp = c.fault == Fault::Download || c.fault == Fault::Transport;
   EXPECT_EQ(env.CountContaining("Max retry count exceeded, last reason: "), transportOrHttp ? 1u : 0u);
   try {
@@ -116,6 +118,9 @@ TEST_P(ApiEnvelope, AgainstTheLoopbackBackend) {
     EXPECT_EQ(std::string(e.what()), message);
   } catch (const HttpRequestException&) {
     EXPECT_EQ(c.fault, Fault::Transport);
+  } catch (const Vornek::Framework::Serialization::JsonSerializationException& e) {
+    EXPECT_EQ(c.fault, Fault::Json);
+    EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
   }
 }
 
@@ -140,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {ScriptedAnswer::Truncated(R"({"success":true,"result":{"name":"n"}})", 12),
                       ScriptedAnswer::Truncated(R"({"success":true,"result":{"name":"n"}})", 12),
                       ScriptedAnswer::Truncated(R"({"success":true,"result":{"name":"n"}})", 12)},
-                     3, 10, Fault::Transport, ""}),
+                     3, 10, Fault::Transport, ""},
+        // a malformed answer is not retried; its error quotes no credential
+        EnvelopeCase{"MalformedBody", {ScriptedAnswer::Body(R"({"success":true,"result":{"name":"tok-LEAK-1)")}, 1,
+                     0, Fault::Json, "Malformed JSON: "},
+        EnvelopeCase{"CredentialOfTheWrongType",
+                     {ScriptedAnswer::Body(R"({"success":true,"result":{"code":"tok-LEAK-2"}})")}, 1, 0, Fault::Json,
+                     "Error converting the value of a credential member. Path 'result.code'."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApiClient, SignInFailingWith500LeaksNoSecretIntoTheLog) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include "framework/http/CurlTransport.h"
 #include "support/TestHttpServer.h"
@@ -86,4 +88,35 @@ TEST(CurlTransport, RefusedConnectionIsATransportFailure) {
   auto result = Exchange(*transport, Request("GET", "http://127.0.0.1:" + std::to_string(port) + "/x"));
   EXPECT_NE(result.error, "");
   EXPECT_EQ(result.response.statusCode, 0);
+}
+
+TEST(CurlTransport, StopFailsEveryQueuedAndRunningTransferOnceAndLaterStartsAtOnce) {
+  TestSupport::TestHttpServer server;
+  auto slow = ScriptedAnswer::Body("late");
+  slow.delaySeconds = 1;
+  server.SetFallback("slow", slow);
+  CurlTransport transport;  // its own worker, not the shared one
+  std::mutex mutex;
+  std::vector<std::string> errors;
+  auto record = [&](TransferResult result) {
+    std::lock_guard lock(mutex);
+    errors.push_back(result.error);
+  };
+  TransferOptions options{.totalTimeoutSeconds = 20, .noProxy = "*", .useProxy = false};
+  for (int i = 0; i < 4; ++i) transport.Start(Request("GET", server.BaseUrl() + "slow"), options, nullptr, record);
+  while (server.RequestCount("slow") < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  transport.Start(Request("GET", server.BaseUrl() + "slow"), options, nullptr, record);  // may still be queued
+
+  auto started = std::chrono::steady_clock::now();
+  transport.Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+  {
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(errors.size(), 5u);
+    for (const auto& error : errors) EXPECT_NE(error, "");
+  }
+  transport.Start(Request("GET", server.BaseUrl() + "slow"), options, nullptr, record);
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(errors.size(), 6u);
+  transport.Stop();  // idempotent
 }

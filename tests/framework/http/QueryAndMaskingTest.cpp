@@ -35,6 +35,12 @@ TEST(SecretMasking, MasksCredentialsAtAnyDepthAndEmails) {
       {R"({"token":null,"tokens":12})", R"({"token":null,"tokens":12})"},
       {"token=abc&user=me@x.org&page=2", "token=********&user=********&page=2"},
       {R"({"token":"abc","pwd":"cut o)", R"({"token":"********","pwd":"********")"},
+      // the layout stays as sent; whole values are masked, whatever their type
+      {R"({ "a": 1.0, "b": "\u00e9", "password" : {"old": "x", "list": [1, "}"]}, "pwd":12 })",
+       R"({ "a": 1.0, "b": "\u00e9", "password" : "********", "pwd":"********" })"},
+      // JSON escaped into a string, and a query inside a string
+      {R"({"msg":"{\"token\":\"abc\",\"x\":1}","url":"http://h/?token=abc"})",
+       R"({"msg":"{\"token\":\"********\",\"x\":1}","url":"http://h/?token=********"})"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(SecretMasking::MaskBody(c.in), c.out) << c.in;
@@ -46,4 +52,14 @@ TEST(SecretMasking, TextKeepsStatusLinesAndMasksEmbeddedBodies) {
             "Response code: 500 InternalServerError\nRequest body: {\"password\":\"********\",\"email\":\"********\"}");
   EXPECT_EQ(SecretMasking::MaskText("GET http://h/p?email=a%40b.com&auth_token=zz"),
             "GET http://h/p?email=********&auth_token=********");
+}
+
+TEST(SecretMasking, LargeAndDeepBodiesNeitherCrashNorLeak) {
+  std::string page(1 << 20, 'x');
+  EXPECT_EQ(SecretMasking::MaskBody(page), page);
+  std::string longToken = R"({"token":")" + std::string(300000, 'a') + R"("})";
+  EXPECT_EQ(SecretMasking::MaskText(longToken), R"({"token":"********"})");
+  std::string deep = std::string(200000, '[') + R"({"pwd":"p"})" + std::string(200000, ']');
+  EXPECT_EQ(SecretMasking::MaskBody(deep),
+            std::string(200000, '[') + R"({"pwd":"********"})" + std::string(200000, ']'));
 }
