@@ -2,9 +2,6 @@
 // restart, and recovery from a corrupt database file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +14,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/SelfRestart.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
@@ -169,22 +167,8 @@ const char* const kFolderVariable = "QUINTAR_PREFS_TEST_FOLDER";
 const char* const kPhaseVariable = "QUINTAR_PREFS_TEST_PHASE";
 
 int RunChildPhase(const fs::path& folder, const std::string& phase) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  env.push_back(std::string(kFolderVariable) + "=" + folder.string());
-  env.push_back(std::string(kPhaseVariable) + "=" + phase);
-  std::vector<char*> envp;
-  for (auto& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  std::string self = fs::read_symlink("/proc/self/exe").string();
-  std::string filter = "--gtest_filter=PreferencesRestart.ChildPhase";
-  std::vector<char*> argv = {self.data(), filter.data(), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return TestSupport::RunTestInChildProcess("PreferencesRestart.ChildPhase",
+                                            {{kFolderVariable, folder.string()}, {kPhaseVariable, phase}});
 }
 
 TEST(PreferencesRestart, ValuesSurviveAProcessRestart) {
