@@ -19,8 +19,6 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 
-extern char** environ;
-
 namespace Engine {
 namespace {
 
