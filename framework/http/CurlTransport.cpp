@@ -50,21 +50,15 @@ void GlobalInitOnce() {
 
 }  // namespace
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
   for (const auto& [key, value] : headers) {
-    if (EqualsNoCase(key, name)) return value;
+    if (EqualsIgnoreCase(key, name)) return value;
   }
   return std::nullopt;
 }
 
 void SetHeader(HttpHeaders& headers, std::string name, std::string value) {
-  std::erase_if(headers, [&](const auto& h) { return EqualsNoCase(h.first, name); });
+  std::erase_if(headers, [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
   headers.emplace_back(std::move(name), std::move(value));
 }
 
@@ -97,7 +91,7 @@ struct CurlTransport::Transfer {
     if (colon == std::string_view::npos) return size * count;
     std::string name(Trim(line.substr(0, colon)));
     std::string value(Trim(line.substr(colon + 1)));
-    if (EqualsNoCase(name, "Content-Length")) {
+    if (EqualsIgnoreCase(name, "Content-Length")) {
       int64_t length = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
       if (ec == std::errc() && end == value.data() + value.size() && length >= 0) response.contentLength = length;

@@ -10,13 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "framework/text/Ascii.h"
+
 namespace Vornek::Framework::Networking {
 
 // Header lists keep their order and allow repeats; names compare without case.
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-// ASCII comparison without regard to letter case (header names, query keys).
-bool EqualsNoCase(std::string_view a, std::string_view b);
+// Header names and query keys compare without regard to ASCII letter case.
+using Text::EqualsIgnoreCase;
 
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name);
 void SetHeader(HttpHeaders& headers, std::string name, std::string value);

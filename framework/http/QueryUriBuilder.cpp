@@ -11,7 +11,7 @@ QueryUriBuilder::QueryUriBuilder(std::string url) : _url(std::move(url)) {}
 QueryUriBuilder& QueryUriBuilder::AddQueryParameter(std::string key, std::optional<std::string> value) {
   std::string text = value.value_or(std::string());
   for (auto& [existing, values] : _queryParameters) {
-    if (EqualsNoCase(existing, key)) {
+    if (EqualsIgnoreCase(existing, key)) {
       values.push_back(std::move(text));
       return *this;
     }

@@ -41,22 +41,11 @@ void JsonReader::FailConvert(const JsonValue& node, std::string_view typeName) c
 
 namespace Detail {
 
-bool IEquals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 JsonValue::const_iterator FindKey(const JsonValue& object, const std::string& key) {
   auto it = object.find(key);
   if (it != object.end()) return it;
   for (it = object.begin(); it != object.end(); ++it)
-    if (IEquals(it.key(), key)) return it;
+    if (Text::EqualsIgnoreCase(it.key(), key)) return it;
   return object.end();
 }
 

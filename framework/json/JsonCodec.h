@@ -25,6 +25,7 @@
 #include "framework/json/JsonSerializationException.h"
 #include "framework/json/JsonText.h"
 #include "framework/json/SerializerSettings.h"
+#include "framework/text/Ascii.h"
 
 namespace Vornek::Framework::Json {
 
@@ -117,7 +118,6 @@ std::optional<uint64_t> UnsignedFromString(std::string_view text);
 std::optional<double> DoubleFromString(std::string_view text);
 std::optional<bool> BoolFromString(std::string_view text);
 std::string NumberToString(double value);
-bool IEquals(std::string_view a, std::string_view b);
 
 template <class T>
 std::string IntegerTypeName() {
@@ -296,7 +296,7 @@ struct JsonAdapter<E> {
             return;
           }
         for (const auto& entry : EnumNamesOf<E>())
-          if (Detail::IEquals(text, entry.name)) {
+          if (Text::EqualsIgnoreCase(text, entry.name)) {
             target = entry.value;
             return;
           }

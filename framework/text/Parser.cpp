@@ -1,5 +1,7 @@
 #include "framework/text/Parser.h"
 
+#include "framework/text/Ascii.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,17 +16,6 @@ std::string_view Trim(std::string_view s) {
   while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool IEquals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 bool AllDigits(std::string_view s) {
@@ -157,8 +148,8 @@ std::optional<double> Parser::TryParseDouble(std::string_view text) {
 
 std::optional<bool> Parser::TryParseBool(std::string_view text) {
   text = Trim(text);
-  if (IEquals(text, "true")) return true;
-  if (IEquals(text, "false")) return false;
+  if (EqualsIgnoreCase(text, "true")) return true;
+  if (EqualsIgnoreCase(text, "false")) return false;
   return std::nullopt;
 }
 
