@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <utility>
 
 #include "engine/Application.h"
 #include "framework/analytics/AnalyticsConstants.h"
@@ -34,11 +35,17 @@ AnalyticsService::AnalyticsService(Ctx ctx) : _ctx(std::move(ctx)) {
   defaults.Set(AnalyticsConstants::Common::BUILD_DESCRIPTION, _ctx.buildDescription);
   SetUserProperties(defaults);
 
-  // Raw `this`: the listener is removed when this service is disposed.
-  const auto listener = Engine::Application::OnPause([this](bool paused) {
+  // Raw `this`: the listener is removed on Dispose, or at the latest by the destructor.
+  _pauseListener = Engine::Application::OnPause([this](bool paused) {
     if (paused) Flush();
   });
-  AddUnsafe(::Rx::Disposable::Create([listener] { Engine::Application::RemoveOnPause(listener); }));
+  AddUnsafe(::Rx::Disposable::Create([this] { StopPauseFlush(); }));
+}
+
+AnalyticsService::~AnalyticsService() { StopPauseFlush(); }
+
+void AnalyticsService::StopPauseFlush() {
+  if (auto listener = std::exchange(_pauseListener, std::nullopt)) Engine::Application::RemoveOnPause(*listener);
 }
 
 template <class Call>

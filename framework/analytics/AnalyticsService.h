@@ -13,10 +13,12 @@
 //   analytics->Track("game_start", {{"tour_id", "t-1"}});
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/CallbackList.h"
 #include "framework/analytics/AnalyticsValue.h"
 #include "framework/analytics/IAnalyticsService.h"
 #include "framework/core/BaseDisposable.h"
@@ -34,6 +36,8 @@ class AnalyticsService : public BaseDisposable {
   static std::shared_ptr<AnalyticsService> Create(Ctx ctx);
   // Prefer Create; public for make_shared.
   explicit AnalyticsService(Ctx ctx);
+  // Also ends the pause flush when dropped without Dispose.
+  ~AnalyticsService() override;
 
   // A blank name sends nothing. The default fields overwrite the caller's keys of the same
   // name; `data` is the call's own copy.
@@ -47,9 +51,11 @@ class AnalyticsService : public BaseDisposable {
  private:
   template <class Call>
   void ForEachReceiver(const char* operation, const Call& call);
+  void StopPauseFlush();
 
   Ctx _ctx;
   std::vector<std::shared_ptr<IAnalyticsService>> _analytics;
+  std::optional<Engine::ListenerId> _pauseListener;
   // Set while a receiver failure is being logged: the log line may come back as an event
   // (error lines are tracked), and a receiver failing on it again is not logged again.
   bool _reportingFailure = false;

@@ -27,14 +27,19 @@ std::shared_ptr<FirebaseAnalyticsService> FirebaseAnalyticsService::Create(Ctx c
 }
 
 FirebaseAnalyticsService::FirebaseAnalyticsService(Ctx ctx) : _ctx(std::move(ctx)) {
-  // Raw `this` below: both subscriptions are registered with, and end with, this object.
+  // Raw `this` below: both subscriptions end on Dispose, or at the latest in the destructor.
   _queueProcessSubscription = AddUnsafe(::Rx::Observable::Interval(Engine::TimeKind::Real, QUEUE_WORKER_INTERVAL_SECOND)
                                             ->Subscribe([this](const uint64_t&) { ProcessQueue(); }));
   if (_ctx.firebaseUnavailable) {
-    AddUnsafe(_ctx.firebaseUnavailable->Subscribe([this](const bool& unavailable) {
+    _unavailableSubscription = AddUnsafe(_ctx.firebaseUnavailable->Subscribe([this](const bool& unavailable) {
       if (unavailable) StopQueueing();
     }));
   }
+}
+
+FirebaseAnalyticsService::~FirebaseAnalyticsService() {
+  StopWorker();
+  if (auto subscription = std::exchange(_unavailableSubscription, nullptr)) subscription->Dispose();
 }
 
 bool FirebaseAnalyticsService::IsInitialized() const {

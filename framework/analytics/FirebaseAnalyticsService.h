@@ -32,6 +32,8 @@ class FirebaseAnalyticsService : public BaseDisposable, public IAnalyticsService
 
   static std::shared_ptr<FirebaseAnalyticsService> Create(Ctx ctx);
   explicit FirebaseAnalyticsService(Ctx ctx);
+  // Also stops the worker when dropped without Dispose.
+  ~FirebaseAnalyticsService() override;
 
   void Send(const std::string& eventName, const AnalyticsDictionary& data) override;
   void SetUserProperties(const AnalyticsDictionary& data) override;
@@ -54,6 +56,7 @@ class FirebaseAnalyticsService : public BaseDisposable, public IAnalyticsService
   Ctx _ctx;
   std::deque<std::function<void()>> _eventsCallsQueue;
   ::Rx::DisposablePtr _queueProcessSubscription;
+  ::Rx::DisposablePtr _unavailableSubscription;
   bool _unavailable = false;
 };
 

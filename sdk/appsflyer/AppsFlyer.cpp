@@ -37,28 +37,26 @@ IAppsFlyerConversionData* AppsFlyer::Callbacks() const {
   return dynamic_cast<IAppsFlyerConversionData*>(component);
 }
 
-bool AppsFlyer::DeliverConversionData(const std::string& json) {
+bool AppsFlyer::Deliver(void (IAppsFlyerConversionData::*callback)(std::string), const std::string& text) {
   auto* callbacks = Callbacks();
-  if (callbacks) callbacks->onConversionDataSuccess(json);
+  if (callbacks) (callbacks->*callback)(text);
   return callbacks != nullptr;
+}
+
+bool AppsFlyer::DeliverConversionData(const std::string& json) {
+  return Deliver(&IAppsFlyerConversionData::onConversionDataSuccess, json);
 }
 
 bool AppsFlyer::FailConversionData(const std::string& error) {
-  auto* callbacks = Callbacks();
-  if (callbacks) callbacks->onConversionDataFail(error);
-  return callbacks != nullptr;
+  return Deliver(&IAppsFlyerConversionData::onConversionDataFail, error);
 }
 
 bool AppsFlyer::DeliverAppOpenAttribution(const std::string& attributionData) {
-  auto* callbacks = Callbacks();
-  if (callbacks) callbacks->onAppOpenAttribution(attributionData);
-  return callbacks != nullptr;
+  return Deliver(&IAppsFlyerConversionData::onAppOpenAttribution, attributionData);
 }
 
 bool AppsFlyer::FailAppOpenAttribution(const std::string& error) {
-  auto* callbacks = Callbacks();
-  if (callbacks) callbacks->onAppOpenAttributionFailure(error);
-  return callbacks != nullptr;
+  return Deliver(&IAppsFlyerConversionData::onAppOpenAttributionFailure, error);
 }
 
 }  // namespace Sdk

@@ -62,6 +62,8 @@ class AppsFlyer {
 
  private:
   IAppsFlyerConversionData* Callbacks() const;
+  // Calls one callback of the live component; false when there is none.
+  bool Deliver(void (IAppsFlyerConversionData::*callback)(std::string), const std::string& text);
 
   CallRecorder calls_;
   std::optional<std::string> devKey_;

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "framework/text/Ascii.h"
+
 namespace TestSupport {
 
 namespace {
@@ -22,11 +24,6 @@ std::string Normalize(const std::string& path) {
   return path.substr(start);
 }
 
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string JsonQuote(const std::string& text) {
   std::string out = "\"";
@@ -86,7 +83,7 @@ ScriptedAnswer ScriptedAnswer::Truncated(std::string body, size_t sentBytes) {
 
 std::optional<std::string> RecordedRequest::Header(const std::string& name) const {
   for (const auto& [key, value] : headers) {
-    if (EqualsNoCase(key, name)) return value;
+    if (Vornek::Framework::Text::EqualsIgnoreCase(key, name)) return value;
   }
   return std::nullopt;
 }

@@ -3,6 +3,8 @@
 // "ab_сore_tournament", whose "с" is the Cyrillic U+0441 (written as UTF-8 below).
 #pragma once
 
+#include "framework/analytics/AnalyticsConstants.h"
+
 namespace Vornek::Quintar::Analytics::QuintarAnalyticsConstants {
 
 namespace Events {
@@ -33,12 +35,13 @@ inline constexpr const char* TUTORIAL_STEP = "step";
 }  // namespace Fields
 
 namespace Properties {
-inline constexpr const char* NAME = "name";
+// NAME, PAYER and CHEATER are the framework's own property names: one key, one spelling.
+inline constexpr const char* NAME = Framework::Analytics::AnalyticsConstants::Properties::NAME;
 inline constexpr const char* AVATAR_ID = "avatar_id";
 inline constexpr const char* BALANCE_TIKETS = "balance_tikets";
 inline constexpr const char* BALANCE_TOKENS = "balance_tokens";
-inline constexpr const char* PAYER = "payer";
-inline constexpr const char* CHEATER = "cheater";
+inline constexpr const char* PAYER = Framework::Analytics::AnalyticsConstants::Properties::PAYER;
+inline constexpr const char* CHEATER = Framework::Analytics::AnalyticsConstants::Properties::CHEATER;
 inline constexpr const char* PAYMENTS_SUM = "payments_sum";
 inline constexpr const char* WITHDRAW_SUM = "withdraw_sum";
 inline constexpr const char* ADS_VIEWED = "ads_viewed";

@@ -14,7 +14,27 @@ namespace {
 
 using Framework::Analytics::AnalyticsValue;
 using Framework::Extensions::TimeExtensions::ToAnalyticsUniversalTime;
+using AnalyticsDictionary = QuintarAnalyticsService::AnalyticsDictionary;
 namespace Constants = QuintarAnalyticsConstants;
+
+// What an earned and a spent amount of a currency both report first.
+AnalyticsDictionary CurrencyMoveData(const std::string& source, double amount, const std::string& type,
+                                     double balanceBefore, double balanceAfter) {
+  AnalyticsDictionary data;
+  data.Set("source", AnalyticsValue(source));
+  data.Set("amount", AnalyticsValue(amount));
+  data.Set(Constants::Fields::CURRENCY_TYPE, AnalyticsValue(type));
+  data.Set("balance_old", AnalyticsValue(balanceBefore));
+  data.Set("balance_new", AnalyticsValue(balanceAfter));
+  return data;
+}
+
+// The remote-config segment events differ only in their name.
+AnalyticsDictionary SegmentData(const std::string& segment) {
+  AnalyticsDictionary data;
+  data.Set("segment", AnalyticsValue(segment));
+  return data;
+}
 
 }  // namespace
 
@@ -230,12 +250,7 @@ void QuintarAnalyticsService::CurrencyEarn(const std::string& source, double amo
                                            double balanceBefore, double balanceAfter, const std::string& tournamentId,
                                            const std::string& tournamentSystemName, const std::string& roomId,
                                            const std::string& leaderboardId, const std::string& productId) {
-  AnalyticsDictionary data;
-  data.Set("source", AnalyticsValue(source));
-  data.Set("amount", AnalyticsValue(amount));
-  data.Set(Constants::Fields::CURRENCY_TYPE, AnalyticsValue(type));
-  data.Set("balance_old", AnalyticsValue(balanceBefore));
-  data.Set("balance_new", AnalyticsValue(balanceAfter));
+  AnalyticsDictionary data = CurrencyMoveData(source, amount, type, balanceBefore, balanceAfter);
   AddStringParameterIfValid(data, "tour_id", tournamentId);
   AddStringParameterIfValid(data, "tour_system_name", tournamentSystemName);
   AddStringParameterIfValid(data, "league_id", leaderboardId);
@@ -247,12 +262,7 @@ void QuintarAnalyticsService::CurrencyEarn(const std::string& source, double amo
 void QuintarAnalyticsService::CurrencySpend(const std::string& source, double amount, const std::string& type,
                                             double balanceBefore, double balanceAfter,
                                             const std::string& tournamentId) {
-  AnalyticsDictionary data;
-  data.Set("source", AnalyticsValue(source));
-  data.Set("amount", AnalyticsValue(amount));
-  data.Set(Constants::Fields::CURRENCY_TYPE, AnalyticsValue(type));
-  data.Set("balance_old", AnalyticsValue(balanceBefore));
-  data.Set("balance_new", AnalyticsValue(balanceAfter));
+  AnalyticsDictionary data = CurrencyMoveData(source, amount, type, balanceBefore, balanceAfter);
   AddStringParameterIfValid(data, "tour_id", tournamentId);
   Track("currency_spend", AnalyticEventType::USER, std::move(data));
 }
@@ -333,15 +343,11 @@ void QuintarAnalyticsService::WithdrawRequest(double amount) {
 }
 
 void QuintarAnalyticsService::RemoteConfigTournamentSegment(const std::string& segment) {
-  AnalyticsDictionary data;
-  data.Set("segment", AnalyticsValue(segment));
-  Track("ab_core_tournament", AnalyticEventType::SYSTEM, std::move(data));
+  Track("ab_core_tournament", AnalyticEventType::SYSTEM, SegmentData(segment));
 }
 
 void QuintarAnalyticsService::RemoteConfigAdsSegment(const std::string& segment) {
-  AnalyticsDictionary data;
-  data.Set("segment", AnalyticsValue(segment));
-  Track("ab_ads", AnalyticEventType::SYSTEM, std::move(data));
+  Track("ab_ads", AnalyticEventType::SYSTEM, SegmentData(segment));
 }
 
 void QuintarAnalyticsService::AccountLogin(const std::string& oldAccountId, const std::string& newAccountId) {

@@ -110,14 +110,22 @@ void QuintarAnalyticsService::Start() {
 
   InstallLogSink();
 
-  AddUnsafe(_conversionData->Subscribe([this](const ConversionDataPtr& data) { SetConversionData(data); }));
+  // Weakly bound: the AppsFlyer callback object keeps both properties for the rest of the process.
+  std::weak_ptr<QuintarAnalyticsService> weak = WeakSelf(this);
+  AddUnsafe(_conversionData->Subscribe([weak](const ConversionDataPtr& data) {
+    if (auto self = weak.lock()) self->SetConversionData(data);
+  }));
   if (!Engine::Preferences::HasKey(FIRST_CONVERSION_DATA_PROCESSED)) {
     AddUnsafe(_conversionData->Where([](const ConversionDataPtr& data) { return data != nullptr; })
                   ->Take(1)
-                  ->Subscribe([this](const ConversionDataPtr& data) { OnConversionDataReceived(data); }));
+                  ->Subscribe([weak](const ConversionDataPtr& data) {
+                    if (auto self = weak.lock()) self->OnConversionDataReceived(data);
+                  }));
   }
   AddUnsafe(_attributionData->Where([](const std::string& raw) { return !raw.empty(); })
-                ->Subscribe([this](const std::string& raw) { OnAttributionDataReceived(raw); }));
+                ->Subscribe([weak](const std::string& raw) {
+                  if (auto self = weak.lock()) self->OnAttributionDataReceived(raw);
+                }));
 }
 
 void QuintarAnalyticsService::OnDispose() { RemoveLogSink(); }

@@ -10,7 +10,6 @@
 //   analytics->GameEnd("t-1", "p-9", 1200);
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>

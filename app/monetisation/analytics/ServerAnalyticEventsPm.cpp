@@ -22,11 +22,15 @@ ServerAnalyticEventsPm::ServerAnalyticEventsPm(Ctx ctx) : _ctx(std::move(ctx)) {
 void ServerAnalyticEventsPm::Start() {
   _nextUpdateTime = Engine::Time::RealtimeSinceStartup();
   if (!_ctx.collectEnabled) return;
-  AddUnsafe(_ctx.collectEnabled->Subscribe([this](const bool& enabled) {
+  // Weakly bound: the switch belongs to the caller and may outlive this Pm.
+  std::weak_ptr<ServerAnalyticEventsPm> weak = WeakSelf(this);
+  AddUnsafe(_ctx.collectEnabled->Subscribe([weak](const bool& enabled) {
+    auto self = weak.lock();
+    if (!self) return;
     if (enabled) {
-      RestartTimer();
+      self->RestartTimer();
     } else {
-      DisposeTimer();
+      self->DisposeTimer();
     }
   }));
 }

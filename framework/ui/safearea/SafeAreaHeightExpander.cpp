@@ -15,7 +15,7 @@ void SafeAreaHeightExpander::Start() {
 
 void SafeAreaHeightExpander::Update() {
   const auto now = SafeAreaMetrics::Current(_scaledCanvas.Get());
-  if (now.DiffersFrom({_lastResolution, _lastSafeArea, _lastScaleFactor})) Apply();
+  if (now.DiffersFrom(_last)) Apply();
 }
 
 void SafeAreaHeightExpander::Apply() {
@@ -24,9 +24,7 @@ void SafeAreaHeightExpander::Apply() {
   const auto now = SafeAreaMetrics::Current(_scaledCanvas.Get());
   const float inset = side == Side::BOTTOM ? now.safeArea.yMin() : now.resolution.y - now.safeArea.yMax();
   self->SetSizeDelta(_defaultSize + Engine::Vector2{0, inset / now.SafeScale()});
-  _lastResolution = now.resolution;
-  _lastSafeArea = now.safeArea;
-  _lastScaleFactor = now.scaleFactor;
+  _last = now;
 }
 
 }  // namespace Vornek::Framework::UI

@@ -29,9 +29,8 @@ class SafeAreaHeightExpander : public Engine::Component {
   Engine::ComponentHandle<Engine::UI::RectTransform> _selfTransform;
   Engine::Vector2 _defaultSize;
   Engine::ComponentHandle<Engine::UI::Canvas> _scaledCanvas;
-  float _lastScaleFactor = 0;
-  Engine::Vector2 _lastResolution;
-  Engine::Rect _lastSafeArea;
+  // The resolution, safe area and canvas scale last applied.
+  SafeAreaMetrics _last{.resolution = {}, .safeArea = {}, .scaleFactor = 0};
 };
 
 }  // namespace Vornek::Framework::UI

@@ -15,7 +15,7 @@ void SafeAreaScreenMargin::Start() {
 
 void SafeAreaScreenMargin::Update() {
   const auto now = SafeAreaMetrics::Current(_scaledCanvas.Get());
-  if (margins != _lastMargins || now.DiffersFrom({_lastResolution, _lastSafeArea, _lastScaleFactor})) Apply();
+  if (margins != _lastMargins || now.DiffersFrom(_last)) Apply();
 }
 
 void SafeAreaScreenMargin::Apply() {
@@ -34,9 +34,7 @@ void SafeAreaScreenMargin::Apply() {
 
   self->SetOffsetMin(_defaultOffsetMin + lowerLeft / scale);
   self->SetOffsetMax(_defaultOffsetMax - upperRight / scale);
-  _lastResolution = now.resolution;
-  _lastSafeArea = now.safeArea;
-  _lastScaleFactor = now.scaleFactor;
+  _last = now;
   _lastMargins = margins;
 }
 

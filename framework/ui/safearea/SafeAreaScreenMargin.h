@@ -30,9 +30,8 @@ class SafeAreaScreenMargin : public Engine::Component {
   Engine::Vector2 _defaultOffsetMin;
   Engine::Vector2 _defaultOffsetMax;
   Engine::ComponentHandle<Engine::UI::Canvas> _scaledCanvas;
-  float _lastScaleFactor = 0;
-  Engine::Vector2 _lastResolution;
-  Engine::Rect _lastSafeArea;
+  // The resolution, safe area and canvas scale last applied.
+  SafeAreaMetrics _last{.resolution = {}, .safeArea = {}, .scaleFactor = 0};
   Margins _lastMargins = Margins::NONE;
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/Application.h"
@@ -52,24 +53,26 @@ Sdk::PermissionCallbacks Report(std::function<void(PermissionState)> callback) {
   return {as(PermissionState::Granted), as(PermissionState::Denied), as(PermissionState::DeniedAndDontAskAgain)};
 }
 
+// Granted at once when `granted` is already allowed, else the system dialog for `asked`.
+void RequestPermission(std::string_view granted, std::string_view asked, std::function<void(PermissionState)> callback) {
+  auto& platform = Sdk::Platform::Current();
+  if (platform.HasUserAuthorizedPermission(granted)) {
+    if (callback) callback(PermissionState::Granted);
+    return;
+  }
+  platform.RequestUserPermission(std::string(asked), Report(std::move(callback)));
+}
+
 }  // namespace
 
 void SystemUtilities::RequestGeolocationPermission(std::function<void(PermissionState)> callback) {
-  auto& platform = Sdk::Platform::Current();
   switch (CurrentOs()) {
     case Os::Android:
-      if (platform.HasUserAuthorizedPermission(Sdk::Platform::ANDROID_COARSE_LOCATION)) {
-        if (callback) callback(PermissionState::Granted);
-        return;
-      }
-      platform.RequestUserPermission(std::string(Sdk::Platform::ANDROID_FINE_LOCATION), Report(std::move(callback)));
+      RequestPermission(Sdk::Platform::ANDROID_COARSE_LOCATION, Sdk::Platform::ANDROID_FINE_LOCATION, std::move(callback));
       break;
     case Os::IPhone:
-      if (platform.HasUserAuthorizedPermission(Sdk::Platform::IOS_LOCATION_WHEN_IN_USE)) {
-        if (callback) callback(PermissionState::Granted);
-        return;
-      }
-      platform.RequestUserPermission(std::string(Sdk::Platform::IOS_LOCATION_WHEN_IN_USE), Report(std::move(callback)));
+      RequestPermission(Sdk::Platform::IOS_LOCATION_WHEN_IN_USE, Sdk::Platform::IOS_LOCATION_WHEN_IN_USE,
+                        std::move(callback));
       break;
     case Os::Other:
       break;

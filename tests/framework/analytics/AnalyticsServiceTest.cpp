@@ -107,4 +107,12 @@ TEST_F(AnalyticsServiceTest, PausingFlushesEveryReceiverOnceAndResumingDoesNot) 
   EXPECT_THAT(*log, ElementsAre("A.Flush", "B.Flush"));
 }
 
+TEST_F(AnalyticsServiceTest, AServiceDroppedWithoutDisposeIsNeverCalledOnPause) {
+  auto dropped = AnalyticsService::Create({.appVersion = "1", .buildDescription = "b", .initialAnalyticsServices = {a}});
+  dropped.reset();
+  log->clear();
+  runtime().SetPaused(true);
+  EXPECT_THAT(*log, ElementsAre("A.Flush", "B.Flush"));  // the fixture's service only
+}
+
 }  // namespace

@@ -140,6 +140,16 @@ TEST_F(FirebaseAnalyticsTest, DisposingDropsTheQueue) {
   EXPECT_TRUE((*firebase)->LoggedEvents().empty());
 }
 
+TEST_F(FirebaseAnalyticsTest, AReceiverDroppedWithoutDisposeStopsItsWorker) {
+  auto dropped = FirebaseAnalyticsService::Create({.firebaseInitialized = initialized, .firebaseUnavailable = unavailable});
+  dropped->Send("lost", {});
+  dropped.reset();
+  initialized->SetValue(true);
+  unavailable->SetValue(true);
+  StepSeconds(20);
+  EXPECT_TRUE((*firebase)->LoggedEvents().empty());
+}
+
 TEST_F(FirebaseAnalyticsTest, AnEntityDisposedBeforeTheCheckAnswersChangesNothing) {
   StartEntity();
   entity->Dispose();

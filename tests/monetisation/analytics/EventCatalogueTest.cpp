@@ -47,6 +47,24 @@ AdvertisementWatchStats SomeStats() {
   return stats;
 }
 
+AdvertisementWatchStats FullStats() {
+  AdvertisementWatchStats stats;
+  stats.auctionId = "auc-2";
+  stats.adUnit = "rewarded_video";
+  stats.country = "DE";
+  stats.ab = "A";
+  stats.segmentName = "whales";
+  stats.adNetwork = "unity";
+  stats.instanceName = "bidding";
+  stats.instanceId = "7";
+  stats.revenue = 0.02;
+  stats.precision = "BID";
+  stats.lifetimeRevenue = 1.25;
+  stats.errorCode = 509;
+  stats.errorDescription = "no fill";
+  return stats;
+}
+
 std::vector<CatalogueCase> Cases() {
   return {
       {"first_loading_time", [](auto& a) { a.FirstLoadingTime("authorize_finished", 1.5, 4.25, AnalyticEventType::USER); },
@@ -78,6 +96,11 @@ std::vector<CatalogueCase> Cases() {
        "purchase_bank",
        {{"type", "in_app"}, {"product_id", "tokens_100"}, {"local_price", Decimal::Parse("4.99")},
         {"local_currency", "USD"}, {"purchase_status", "success"}, {"sku_id", "sku-1"}, {"transaction_id", "tx-9"}}},
+      {"purchase_bank declined, no sku or transaction",
+       [](auto& a) { a.PurchaseBank("in_app", "tokens_100", Decimal::Parse("0.50"), "EUR", "decline"); },
+       "purchase_bank",
+       {{"type", "in_app"}, {"product_id", "tokens_100"}, {"local_price", Decimal::Parse("0.50")},
+        {"local_currency", "EUR"}, {"purchase_status", "decline"}}},
       {"game_start", [](auto& a) { a.GameStart("t-1", "tokens", 2u); }, "game_start",
        {{"tour_id", "t-1"}, {"start_option", "tokens"}, {"medals_multiplyer", 2u}}},
       {"game_end", [](auto& a) { a.GameEnd("t-1", "p-9", 1200u); }, "game_end",
@@ -120,6 +143,12 @@ std::vector<CatalogueCase> Cases() {
        "ad_watch_start",
        {{"num", 2u}, {"lifetime_ads_revenue", 0.5}, {"tournament_pass_id", "pass-1"}, {"ad_type", "rewarded"},
         {"placement", "entry"}, {"auction_id", "auc-1"}, {"ad_network", "ironsource"}, {"revenue", 0.012}}},
+      {"ad_watch_finish with every stats field", [](auto& a) { a.AdWatchFinish("", "", "", 3u, FullStats(), 2.5); },
+       "ad_watch_finish",
+       {{"num", 3u}, {"lifetime_ads_revenue", 2.5}, {"auction_id", "auc-2"}, {"ad_unit", "rewarded_video"},
+        {"country", "DE"}, {"ab", "A"}, {"segment_name", "whales"}, {"ad_network", "unity"},
+        {"instance_name", "bidding"}, {"instance_id", "7"}, {"revenue", 0.02}, {"precision", "BID"},
+        {"network_lifetime_revenue", 1.25}, {"error_code", 509}, {"error_description", "no fill"}}},
       {"ad_watch_finish, empty optionals omitted", [](auto& a) { a.AdWatchFinish("", "", "", 1u, {}, 0); },
        "ad_watch_finish", {{"num", 1u}, {"lifetime_ads_revenue", 0.0}}},
       {"ad_waiting_time keeps an empty placement", [](auto& a) { a.AdWaitingTime("", "rewarded", "", "close_btn", 3.5); },

@@ -214,6 +214,17 @@ TEST_F(QuintarAnalyticsServiceTest, NoLineIsCapturedAfterDispose) {
   EXPECT_TRUE(receiver->Named("system_log_message_received").empty());
 }
 
+TEST_F(QuintarAnalyticsServiceTest, AFacadeDroppedWithoutDisposeIsNotCalledBackByAppsFlyer) {
+  MakeFacade();
+  analytics.reset();  // the AppsFlyer callback object keeps the facade's properties alive
+  receiver->events.clear();
+  EXPECT_TRUE(appsFlyer->DeliverConversionData(R"({"campaign":"spring"})"));
+  EXPECT_TRUE(appsFlyer->DeliverAppOpenAttribution("link=a"));
+  Debug::LogError("after the facade");
+  Step(2);
+  EXPECT_TRUE(receiver->events.empty());
+}
+
 // ---- provider start-up ----------------------------------------------------------------------
 
 TEST_F(QuintarAnalyticsServiceTest, StartsTheProvidersWithTheirSettings) {

@@ -173,6 +173,16 @@ TEST_F(ServerAnalyticsTest, PollsEveryTenSecondsWhileEnabledAndConfirmsZeroForNo
   EXPECT_EQ(server.RequestCount("analytics/get"), 2u);
 }
 
+TEST_F(ServerAnalyticsTest, APollerDroppedWithoutDisposeNoLongerFollowsTheSwitch) {
+  server.SetFallback("analytics/get", ScriptedAnswer::Ok("[]"));
+  StartPoller(/*enabled=*/false);
+  entity.reset();
+  collect->SetValue(true);
+  StepSeconds(11, 1.0);
+  Settle();
+  EXPECT_EQ(server.TotalRequestCount(), 0u);
+}
+
 TEST_F(ServerAnalyticsTest, AFailedFetchConfirmsNothingAndPollingGoesOn) {
   LogCapture log;
   server.Enqueue("analytics/get", ScriptedAnswer::Fail("token_invalid", "Bad token"));
