@@ -55,6 +55,15 @@ double Evaluate(Ease ease, double t) {
     return -std::pow(2.0, 10 * x - 10) * std::sin((x * 10 - 10.75) * (2 * kPi / 3));
   };
   auto bounce = [](double x) { return 1 - OutBounce(1 - x); };
+  // The in-out back and elastic curves are not mirrored "in" curves: back overshoots by
+  // 1.525 times more, elastic swings with a 1.5 times longer period.
+  auto inOutBack = [](double x) {
+    constexpr double s = kBack * 1.525;
+    return (s + 1) * x * x * x - s * x * x;
+  };
+  auto inOutElastic = [](double x) {
+    return -std::pow(2.0, 10 * x - 10) * std::sin((x * 10 - 11.125) * (2 * kPi / 4.5));
+  };
   switch (ease) {
     case Ease::Linear: case Ease::Flash: return t;
     case Ease::InSine: return sine(t);
@@ -80,10 +89,10 @@ double Evaluate(Ease ease, double t) {
     case Ease::InOutCirc: return InOut(circ, t);
     case Ease::InBack: return back(t);
     case Ease::OutBack: return Out(back, t);
-    case Ease::InOutBack: return InOut(back, t);
+    case Ease::InOutBack: return InOut(inOutBack, t);
     case Ease::InElastic: return elastic(t);
     case Ease::OutElastic: return Out(elastic, t);
-    case Ease::InOutElastic: return InOut(elastic, t);
+    case Ease::InOutElastic: return InOut(inOutElastic, t);
     case Ease::InBounce: return bounce(t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce: return InOut(bounce, t);

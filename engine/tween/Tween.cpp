@@ -22,6 +22,11 @@ std::shared_ptr<TweenBase> Unwrap(const TweenHandle& handle) { return handle.Loc
 
 // ---- handle ----
 
+TweenHandle& TweenHandle::SetCallback(std::function<void()> detail::TweenBase::*slot, std::function<void()> fn) {
+  if (auto t = Lock()) (*t).*slot = std::move(fn);
+  return *this;
+}
+
 bool TweenHandle::IsActive() const {
   auto t = Lock();
   return t && !t->killed && !t->completed;
@@ -52,7 +57,7 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
   return *this;
 }
 TweenHandle& TweenHandle::SetDelay(double seconds) {
-  if (auto t = Lock()) t->delay = seconds < 0 ? 0 : seconds;
+  if (auto t = Lock()) t->delay = detail::SecondsOrZero(seconds, "delay");
   return *this;
 }
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
@@ -71,26 +76,11 @@ TweenHandle& TweenHandle::SetTarget(const Object* target) {
   if (auto t = Lock()) t->target = target ? target->Id() : Engine::detail::ObjectId{};
   return *this;
 }
-TweenHandle& TweenHandle::OnStart(std::function<void()> fn) {
-  if (auto t = Lock()) t->onStart = std::move(fn);
-  return *this;
-}
-TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
-  if (auto t = Lock()) t->onUpdate = std::move(fn);
-  return *this;
-}
-TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) {
-  if (auto t = Lock()) t->onStepComplete = std::move(fn);
-  return *this;
-}
-TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-  if (auto t = Lock()) t->onComplete = std::move(fn);
-  return *this;
-}
-TweenHandle& TweenHandle::OnKill(std::function<void()> fn) {
-  if (auto t = Lock()) t->onKill = std::move(fn);
-  return *this;
-}
+TweenHandle& TweenHandle::OnStart(std::function<void()> fn) { return SetCallback(&detail::TweenBase::onStart, std::move(fn)); }
+TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) { return SetCallback(&detail::TweenBase::onUpdate, std::move(fn)); }
+TweenHandle& TweenHandle::OnStepComplete(std::function<void()> fn) { return SetCallback(&detail::TweenBase::onStepComplete, std::move(fn)); }
+TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) { return SetCallback(&detail::TweenBase::onComplete, std::move(fn)); }
+TweenHandle& TweenHandle::OnKill(std::function<void()> fn) { return SetCallback(&detail::TweenBase::onKill, std::move(fn)); }
 
 void TweenHandle::Pause() {
   if (auto t = Lock(); t && !t->nested) t->playing = false;
@@ -102,13 +92,14 @@ void TweenHandle::Play() {
 void TweenHandle::Kill(bool complete) {
   auto t = Lock();
   if (!t || t->nested || t->killed) return;
+  if (complete && t->completed) return;  // finishing now (a callback of its last step): its end runs, then it dies
   if (complete) t->Complete();
   t->Kill();
 }
 
 void TweenHandle::Complete() {
   auto t = Lock();
-  if (!t || t->nested || t->killed) return;
+  if (!t || t->nested || t->killed || t->completed) return;  // completed: already finishing
   t->Complete();
   if (t->completed) t->Kill();
 }
@@ -123,8 +114,14 @@ std::shared_ptr<detail::SequenceImpl> Sequence::Impl() const {
 
 bool Sequence::Adopt(const TweenHandle& tween, std::shared_ptr<detail::TweenBase>& out) const {
   out = detail::Unwrap(tween);
-  if (!out || out->killed || out->nested || out->completed || out == Lock()) {
+  auto self = Lock();
+  if (!out || out->killed || out->nested || out->completed || out == self) {
     if (out && out->nested) Log::Write(LogLevel::Warning, "Tween: a tween can be placed in one sequence only");
+    return false;
+  }
+  // A sequence holding this one cannot go inside it: the timeline would contain itself.
+  if (auto* inner = dynamic_cast<const detail::SequenceImpl*>(out.get()); inner && inner->Contains(self.get())) {
+    Log::Write(LogLevel::Warning, "Tween: a sequence cannot be placed inside itself");
     return false;
   }
   return true;
@@ -144,12 +141,12 @@ Sequence& Sequence::Join(const TweenHandle& tween) {
 
 Sequence& Sequence::Insert(double atSeconds, const TweenHandle& tween) {
   std::shared_ptr<detail::TweenBase> t;
-  if (auto s = Impl(); s && Adopt(tween, t)) s->Add(atSeconds < 0 ? 0 : atSeconds, std::move(t));
+  if (auto s = Impl(); s && Adopt(tween, t)) s->Add(detail::SecondsOrZero(atSeconds, "insert time"), std::move(t));
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(double seconds) {
-  if (auto s = Impl()) s->PadTo(s->Duration() + (seconds < 0 ? 0 : seconds));
+  if (auto s = Impl()) s->PadTo(s->Duration() + detail::SecondsOrZero(seconds, "interval"));
   return *this;
 }
 
@@ -159,7 +156,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> fn) {
 }
 
 Sequence& Sequence::InsertCallback(double atSeconds, std::function<void()> fn) {
-  if (auto s = Impl()) s->Add(atSeconds < 0 ? 0 : atSeconds, std::make_shared<detail::CallbackStep>(std::move(fn)));
+  if (auto s = Impl()) s->Add(detail::SecondsOrZero(atSeconds, "insert time"), std::make_shared<detail::CallbackStep>(std::move(fn)));
   return *this;
 }
 

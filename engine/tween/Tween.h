@@ -62,6 +62,7 @@ class TweenHandle {
  protected:
   friend std::shared_ptr<detail::TweenBase> detail::Unwrap(const TweenHandle& handle);
   std::shared_ptr<detail::TweenBase> Lock() const { return tween_.lock(); }
+  TweenHandle& SetCallback(std::function<void()> detail::TweenBase::*slot, std::function<void()> fn);
   std::weak_ptr<detail::TweenBase> tween_;
 };
 

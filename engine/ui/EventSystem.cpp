@@ -13,15 +13,17 @@ template <class Handler, class Call>
 bool Send(GameObject& target, Call call) {
   if (!ReceivesPointer(target)) return false;
   for (GameObject* o = &target; o; o = o->Parent()) {
-    std::vector<Handler*> handlers;
-    for (auto* component : o->GetComponents<Component>()) {
-      auto* handler = dynamic_cast<Handler*>(component);
-      if (handler && component->IsActiveAndEnabled()) handlers.push_back(handler);
-    }
+    std::vector<ComponentHandle<Component>> handlers;
+    for (auto* component : o->GetComponents<Component>())
+      if (dynamic_cast<Handler*>(component) && component->IsActiveAndEnabled()) handlers.emplace_back(component);
     if (handlers.empty()) continue;
-    // Handles: a handler may destroy a later one's object; destroy is deferred, so the
-    // pointers stay valid for the rest of this call.
-    for (auto* h : handlers) call(*h);
+    // Through handles, checked again before each call: an earlier handler may have
+    // destroyed a later one (even at once, freeing it).
+    for (auto& handle : handlers) {
+      Component* component = handle.Get();
+      if (!component || component->IsDestroyed()) continue;
+      call(*dynamic_cast<Handler*>(component));
+    }
     return true;
   }
   return false;

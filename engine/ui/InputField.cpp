@@ -5,18 +5,51 @@
 namespace Engine::UI {
 namespace {
 
-// Splits UTF-8 into code points, keeping each one's bytes; a malformed byte stands alone.
+// Splits UTF-8 into code points, keeping each one's bytes. A byte that does not start a
+// well-formed sequence (stray continuation, truncated or overlong sequence, surrogate) stands
+// alone and is marked invalid: typed text drops it, as it could not be sent or stored.
 struct CodePoint {
   char32_t value;
   std::string bytes;
+  bool valid = true;
 };
+
+// Length of the well-formed sequence at s[i], or 0.
+size_t SequenceLength(std::string_view s, size_t i) {
+  auto at = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  const unsigned char b = at(0);
+  if (b < 0x80) return 1;
+  size_t n = 0;
+  unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    n = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    n = 3;
+    if (b == 0xE0) lo = 0xA0;  // overlong
+    if (b == 0xED) hi = 0x9F;  // surrogates
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    n = 4;
+    if (b == 0xF0) lo = 0x90;  // overlong
+    if (b == 0xF4) hi = 0x8F;  // beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + n > s.size() || at(1) < lo || at(1) > hi) return 0;
+  for (size_t k = 2; k < n; ++k)
+    if ((at(k) & 0xC0) != 0x80) return 0;
+  return n;
+}
 
 std::vector<CodePoint> Decode(std::string_view s) {
   std::vector<CodePoint> out;
   for (size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-    if (i + n > s.size()) n = 1;
+    const size_t n = SequenceLength(s, i);
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (n == 0) {
+      out.push_back({b, std::string(1, s[i]), false});
+      ++i;
+      continue;
+    }
     char32_t value = n == 1 ? b : b & (0x7F >> n);
     for (size_t k = 1; k < n; ++k) value = (value << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     out.push_back({value, std::string(s.substr(i, n))});
@@ -108,10 +141,12 @@ bool InputField::Type(std::string_view characters) {
   bool changed = false;
   for (auto& cp : Decode(characters)) {
     if (characterLimit_ > 0 && CountCodePoints(text_) >= static_cast<size_t>(characterLimit_)) break;
-    if (!Accepts(cp.value, text_)) continue;
+    if (!cp.valid || !Accepts(cp.value, text_)) continue;
     text_ += cp.bytes;
     changed = true;
     onValueChanged_.Notify(text_);
+    // A listener may have ended the edit or locked the field: the remaining keys go nowhere.
+    if (!focused_ || readOnly_) break;
   }
   return changed;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -50,28 +51,17 @@ Vector2 LayoutGroup::PreferredSize() const {
   return extent + Vector2{padding_.left + padding_.right, padding_.top + padding_.bottom};
 }
 
-void HorizontalLayoutGroup::Place(const std::vector<Vector2>& sizes, std::vector<Vector2>& offsets,
-                                  Vector2& extent) const {
-  float x = 0;
+void LinearLayoutGroup::Place(const std::vector<Vector2>& sizes, std::vector<Vector2>& offsets, Vector2& extent) const {
+  // Along the axis the children follow each other; across it the extent is the largest child.
+  float at = 0;
   for (size_t i = 0; i < sizes.size(); ++i) {
-    if (i > 0) x += spacing_;
-    offsets.push_back({x, 0});
-    x += sizes[i].x;
-    extent.y = std::max(extent.y, sizes[i].y);
+    if (i > 0) at += spacing_;
+    offsets.push_back(vertical_ ? Vector2{0, at} : Vector2{at, 0});
+    at += vertical_ ? sizes[i].y : sizes[i].x;
+    float& across = vertical_ ? extent.x : extent.y;
+    across = std::max(across, vertical_ ? sizes[i].x : sizes[i].y);
   }
-  extent.x = x;
-}
-
-void VerticalLayoutGroup::Place(const std::vector<Vector2>& sizes, std::vector<Vector2>& offsets,
-                                Vector2& extent) const {
-  float y = 0;
-  for (size_t i = 0; i < sizes.size(); ++i) {
-    if (i > 0) y += spacing_;
-    offsets.push_back({0, y});
-    y += sizes[i].y;
-    extent.x = std::max(extent.x, sizes[i].x);
-  }
-  extent.y = y;
+  (vertical_ ? extent.y : extent.x) = at;
 }
 
 void GridLayoutGroup::Place(const std::vector<Vector2>& sizes, std::vector<Vector2>& offsets, Vector2& extent) const {
@@ -79,8 +69,11 @@ void GridLayoutGroup::Place(const std::vector<Vector2>& sizes, std::vector<Vecto
   if (columns == 0) {
     float width = 0;
     if (auto* own = gameObject().GetComponent<RectTransform>()) width = own->Size().x - padding_.left - padding_.right;
-    float step = cellSize_.x + spacing_.x;
-    columns = step > 0 ? std::max(1, static_cast<int>((width + spacing_.x) / step)) : 1;
+    const double step = double{cellSize_.x} + spacing_.x;
+    double fit = step > 0 ? std::floor((double{width} + spacing_.x) / step) : 1;
+    if (!(fit >= 1)) fit = 1;
+    // Never more columns than children: tiny cells would overflow an int.
+    columns = static_cast<int>(std::min(fit, std::max(1.0, static_cast<double>(sizes.size()))));
   }
   for (size_t i = 0; i < sizes.size(); ++i) {
     int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;

@@ -36,28 +36,29 @@ class LayoutGroup : public Component {
   Padding padding_;
 };
 
-class HorizontalLayoutGroup : public LayoutGroup {
+// A row or a column: the children one after another with spacing between them.
+class LinearLayoutGroup : public LayoutGroup {
  public:
   float Spacing() const { return spacing_; }
   void SetSpacing(float spacing) { spacing_ = spacing; }
 
  protected:
+  explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
   void Place(const std::vector<Vector2>& sizes, std::vector<Vector2>& offsets, Vector2& extent) const override;
 
  private:
+  bool vertical_;
   float spacing_ = 0;
 };
 
-class VerticalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup : public LinearLayoutGroup {
  public:
-  float Spacing() const { return spacing_; }
-  void SetSpacing(float spacing) { spacing_ = spacing; }
+  HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
+};
 
- protected:
-  void Place(const std::vector<Vector2>& sizes, std::vector<Vector2>& offsets, Vector2& extent) const override;
-
- private:
-  float spacing_ = 0;
+class VerticalLayoutGroup : public LinearLayoutGroup {
+ public:
+  VerticalLayoutGroup() : LinearLayoutGroup(true) {}
 };
 
 class GridLayoutGroup : public LayoutGroup {

@@ -68,7 +68,8 @@ Vector2 RectTransform::ReferencePoint() const {
 }
 
 Vector3 RectTransform::LocalPosition() const {
-  if (IsScreenRoot()) return Vector3(Screen::Size() / 2, localPosition_.z);
+  // The root's rectangle spans the screen from its lower left corner, whatever its pivot.
+  if (IsScreenRoot()) return Vector3(Vector2::Scale(Screen::Size(), pivot_), localPosition_.z);
   return Vector3(ReferencePoint() + anchoredPosition_, localPosition_.z);
 }
 

@@ -1,6 +1,10 @@
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
 
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/detail/UiState.h"
@@ -39,6 +43,14 @@ void SetSize(int width, int height) {
 }
 
 void SetSafeArea(Rect safeArea) {
+  const bool finite = std::isfinite(safeArea.x) && std::isfinite(safeArea.y) && std::isfinite(safeArea.width) &&
+                      std::isfinite(safeArea.height);
+  if (!finite || safeArea.width < 0 || safeArea.height < 0) {
+    Log::Write(LogLevel::Error, "Screen: refused safe area " + std::to_string(safeArea.x) + ", " +
+                                    std::to_string(safeArea.y) + ", " + std::to_string(safeArea.width) + " x " +
+                                    std::to_string(safeArea.height));
+    return;
+  }
   auto& s = State();
   s.safeArea = safeArea;
   s.safeAreaFollowsSize = false;

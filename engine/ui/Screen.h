@@ -12,7 +12,8 @@ int Height();
 Vector2 Size();
 Rect SafeArea();
 
-// Sizes below 1 are raised to 1. Until SetSafeArea is called the safe area is the whole screen.
+// Sizes below 1 are raised to 1. Until SetSafeArea is called the safe area is the whole screen;
+// a safe area with a negative size or a non-finite value is refused (logged).
 void SetSize(int width, int height);
 void SetSafeArea(Rect safeArea);
 

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -40,7 +41,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 
 void ScrollRect::SetContentPosition(Vector2 position) {
   auto* content = Content();
-  if (!content) return;
+  if (!content || !std::isfinite(position.x) || !std::isfinite(position.y)) return;  // a NaN would stick
   Vector2 range = Range();
   position = {std::clamp(position.x, -range.x, 0.0f), std::clamp(position.y, 0.0f, range.y)};
   if (position == content->AnchoredPosition()) return;

@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollWheelPicker.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -32,6 +33,10 @@ bool ScrollWheelPicker::Select(int index) {
   return true;
 }
 
-bool ScrollWheelPicker::ScrollBy(int steps) { return Select(selected_ + steps); }
+bool ScrollWheelPicker::ScrollBy(int steps) {
+  // In 64 bits: a long flick must not overflow past the wheel's ends.
+  const int64_t target = int64_t{selected_} + steps;
+  return Select(static_cast<int>(std::clamp<int64_t>(target, 0, static_cast<int64_t>(options_.size()))));
+}
 
 }  // namespace Engine::UI

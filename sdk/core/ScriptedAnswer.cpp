@@ -1,13 +1,20 @@
 #include "sdk/core/ScriptedAnswer.h"
 
-#include <cassert>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/ui/RuntimeLocal.h"
 
 namespace Sdk {
 
 namespace {
+
+// Lives as long as the current runtime: held calls keep it weakly to tell theirs is gone.
+struct RuntimeToken {
+  static constexpr Engine::FramePhase kHookPhase = Engine::FramePhase::EndOfFrame;
+  void OnFrame() {}
+};
 
 Outcome ToOutcome(const Reply& reply) {
   return reply.kind == Reply::Kind::Fail ? Outcome{false, reply.error} : Outcome{true, {}};
@@ -46,14 +53,24 @@ void ScriptedAnswer::SetDefaultForAll(Reply reply) { defaultForAll_ = std::move(
 
 size_t ScriptedAnswer::HeldCount(std::string_view call) const {
   const auto it = held_.find(call);
-  return it == held_.end() ? 0 : it->second.size();
+  if (it == held_.end()) return 0;
+  size_t count = 0;
+  for (const Held& held : it->second) count += held.Stale() ? 0 : 1;
+  return count;
 }
 
 bool ScriptedAnswer::ReleaseHeld(std::string_view call, Reply reply) {
-  assert(reply.kind != Reply::Kind::Hold && "a held call is released with an answer");
+  if (reply.kind == Reply::Kind::Hold) {
+    // Releasing into another hold would answer nothing; the call stays held.
+    Engine::Log::Write(Engine::LogLevel::Error,
+                       "ScriptedAnswer: \"" + std::string(call) + "\" is released with an answer, not a hold");
+    return false;
+  }
   const auto it = held_.find(call);
-  if (it == held_.end() || it->second.empty()) return false;
-  Responder responder = std::move(it->second.front());
+  if (it == held_.end()) return false;
+  std::erase_if(it->second, [](const Held& held) { return held.Stale(); });
+  if (it->second.empty()) return false;
+  Responder responder = std::move(it->second.front().responder);
   it->second.pop_front();
   Deliver(std::move(reply), std::move(responder));
   return true;
@@ -63,8 +80,9 @@ void ScriptedAnswer::Respond(std::string_view call, Responder responder) {
   Reply reply = NextReply(call);
   if (reply.kind == Reply::Kind::Hold) {
     auto it = held_.find(call);
-    if (it == held_.end()) it = held_.emplace(std::string(call), std::deque<Responder>{}).first;
-    it->second.push_back(std::move(responder));
+    if (it == held_.end()) it = held_.emplace(std::string(call), std::deque<Held>{}).first;
+    std::shared_ptr<RuntimeToken> runtime = Engine::UI::detail::RuntimeLocal<RuntimeToken>();
+    it->second.push_back(Held{std::move(responder), runtime, runtime != nullptr});
     return;
   }
   Deliver(std::move(reply), std::move(responder));

@@ -11,6 +11,7 @@
 //
 // Delayed answers go through Engine::MainThreadDispatcher, so they are dropped when the runtime
 // shuts down, and they are dropped when the ScriptedAnswer (its stand-in) is destroyed first.
+// Held calls are dropped with the runtime they were made in, never answered into the next one.
 // Main thread only.
 
 #include <cstddef>
@@ -61,8 +62,8 @@ class ScriptedAnswer {
   void SetDefaultForAll(Reply reply);
   // Calls of that name held pending, oldest first.
   size_t HeldCount(std::string_view call) const;
-  // Answers the oldest held call of that name with `reply` (Hold is not allowed here);
-  // false when none is held.
+  // Answers the oldest held call of that name with `reply`; false when none is held (or
+  // when `reply` is a Hold: logged, the call stays held).
   bool ReleaseHeld(std::string_view call, Reply reply = Reply::Now());
 
   // Stand-in side: answers one call of `call` as scripted.
@@ -75,7 +76,14 @@ class ScriptedAnswer {
   std::map<std::string, std::deque<Reply>, std::less<>> scripted_;
   std::map<std::string, Reply, std::less<>> defaults_;
   std::optional<Reply> defaultForAll_;
-  std::map<std::string, std::deque<Responder>, std::less<>> held_;
+  struct Held {
+    Responder responder;
+    // Held calls die with the runtime they were made in, as posted answers do.
+    std::weak_ptr<void> runtime;
+    bool inRuntime = false;
+    bool Stale() const { return inRuntime && runtime.expired(); }
+  };
+  std::map<std::string, std::deque<Held>, std::less<>> held_;
   // Posted answers hold it weakly: once the stand-in is gone they do nothing.
   std::shared_ptr<bool> alive_;
 };

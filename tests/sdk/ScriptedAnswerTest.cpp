@@ -79,6 +79,8 @@ TEST_F(ScriptedAnswerTest, HeldCallsStayPendingUntilReleased) {
   for (int i = 0; i < 5; ++i) Step();
   EXPECT_TRUE(answers_.empty());
   EXPECT_EQ(login_->Answers().HeldCount("LogIn"), 2u);
+  EXPECT_FALSE(login_->Answers().ReleaseHeld("LogIn", Reply::Hold()));  // refused: it stays held
+  EXPECT_EQ(login_->Answers().HeldCount("LogIn"), 2u);
 
   EXPECT_TRUE(login_->Answers().ReleaseHeld("LogIn", Reply::Fail("timeout", 0)));  // the oldest first
   EXPECT_TRUE(login_->Answers().ReleaseHeld("LogIn", Reply::Later()));
@@ -108,7 +110,11 @@ TEST_F(ScriptedAnswerTest, AnswersOfAGoneStandInAreDropped) {
 TEST_F(ScriptedAnswerTest, PendingAnswersDieWithTheRuntime) {
   auto alive = std::make_shared<int>(0);
   login_->LogIn("a", [alive](bool, std::string) { ++*alive; });
+  login_->Answers().Script("LogIn", Reply::Hold());
+  login_->LogIn("b", [alive](bool, std::string) { ++*alive; });
   ShutDown();
+  EXPECT_EQ(login_->Answers().HeldCount("LogIn"), 0u);  // a held call is never answered into a later runtime
+  EXPECT_FALSE(login_->Answers().ReleaseHeld("LogIn"));
   EXPECT_EQ(alive.use_count(), 1);  // the posted answer (and what it held) is released, not run
   EXPECT_EQ(*alive, 0);
   EXPECT_TRUE(answers_.empty());

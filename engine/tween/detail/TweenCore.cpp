@@ -26,6 +26,14 @@ void FireCallback(const std::function<void()>& fn, std::string_view what) {
   }
 }
 
+double SecondsOrZero(double seconds, std::string_view what) {
+  if (!std::isfinite(seconds)) {
+    Log::Write(LogLevel::Error, "Tween: refused " + std::string(what) + " " + std::to_string(seconds) + "; 0 is used");
+    return 0;
+  }
+  return seconds > 0 ? seconds : 0;
+}
+
 double TweenBase::FullDuration() const {
   int n = loops < 0 ? 1 : std::max(loops, 1);
   return delay + Duration() * n;
@@ -42,33 +50,39 @@ bool TweenBase::TargetAlive() const {
 
 void TweenBase::Goto(double time) {
   if (killed || completed) return;
+  // A callback may kill or complete this tween (re-entering Goto): stop at once when it did.
+  auto gone = [this] { return killed || completed; };
   elapsed = time;
   if (!started) {
     if (time < delay) return;
     started = true;
     Startup();
-    if (killed) return;
+    if (gone()) return;
     FireCallback(onStart, "start");
-    if (killed) return;
+    if (gone()) return;
   }
   const double d = Duration();
   const double t = time - delay;
+  if (t < 0) return;  // rewound by its sequence and inside its delay again: the start value stands
   const bool forever = loops < 0 && d > 0;
   const int n = loops < 0 ? 1 : std::max(loops, 1);
   if (!forever && t >= d * n) {
     while (completedLoops < n - 1) {
       ApplyLoop(d, completedLoops);
       ++completedLoops;
-      if (killed) return;
+      if (gone()) return;
       FireCallback(onStepComplete, "step complete");
-      if (killed) return;
+      if (gone()) return;
     }
     ApplyLoop(d, n - 1);
     completedLoops = n;
-    if (killed) return;
-    FireCallback(onUpdate, "update");
-    FireCallback(onStepComplete, "step complete");
+    if (gone()) return;
+    // Complete before the last callbacks, so one that calls Complete() does not recurse.
     completed = true;
+    FireCallback(onUpdate, "update");
+    if (killed) return;
+    FireCallback(onStepComplete, "step complete");
+    if (killed) return;
     FireCallback(onComplete, "complete");
     return;
   }
@@ -78,12 +92,12 @@ void TweenBase::Goto(double time) {
   while (completedLoops < loopIndex) {
     ApplyLoop(d, completedLoops);
     ++completedLoops;
-    if (killed) return;
+    if (gone()) return;
     FireCallback(onStepComplete, "step complete");
-    if (killed) return;
+    if (gone()) return;
   }
   ApplyLoop(t - loopIndex * d, loopIndex);
-  if (killed) return;
+  if (gone()) return;
   FireCallback(onUpdate, "update");
 }
 
@@ -142,6 +156,14 @@ void SequenceImpl::Add(double at, std::shared_ptr<TweenBase> tween) {
 
 void SequenceImpl::KillChildren() {
   for (auto& c : children_) c.tween->killed = true;
+}
+
+bool SequenceImpl::Contains(const TweenBase* tween) const {
+  for (auto& c : children_) {
+    if (c.tween.get() == tween) return true;
+    if (auto* inner = dynamic_cast<const SequenceImpl*>(c.tween.get()); inner && inner->Contains(tween)) return true;
+  }
+  return false;
 }
 
 void SequenceImpl::Rewind() {

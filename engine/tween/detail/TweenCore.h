@@ -23,6 +23,9 @@ enum class LoopType { Restart, Yoyo };
 namespace detail {
 
 void FireCallback(const std::function<void()>& fn, std::string_view what);
+// Durations, delays and times given by callers: negative is 0; NaN or infinity is logged and 0
+// (either would stall the clock or feed NaN to the setters).
+double SecondsOrZero(double seconds, std::string_view what);
 
 class TweenBase {
  public:
@@ -78,7 +81,7 @@ template <class T>
 class Tweener final : public TweenBase {
  public:
   Tweener(std::function<T()> getter, std::function<void(T)> setter, T end, double duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(duration < 0 ? 0 : duration) {}
+      : getter_(std::move(getter)), setter_(std::move(setter)), end_(end), duration_(SecondsOrZero(duration, "duration")) {}
 
   double Duration() const override { return duration_; }
   void SetFrom(T from) {
@@ -130,6 +133,8 @@ class SequenceImpl final : public TweenBase {
   void PadTo(double end) { padEnd_ = std::max(padEnd_, end); }
   double LastAt() const { return lastAt_; }
   void KillChildren();
+  // Whether `tween` is placed in this sequence, at any depth.
+  bool Contains(const TweenBase* tween) const;
   void Rewind() override;
 
  protected:

@@ -2,6 +2,7 @@
 // group values through parents, scroll lists, the wheel picker and layout groups.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "support/EngineFixture.h"
@@ -56,6 +57,9 @@ TEST_F(LayoutTest, RootCanvasCoversTheScreenAndChildrenFollowAnchors) {
   auto corners = bar.GetWorldCorners();
   ExpectNear(corners[0], {0, 1720, 0});     // lower left, in screen pixels
   ExpectNear(corners[2], {1080, 1920, 0});  // upper right
+  canvasRect->SetPivot({0, 0});             // the root still spans the screen
+  ExpectNear(bar.GetWorldCorners()[0], {0, 1720, 0});
+  canvasRect->SetPivot({0.5f, 0.5f});
 
   // A badge at the bar's right end, rotated and scaled with its parent.
   auto& badge = NewRect("Badge", &bar.gameObject());
@@ -73,6 +77,9 @@ TEST_F(LayoutTest, RootCanvasCoversTheScreenAndChildrenFollowAnchors) {
   // A new screen size stretches the bar with it.
   Screen::SetSize(2160, 1920);
   EXPECT_EQ(bar.Size(), (Vector2{1080, 100}));
+  EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 2160, 1920}));
+  Screen::SetSafeArea({0, 0, std::numeric_limits<float>::quiet_NaN(), 10});  // refused
+  Screen::SetSafeArea({0, 0, 100, -1});
   EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 2160, 1920}));
 }
 
@@ -133,6 +140,8 @@ TEST_F(LayoutTest, ScrollListFollowsDragsWithinItsContent) {
   EventSystem::DragBy(viewport.gameObject(), {0, 5000});
   EXPECT_EQ(scroll->VerticalNormalizedPosition(), 0);  // clamped at the bottom
   EXPECT_EQ(positions.size(), 3u);
+  scroll->SetVerticalNormalizedPosition(std::numeric_limits<float>::quiet_NaN());  // ignored
+  EXPECT_EQ(content.AnchoredPosition(), (Vector2{0, 600}));
 
   scroll->SetEnabled(false);  // a parent carousel took the drag
   EventSystem::DragBy(viewport.gameObject(), {0, -600});
@@ -152,6 +161,10 @@ TEST_F(LayoutTest, WheelPickerClampsAndNotifiesChanges) {
   canvasObject->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   EXPECT_FALSE(picker->Select(0));
   EXPECT_EQ(changes, (std::vector<int>{0, 2, 1}));
+  canvasObject->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
+  EXPECT_TRUE(picker->ScrollBy(std::numeric_limits<int>::min()));  // long flicks stop at the ends
+  EXPECT_TRUE(picker->ScrollBy(std::numeric_limits<int>::max()));
+  EXPECT_EQ(changes, (std::vector<int>{0, 2, 1, 0, 1}));
 }
 
 TEST_F(LayoutTest, LayoutGroupsPlaceActiveChildrenInOrder) {
@@ -184,6 +197,21 @@ TEST_F(LayoutTest, LayoutGroupsPlaceActiveChildrenInOrder) {
   Vector3 gridOrigin = RectTransform::Of(grid->gameObject()).GetWorldCorners()[1];
   ExpectNear((left(*cells[1]) - gridOrigin) / 2, {110, 0, 0});
   ExpectNear((left(*cells[2]) - gridOrigin) / 2, {0, -60, 0});  // two fit in a row
+
+  grid->SetCellSize({1e-8f, 50});  // billions would fit: one row of all three
+  grid->SetSpacing({0, 0});
+  EXPECT_EQ(grid->PreferredSize().y, 50);
+
+  // A column stacks downwards, the widest child giving its width.
+  auto& column = NewRect("Column", canvasObject);
+  auto* vertical = column.gameObject().AddComponent<VerticalLayoutGroup>();
+  vertical->SetSpacing(5);
+  NewRect("Top", &column.gameObject()).SetSizeDelta({30, 20});
+  auto& bottom = NewRect("Bottom", &column.gameObject());
+  bottom.SetSizeDelta({70, 10});
+  vertical->Arrange();
+  ExpectNear((left(bottom) - column.GetWorldCorners()[1]) / 2, {0, -25, 0});
+  EXPECT_EQ(vertical->PreferredSize(), (Vector2{70, 35}));
 }
 
 }  // namespace

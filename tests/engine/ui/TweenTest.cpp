@@ -2,6 +2,8 @@
 // loops, eases, kill and complete per target, and tweens dying with their target.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,7 +126,11 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndShapeTheMiddle) {
   };
   for (auto c : {Case{Ease::Linear, 0.3, 0.3}, Case{Ease::InQuad, 0.5, 0.25}, Case{Ease::OutQuad, 0.5, 0.75},
                  Case{Ease::InOutQuad, 0.25, 0.125}, Case{Ease::InCubic, 0.5, 0.125}, Case{Ease::OutCubic, 0.5, 0.875},
-                 Case{Ease::InOutCubic, 0.75, 0.9375}, Case{Ease::OutBack, 0.5, 1.0876975}}) {
+                 Case{Ease::InOutCubic, 0.75, 0.9375}, Case{Ease::OutBack, 0.5, 1.0876975},
+                 Case{Ease::InSine, 0.5, 0.2928932}, Case{Ease::InExpo, 0.5, 0.03125}, Case{Ease::OutBounce, 0.5, 0.765625},
+                 Case{Ease::InBounce, 0.5, 0.234375}, Case{Ease::OutElastic, 0.25, 0.9116117},
+                 Case{Ease::InOutBack, 0.25, -0.0996818}, Case{Ease::InOutBack, 0.75, 1.0996818},
+                 Case{Ease::InOutElastic, 0.25, 0.0119694}, Case{Ease::InOutElastic, 0.75, 0.9880306}}) {
     SCOPED_TRACE(static_cast<int>(c.ease));
     EXPECT_NEAR(Tween::Evaluate(c.ease, c.t), c.expected, 1e-6);
   }
@@ -202,6 +208,100 @@ TEST_F(TweenTest, TweenStartedInACallbackBeginsNextFrame) {
   EXPECT_EQ(group->Alpha(), 0.5f);
   Step(1, 0.5);
   EXPECT_NEAR(group->Alpha(), 0.25, 1e-6);
+}
+
+TEST_F(TweenTest, CallbacksThatKillOrCompleteTheirOwnTweenStopItThere) {
+  auto* group = NewGroup("G");
+  // Killed in the last update: no completion after the kill.
+  Tween::TweenHandle killed = Tween::Fade(*group, 0, 1);
+  killed.OnUpdate([&] { if (group->Alpha() == 0) killed.Kill(); })
+      .OnStepComplete([&] { events.push_back("step"); })
+      .OnComplete([&] { events.push_back("complete"); })
+      .OnKill([&] { events.push_back("kill"); });
+  Step(1, 1.0);
+  EXPECT_EQ(events, (std::vector<std::string>{"kill"}));
+
+  // Completed from its own update (before the end, and again at the end): ends once.
+  events.clear();
+  Tween::TweenHandle completed = Tween::Fade(*group, 1, 1).SetEase(Ease::Linear).SetLoops(3);
+  completed.OnUpdate([&] { completed.Complete(); })
+      .OnStepComplete([&] { events.push_back("step"); })
+      .OnComplete([&] { events.push_back("complete"); });
+  Step(1, 0.5);
+  EXPECT_EQ(group->Alpha(), 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"step", "step", "step", "complete"}));
+  EXPECT_FALSE(completed.IsActive());
+
+  // One that kills every tween mid-pass, its own included: the later one is not advanced.
+  events.clear();
+  auto* other = NewGroup("Other");
+  Tween::Fade(*group, 0, 0.1).OnComplete([&] { events.push_back("killer " + std::to_string(Tween::KillAll())); });
+  Tween::Fade(*other, 0, 1).OnUpdate([&] { events.push_back("update"); }).OnKill([&] { events.push_back("kill"); });
+  Step(1, 0.5);
+  EXPECT_EQ(other->Alpha(), 1);
+  EXPECT_EQ(events, (std::vector<std::string>{"kill", "killer 2"}));
+  EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, RefusesBadTimesAndSequencesInsideThemselves) {
+  auto* group = NewGroup("G");
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  Tween::Fade(*group, 0, nan).SetDelay(std::numeric_limits<double>::infinity()).OnComplete([&] {
+    events.push_back("done");
+  });
+  Step();
+  EXPECT_EQ(group->Alpha(), 0);  // both taken as 0: done on the first step
+  EXPECT_EQ(events, (std::vector<std::string>{"done"}));
+
+  auto outer = Tween::NewSequence();
+  auto inner = Tween::NewSequence();
+  inner.AppendInterval(0.5);
+  outer.Append(inner).AppendCallback([&] { events.push_back("outer"); });
+  inner.Append(outer);  // refused: would nest outer inside itself
+  outer.Append(outer);
+  StepSeconds(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"done", "outer"}));
+}
+
+TEST_F(TweenTest, NestedDelayHoldsTheStartValueOnEveryLoop) {
+  auto& rect = RectTransform::Of(*GameObject::Create("R").Get());
+  auto sequence = Tween::NewSequence();
+  sequence.Append(Tween::MoveAnchored(rect, {10, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5))
+      .Join(Tween::Fade(*NewGroup("G"), 0, 0).SetDelay(0.5));  // zero length with a delay
+  sequence.SetLoops(2);
+  Step(1, 1.5);  // first loop over, second begins
+  EXPECT_EQ(rect.AnchoredPosition().x, 0);
+  Step(1, 0.25);  // inside the delay again
+  EXPECT_EQ(rect.AnchoredPosition().x, 0);
+  Step(1, 0.5);
+  EXPECT_NEAR(rect.AnchoredPosition().x, 2.5, 1e-5);
+}
+
+TEST_F(TweenTest, YoyoForeverAcrossAHugeFrameLandsOnTheRightLoop) {
+  auto* group = NewGroup("G");
+  int steps = 0;
+  Tween::Fade(*group, 0, 1).SetEase(Ease::Linear).SetLoops(-1, Tween::LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+  Step(1, 5001.25);  // odd loop: on the way back
+  EXPECT_NEAR(group->Alpha(), 0.25, 1e-3);
+  EXPECT_GE(steps, 1);
+  Step(1, 1.0);
+  EXPECT_NEAR(group->Alpha(), 0.75, 1e-3);
+}
+
+TEST_F(TweenTest, ShutdownWithTweensRunningReleasesThemUncalled) {
+  auto held = std::make_shared<int>(0);
+  auto* group = NewGroup("G");
+  auto handle = Tween::Fade(*group, 0, 1).OnComplete([held] { ++*held; }).OnKill([held] { ++*held; });
+  auto sequence = Tween::NewSequence();
+  sequence.Append(Tween::Fade(*NewGroup("H"), 0, 1)).AppendCallback([held] { ++*held; });
+  Step();
+  ShutDown();
+  EXPECT_EQ(held.use_count(), 1);
+  EXPECT_EQ(*held, 0);
+  EXPECT_FALSE(handle.IsActive());
+  handle.Kill(true);  // no runtime: every call is a no-op
+  EXPECT_FALSE(Tween::Value<float>(0, 1, 1, [](float) {}).IsActive());
+  EXPECT_EQ(Tween::KillAll(), 0);
 }
 
 }  // namespace

@@ -195,4 +195,36 @@ TEST_F(WidgetInputTest, InputFieldPasswordLimitAndRefusedFocus) {
   EXPECT_EQ(ended, (std::vector<std::string>{"päss"}));
 }
 
+TEST_F(WidgetInputTest, ClickHandlerDestroyingItsObjectAtOnceSkipsTheOtherHandlers) {
+  int flips = 0;
+  buttonObject->AddComponent<Toggle>()->OnValueChanged().Add([&](bool) { ++flips; });
+  button->AddOnClick([this] { DestroyImmediate(buttonObject); });
+  EXPECT_TRUE(EventSystem::Click(*panel->Children().front()));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(flips, 0);  // the toggle went with its object
+  EXPECT_TRUE(panel->Children().empty());
+}
+
+TEST_F(WidgetInputTest, InputFieldTypesOnlyWellFormedUtf8AndStopsWhenTheEditEnds) {
+  auto* field = panel->AddComponent<InputField>();
+  field->SetCharacterLimit(3);
+  ASSERT_TRUE(field->Focus());
+  // A stray lead byte, an encoded surrogate and a cut-off sequence are dropped.
+  EXPECT_TRUE(field->Type("a\xC3" "b\xED\xA0\x80\xE2\x82"));
+  EXPECT_EQ(field->GetText(), "ab");
+  EXPECT_TRUE(field->Type("é€😀"));  // two, three and four bytes: the limit counts characters
+  EXPECT_EQ(field->GetText(), "abé");
+  EXPECT_TRUE(field->Backspace());
+  EXPECT_EQ(field->GetText(), "ab");
+
+  // A listener that ends the edit on a key: the keys still to come go nowhere.
+  field->SetCharacterLimit(0);
+  field->OnValueChanged().Add([field](const std::string& s) {
+    if (s == "abx") field->EndEdit();
+  });
+  EXPECT_TRUE(field->Type("xyz"));
+  EXPECT_EQ(field->GetText(), "abx");
+  EXPECT_FALSE(field->IsFocused());
+}
+
 }  // namespace
