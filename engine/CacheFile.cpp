@@ -188,17 +188,27 @@ bool CacheFile::Exists() const {
 }
 
 std::optional<std::string> CacheFile::Read() const {
+  std::error_code ec;
+  const auto status = fs::status(path_, ec);
+  if (status.type() == fs::file_type::not_found) return std::nullopt;
+  if (status.type() != fs::file_type::regular) {
+    // A folder opens as a stream here, and reading it throws.
+    LogError("'" + path_.string() + "' is not a regular file");
+    return std::nullopt;
+  }
   std::ifstream in(path_, std::ios::binary);
   if (!in) {
     if (Exists()) LogError("cannot open '" + path_.string() + "' for reading");
     return std::nullopt;
   }
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  try {
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.bad()) return content;
     LogError("reading '" + path_.string() + "' failed");
-    return std::nullopt;
+  } catch (const std::exception& e) {  // the stream buffer throws on a read error
+    LogError("reading '" + path_.string() + "' failed: " + e.what());
   }
-  return content;
+  return std::nullopt;
 }
 
 bool CacheFile::Write(std::string_view content) const {

@@ -32,7 +32,9 @@ class CallbackList {
   void Remove(ListenerId id) {
     for (auto it = slots_.begin(); it != slots_.end(); ++it) {
       if ((*it)->id == id) {
-        (*it)->removed = true;
+        // Taken out first: the callable's destructor may touch this list again.
+        std::shared_ptr<Slot> slot = std::move(*it);
+        slot->removed = true;
         slots_.erase(it);
         return;
       }

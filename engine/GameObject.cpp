@@ -144,12 +144,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  RequireWorld("GameObject::AddComponent").OnComponentAttached(raw);
-  try {
-    raw->OnCreated();
-  } catch (...) {
-    detail::LogCurrentException("OnCreated on \"" + name_ + "\"");
-  }
+  auto& world = RequireWorld("GameObject::AddComponent");
+  world.OnComponentAttached(raw);
+  world.RunComponentHook("OnCreated", raw, [raw] { raw->OnCreated(); });
 }
 
 Scene GameObject::GetScene() const {

@@ -178,7 +178,9 @@ void Destroy(const ComponentHandle<T>& handle) {
   Destroy(static_cast<Component*>(handle.Get()));
 }
 
-// Now, hooks included (teardown, tests). Never on an object whose code is on the stack.
+// Now, hooks included (teardown, tests). On an object or component whose own hook is on the
+// stack (an Update destroying its own object, a child's OnDestroyed destroying its parent)
+// it acts as Destroy, so that hook's memory stays until the end of the frame.
 void DestroyImmediate(GameObject* object);
 void DestroyImmediate(const GameObjectHandle& handle);
 void DestroyImmediate(Component* component);

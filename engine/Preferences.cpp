@@ -44,13 +44,25 @@ std::string SqliteError(sqlite3* db) {
 // Thrown inside this file only, caught at the boundary of each operation.
 struct SqlError {
   std::string message;
+  int code = SQLITE_ERROR;
 };
+
+SqlError ErrorOf(sqlite3* db) { return SqlError{SqliteError(db), db ? sqlite3_errcode(db) : SQLITE_NOMEM}; }
+
+// Only a file that is not a database, or a damaged one, is moved aside; a locked or
+// unreachable file is someone's good data.
+bool IsCorrupt(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-      throw SqlError{std::string("cannot prepare \"") + sql + "\": " + SqliteError(db)};
+      SqlError error = ErrorOf(db);
+      error.message = std::string("cannot prepare \"") + sql + "\": " + error.message;
+      throw error;
     }
   }
   ~Statement() { sqlite3_finalize(stmt_); }
@@ -70,7 +82,7 @@ class Statement {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw SqlError{SqliteError(db_)};
+    throw ErrorOf(db_);
   }
   void Run() {
     Step();
@@ -80,7 +92,7 @@ class Statement {
 
  private:
   void Check(int rc) {
-    if (rc != SQLITE_OK) throw SqlError{SqliteError(db_)};
+    if (rc != SQLITE_OK) throw ErrorOf(db_);
   }
 
   sqlite3* db_;
@@ -90,9 +102,10 @@ class Statement {
 void Exec(sqlite3* db, const char* sql) {
   char* error = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    std::string message = error ? error : SqliteError(db);
+    SqlError failure = ErrorOf(db);
+    if (error) failure.message = error;
     sqlite3_free(error);
-    throw SqlError{message};
+    throw failure;
   }
 }
 
@@ -131,6 +144,7 @@ class Store {
     loaded_ = false;
     path_.clear();
     warnedNoFile_ = false;
+    retryOpen_ = false;
   }
 
   const Value* Find(std::string_view key) const {
@@ -163,6 +177,7 @@ class Store {
 
   void Save() {
     if (dirty_.empty() && !clearAll_) return;
+    if (!db_ && retryOpen_) Reopen();
     if (!db_) {
       if (!warnedNoFile_) {
         warnedNoFile_ = true;
@@ -223,54 +238,76 @@ class Store {
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
     const bool existed = fs::exists(path_, ec);
-    std::string error;
-    if (TryOpenAndRead(error)) return;
+    SqlError error;
+    if (TryOpenAndRead(values_, error)) return;
+    if (existed && !IsCorrupt(error.code)) {
+      retryOpen_ = true;
+      LogError("cannot open '" + path_.string() + "' (" + error.message +
+               "); the file is left untouched and the next save tries again");
+      return;
+    }
     if (!existed) {
-      LogError("cannot create '" + path_.string() + "' (" + error + "); changes are kept in memory only");
+      LogError("cannot create '" + path_.string() + "' (" + error.message + "); changes are kept in memory only");
       return;
     }
     const fs::path aside = MoveAside();
     if (aside.empty()) {
-      LogError("the database '" + path_.string() + "' is unreadable (" + error +
+      LogError("the database '" + path_.string() + "' is unreadable (" + error.message +
                ") and could not be moved aside; it is left untouched and changes are kept in memory only");
       return;
     }
-    LogError("the database '" + path_.string() + "' is unreadable (" + error + "); moved it to '" +
+    LogError("the database '" + path_.string() + "' is unreadable (" + error.message + "); moved it to '" +
              aside.string() + "' and starting empty");
-    std::string secondError;
-    if (!TryOpenAndRead(secondError)) {
-      LogError("cannot create '" + path_.string() + "' (" + secondError + "); changes are kept in memory only");
+    SqlError secondError;
+    if (!TryOpenAndRead(values_, secondError)) {
+      LogError("cannot create '" + path_.string() + "' (" + secondError.message + "); changes are kept in memory only");
     }
   }
 
-  bool TryOpenAndRead(std::string& error) {
-    values_.clear();
+  // After an open that failed for a passing reason: the file's rows join the memory copy
+  // under the changes made since.
+  void Reopen() {
+    std::map<std::string, Value, std::less<>> rows;
+    SqlError error;
+    if (!TryOpenAndRead(rows, error)) {
+      if (IsCorrupt(error.code)) retryOpen_ = false;  // the next session moves it aside
+      LogError("cannot open '" + path_.string() + "' (" + error.message + ")");
+      return;
+    }
+    retryOpen_ = false;
+    if (clearAll_) return;
+    for (auto& [key, value] : rows)
+      if (dirty_.find(key) == dirty_.end()) values_.insert_or_assign(key, std::move(value));
+  }
+
+  bool TryOpenAndRead(std::map<std::string, Value, std::less<>>& into, SqlError& error) {
+    into.clear();
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
-      if (rc != SQLITE_OK) throw SqlError{SqliteError(db_)};
+      if (rc != SQLITE_OK) throw ErrorOf(db_);
       sqlite3_busy_timeout(db_, 1000);
       Exec(db_, "PRAGMA synchronous = FULL");
       {
         // Reading the header and schema is what fails on a file that is not a database.
         Statement check(db_, "PRAGMA quick_check");
-        if (!check.Step()) throw SqlError{"integrity check returned nothing"};
+        if (!check.Step()) throw SqlError{"integrity check returned nothing", SQLITE_CORRUPT};
         const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
         if (!result || std::string_view(result) != "ok") {
-          throw SqlError{std::string("integrity check: ") + (result ? result : "no answer")};
+          throw SqlError{std::string("integrity check: ") + (result ? result : "no answer"), SQLITE_CORRUPT};
         }
       }
       Exec(db_, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
-      ReadRows();
+      ReadRows(into);
       return true;
     } catch (const SqlError& failure) {
-      error = failure.message;
+      error = failure;
       Close();
-      values_.clear();
+      into.clear();
       return false;
     }
   }
 
-  void ReadRows() {
+  void ReadRows(std::map<std::string, Value, std::less<>>& into) {
     Statement select(db_, "SELECT key, type, value FROM preferences");
     while (select.Step()) {
       sqlite3_stmt* row = select.get();
@@ -281,7 +318,7 @@ class Store {
       if (type == static_cast<int>(ValueType::Int) && storage == SQLITE_INTEGER) {
         const int64_t value = sqlite3_column_int64(row, 2);
         if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-          values_.emplace(std::move(key), static_cast<int>(value));
+          into.emplace(std::move(key), static_cast<int>(value));
           continue;
         }
       } else if (type == static_cast<int>(ValueType::Float) &&
@@ -289,11 +326,11 @@ class Store {
         // SQLite stores a NaN as NULL.
         const float value = storage == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                                    : static_cast<float>(sqlite3_column_double(row, 2));
-        values_.emplace(std::move(key), value);
+        into.emplace(std::move(key), value);
         continue;
       } else if (type == static_cast<int>(ValueType::String) && storage == SQLITE_TEXT) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-        values_.emplace(std::move(key), std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+        into.emplace(std::move(key), std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
         continue;
       }
       // Left in the file: a later version may know the row; a Set of the key replaces it.
@@ -324,6 +361,7 @@ class Store {
   fs::path path_;
   bool loaded_ = false;
   bool warnedNoFile_ = false;
+  bool retryOpen_ = false;  // the file exists but could not be opened for a passing reason
   sqlite3* db_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;
   // Keys set or deleted since the last save; with clearAll_ the table is emptied first.

@@ -73,28 +73,28 @@ void Runtime::Quit() { quit_ = true; }
 
 bool Runtime::InFrame() const { return world_->InFrame(); }
 
-void Runtime::SetPaused(bool paused) {
+namespace {
+
+// Raised on the main thread (posted there from any other), and only on a change.
+void SetApplicationState(bool detail::World::*state, CallbackList<bool> detail::World::*listeners, bool value) {
   if (!MainThreadDispatcher::IsMainThread()) {
-    MainThreadDispatcher::Post([paused] {
-      if (auto* rt = Runtime::Current()) rt->SetPaused(paused);
-    });
+    MainThreadDispatcher::Post([state, listeners, value] { SetApplicationState(state, listeners, value); });
     return;
   }
-  if (world_->paused == paused) return;
-  world_->paused = paused;
-  world_->pauseListeners.Notify(paused);
+  auto* world = detail::CurrentWorld();
+  if (!world || world->*state == value) return;
+  world->*state = value;
+  (world->*listeners).Notify(value);
+}
+
+}  // namespace
+
+void Runtime::SetPaused(bool paused) {
+  SetApplicationState(&detail::World::paused, &detail::World::pauseListeners, paused);
 }
 
 void Runtime::SetFocused(bool focused) {
-  if (!MainThreadDispatcher::IsMainThread()) {
-    MainThreadDispatcher::Post([focused] {
-      if (auto* rt = Runtime::Current()) rt->SetFocused(focused);
-    });
-    return;
-  }
-  if (world_->focused == focused) return;
-  world_->focused = focused;
-  world_->focusListeners.Notify(focused);
+  SetApplicationState(&detail::World::focused, &detail::World::focusListeners, focused);
 }
 
 }  // namespace Engine

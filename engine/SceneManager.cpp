@@ -132,12 +132,13 @@ void World::ProcessSceneOps(std::vector<SceneOp> ops) {
 }
 
 void World::UnloadSceneObjects(SceneData& scene) {
+  // Hooks may add roots to the scene while it empties.
   while (!scene.roots.empty()) {
     GameObject* root = scene.roots.back().get();
-    if (root->state_ == GameObject::State::TearingDown)
-      FreeTree(Detach(root));
-    else
-      DestroyNow(root);
+    const GameObjectHandle handle(root);
+    if (root->state_ != GameObject::State::TearingDown) DestroyNow(root);
+    // Still there: its teardown is on the stack (the runtime was shut down from a hook).
+    if (GameObject* still = handle.Get()) FreeTree(Detach(still));
   }
 }
 

@@ -24,7 +24,8 @@ void SetTimeScale(double scale) {
 
 double RealtimeSinceStartup() {
   auto* rt = Runtime::Current();
-  return rt ? rt->Clock().Now() - rt->World().startClock : 0;
+  auto* world = CurrentWorld();  // null while the runtime is torn down
+  return rt && world ? rt->Clock().Now() - world->startClock : 0;
 }
 
 double TimeSinceStartup() { return CurrentWorld() ? CurrentWorld()->time : 0; }

@@ -14,6 +14,7 @@ using TimerId = uint64_t;
 namespace Timers {
 
 // periodSeconds <= 0: one-shot. A periodic timer fires at most once per frame.
+// An empty callback is refused (logged) and gives 0, which no timer has.
 TimerId Start(TimeKind kind, double delaySeconds, double periodSeconds, std::function<void()> callback);
 void Stop(TimerId id);
 bool IsRunning(TimerId id);

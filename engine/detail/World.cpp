@@ -45,15 +45,6 @@ void Guarded(std::string_view where, F&& f) {
   }
 }
 
-template <class F>
-void GuardedHook(std::string_view hook, Component* component, F&& f) {
-  try {
-    f();
-  } catch (...) {
-    LogCurrentException(Where(hook, component));
-  }
-}
-
 void CollectTree(GameObject* object, std::vector<GameObject*>& out) {
   out.push_back(object);
   for (size_t i = 0; i < object->ChildCount(); ++i) CollectTree(object->GetChild(i), out);
@@ -77,6 +68,8 @@ void LogCurrentException(std::string_view where) {
 }
 
 void LogCallbackException(std::string_view where) { LogCurrentException(where); }
+
+void LogHookException(std::string_view hook, Component* component) { LogCurrentException(Where(hook, component)); }
 
 World* CurrentWorld() {
   auto* rt = Runtime::Current();
@@ -196,16 +189,16 @@ void World::RunComponents(FramePhase phase) {
       Component* c = live(i);
       if (!c || c->started_) continue;
       c->started_ = true;
-      GuardedHook("Start", c, [c] { c->Start(); });
+      RunComponentHook("Start", c, [c] { c->Start(); });
     }
   }
   for (size_t i = 0; i < n; ++i) {
     Component* c = live(i);
     if (!c || !c->started_) continue;
     switch (phase) {
-      case FramePhase::Update: GuardedHook("Update", c, [c] { c->Update(); }); break;
-      case FramePhase::FixedUpdate: GuardedHook("FixedUpdate", c, [c] { c->FixedUpdate(); }); break;
-      case FramePhase::LateUpdate: GuardedHook("LateUpdate", c, [c] { c->LateUpdate(); }); break;
+      case FramePhase::Update: RunComponentHook("Update", c, [c] { c->Update(); }); break;
+      case FramePhase::FixedUpdate: RunComponentHook("FixedUpdate", c, [c] { c->FixedUpdate(); }); break;
+      case FramePhase::LateUpdate: RunComponentHook("LateUpdate", c, [c] { c->LateUpdate(); }); break;
       default: break;
     }
   }
@@ -348,10 +341,14 @@ void World::RequestDestroy(Component* component) {
 
 void World::DestroyNow(Component* component) {
   if (!component || component->tornDown_) return;
+  if (FreesBusy(component)) {  // its own hook is on the stack
+    RequestDestroy(component);
+    return;
+  }
   component->destroyRequested_ = true;
   component->tornDown_ = true;
-  GuardedHook("OnDestroyed", component, [component] { component->OnDestroyed(); });
   GameObject& owner = component->gameObject();
+  RunComponentHook("OnDestroyed", component, [component] { component->OnDestroyed(); });
   if (owner.state_ == GameObject::State::TearingDown) return;  // freed with its object
   auto& list = owner.components_;
   auto it = std::find_if(list.begin(), list.end(), [component](auto& c) { return c.get() == component; });
@@ -363,8 +360,27 @@ void World::DestroyNow(Component* component) {
   doomed.reset();
 }
 
+bool World::FreesBusy(GameObject* object) const {
+  for (const Busy& busy : busy_)
+    if (busy.object == object || busy.object->IsChildOf(*object)) return true;
+  return false;
+}
+
+bool World::FreesBusy(Component* component) const {
+  for (const Busy& busy : busy_)
+    if (busy.component == component) return true;
+  return false;
+}
+
 void World::DestroyNow(GameObject* object) {
   if (!object || object->state_ == GameObject::State::TearingDown) return;
+  if (FreesBusy(object)) {
+    // A hook of this tree is on the stack (a child's OnDestroyed destroying its parent, an
+    // Update or OnCreated destroying its own object): freeing now would pull its memory away.
+    RequestDestroy(object);
+    return;
+  }
+  busy_.push_back({object, nullptr});
   // Hooks run for the whole tree before any memory goes, so a hook may still look at its
   // children. A hook may add children or components: repeat until a round runs nothing.
   std::vector<GameObject*> tree;
@@ -385,10 +401,15 @@ void World::DestroyNow(GameObject* object) {
         ran = true;
         c->tornDown_ = true;
         c->destroyRequested_ = true;
-        GuardedHook("OnDestroyed", c, [c] { c->OnDestroyed(); });
+        try {
+          c->OnDestroyed();
+        } catch (...) {
+          LogHookException("OnDestroyed", c);
+        }
       }
     }
   }
+  busy_.pop_back();
   FreeTree(Detach(object));
 }
 
@@ -441,6 +462,10 @@ void World::MoveToSurvivors(GameObject* root) {
 // ---- timers, hooks, input, releases ----
 
 TimerId World::StartTimer(TimeKind kind, double delay, double period, std::function<void()> callback) {
+  if (!callback) {
+    Log::Write(LogLevel::Error, "Timers::Start without a callback: no timer started");
+    return 0;
+  }
   auto t = std::make_shared<TimerEntry>();
   t->id = ++lastTimerId_;
   t->kind = kind;
@@ -462,6 +487,10 @@ void World::StopTimer(TimerId id) {
 bool World::IsTimerRunning(TimerId id) const { return timersById_.count(id) != 0; }
 
 HookId World::AddHook(FramePhase phase, std::function<void()> fn) {
+  if (!fn) {
+    Log::Write(LogLevel::Error, "Frame::AddHook without a function: no hook added");
+    return 0;
+  }
   auto h = std::make_shared<HookEntry>();
   h->id = ++lastHookId_;
   h->phase = phase;
@@ -491,15 +520,11 @@ void World::Shutdown() {
   { auto dropped = Dispatcher::Close(); }
   for (int round = 0; round < kMaxFlushRounds; ++round) {
     bool any = false;
-    for (auto& scene : scenes_) {
-      while (!scene->roots.empty()) {
-        any = true;
-        GameObject* root = scene->roots.back().get();
-        if (root->state_ == GameObject::State::TearingDown)
-          FreeTree(Detach(root));  // its teardown is on the stack: a hook shut the runtime down
-        else
-          DestroyNow(root);
-      }
+    // By index: a destroy hook may add the survivors' scene.
+    for (size_t i = 0; i < scenes_.size(); ++i) {
+      SceneData& scene = *scenes_[i];
+      any = any || !scene.roots.empty();
+      UnloadSceneObjects(scene);
     }
     FlushReleases();
     if (!any) break;

@@ -84,6 +84,10 @@ class World {
   void RequestDestroy(Component* component);
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
+  // Runs a component's hook guarded. While it runs, an immediate destroy of the component or
+  // of its object (or an ancestor) becomes a deferred one: the hook's memory stays.
+  template <class F>
+  void RunComponentHook(std::string_view hook, Component* component, F&& f);
   void MoveToSurvivors(GameObject* root);
   // Takes the object out of its parent's children or its scene's roots.
   std::unique_ptr<GameObject> Detach(GameObject* object);
@@ -132,6 +136,8 @@ class World {
   void LoadScene(SceneOp& op);
   void UnloadScene(SceneOp& op);
   void UnloadSceneObjects(SceneData& scene);
+  bool FreesBusy(GameObject* object) const;
+  bool FreesBusy(Component* component) const;
   void FlushDestruction();
   void FlushReleases();
   void Sweep();
@@ -147,6 +153,12 @@ class World {
   bool componentsDirty_ = false;
   std::vector<ObjectId> pendingObjects_;
   std::vector<ObjectId> pendingComponents_;
+  // Hooks on the stack (innermost last): the object, and the component when it is one's own.
+  struct Busy {
+    GameObject* object;
+    Component* component;
+  };
+  std::vector<Busy> busy_;
 
   std::vector<std::shared_ptr<TimerEntry>> gameTimers_;
   std::vector<std::shared_ptr<TimerEntry>> realTimers_;
@@ -170,6 +182,19 @@ class World {
 
   std::vector<std::shared_ptr<void>> releases_;
 };
+
+void LogHookException(std::string_view hook, Component* component);
+
+template <class F>
+void World::RunComponentHook(std::string_view hook, Component* component, F&& f) {
+  busy_.push_back({&component->gameObject(), component});
+  try {
+    f();
+  } catch (...) {
+    LogHookException(hook, component);
+  }
+  busy_.pop_back();
+}
 
 World* CurrentWorld();  // null without a runtime
 World& RequireWorld(std::string_view what);  // throws std::logic_error without a runtime

@@ -161,6 +161,13 @@ TEST_F(CacheFileTest, RoundTripsBinaryContentAndReportsMissingFiles) {
   EXPECT_EQ(file->Read(), "");
   EXPECT_EQ(Entries(data_), (std::set<std::string>{"activities_player%201"}));  // no temporary left
   EXPECT_TRUE(Errors().empty());
+
+  // A folder where the file should be is no content.
+  auto folder = CacheFile::ForName("a folder");
+  ASSERT_TRUE(folder);
+  std::filesystem::create_directories(folder->Path());
+  EXPECT_EQ(folder->Read(), std::nullopt);
+  EXPECT_FALSE(Errors().empty());
 }
 
 TEST_F(CacheFileTest, ACrashMidWriteLeavesTheOldContent) {

@@ -114,14 +114,80 @@ TEST_F(DestructionTest, DestroyingAComponentLeavesItsObject) {
   EXPECT_EQ(go->GetComponent<Tracked>()->name, "b");
 }
 
+// Removes another listener when it dies (a subscription whose owner goes with it).
+struct RemovesOnDestruction {
+  GameObject* object;
+  Engine::ListenerId other;
+  ~RemovesOnDestruction() { object->RemoveDestroyListener(other); }
+};
+
 TEST_F(DestructionTest, RemovedDestroyListenerIsNotCalled) {
   auto go = GameObject::Create("x");
   int calls = 0;
+  auto guard = std::make_shared<RemovesOnDestruction>(RemovesOnDestruction{go.Get(), 0});
+  auto withGuard = go->AddDestroyListener([guard] {});
   auto id = go->AddDestroyListener([&] { ++calls; });
   go->AddDestroyListener([&] { calls += 10; });
+  guard->other = go->AddDestroyListener([&] { calls += 100; });
+  guard.reset();
+  go->RemoveDestroyListener(withGuard);  // its callable's destructor removes the last one
   go->RemoveDestroyListener(id);
   Engine::DestroyImmediate(go);
   EXPECT_EQ(calls, 10);
+}
+
+// Destroys at once, from one of its hooks, its own object, its parent or itself, then keeps
+// using its own members.
+class ImmediateDestroyer : public Engine::Component {
+ public:
+  enum class Target { OwnObject, Parent, Self };
+  ImmediateDestroyer(std::string hook, Target target) : hook_(std::move(hook)), target_(target) {}
+  std::string afterwards;
+
+ protected:
+  void OnCreated() override { Run("OnCreated"); }
+  void Update() override { Run("Update"); }
+  void OnDestroyed() override { Run("OnDestroyed"); }
+
+ private:
+  void Run(const std::string& now) {
+    if (now != hook_) return;
+    switch (target_) {
+      case Target::OwnObject: Engine::DestroyImmediate(&gameObject()); break;
+      case Target::Parent: Engine::DestroyImmediate(gameObject().Parent()); break;
+      case Target::Self: Engine::DestroyImmediate(this); break;
+    }
+    afterwards = now + " went on";
+    EXPECT_EQ(gameObject().Name(), "child");
+  }
+  std::string hook_;
+  Target target_;
+};
+
+TEST_F(DestructionTest, ImmediateDestroyFromAHookWaitsUntilTheEndOfTheFrame) {
+  using Target = ImmediateDestroyer::Target;
+  const struct {
+    const char* hook;
+    Target target;
+  } cases[] = {
+      {"OnCreated", Target::OwnObject}, {"OnCreated", Target::Parent}, {"Update", Target::OwnObject},
+      {"Update", Target::Parent},       {"Update", Target::Self},       {"OnDestroyed", Target::Parent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.hook) + " " + std::to_string(static_cast<int>(c.target)));
+    auto parent = GameObject::Create("parent");
+    auto child = GameObject::Create("child", parent.Get());
+    Engine::ComponentHandle<ImmediateDestroyer> comp = child->AddComponent<ImmediateDestroyer>(c.hook, c.target);
+    if (std::string(c.hook) == "OnCreated") {
+      EXPECT_EQ(comp->afterwards, "OnCreated went on");
+    }
+    if (std::string(c.hook) == "OnDestroyed") Engine::Destroy(child);
+    Step();
+    EXPECT_FALSE(comp.IsAlive());
+    EXPECT_EQ(parent.IsAlive(), c.target != Target::Parent);
+    EXPECT_EQ(child.IsAlive(), c.target == Target::Self);
+    Engine::DestroyImmediate(parent);
+  }
 }
 
 // Destroys another object from its own OnDestroyed: that one goes in the same frame.
@@ -164,6 +230,18 @@ TEST_F(DestructionTest, ReleasesWaitForTheEndOfTheFrame) {
   Step();
   EXPECT_FALSE(releasedDuringUpdate);
   EXPECT_TRUE(released);
+}
+
+TEST_F(DestructionTest, ShutdownDestroysWhatDestroyHooksCreate) {
+  // The first object that survives loads is made during shutdown, by a destroy hook.
+  auto go = GameObject::Create("x");
+  go->AddDestroyListener([this] {
+    auto late = GameObject::Create("late");
+    late->AddComponent<Tracked>(&events, "late");
+    late->DontDestroyOnLoad();
+  });
+  ShutDown();
+  EXPECT_EQ(events, Events({"late.OnDestroyed"}));
 }
 
 TEST_F(DestructionTest, ShutdownDestroysEverythingWithHooks) {

@@ -2,6 +2,7 @@
 // restart, and recovery from a corrupt database file.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -158,6 +159,61 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
   Reload();
   EXPECT_EQ(Preferences::GetInt("fresh"), 5);
   EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+// Another connection holding the file's exclusive lock, as another process using it would.
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~FileLock() {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+std::vector<fs::path> FilesAside(const fs::path& folder) {
+  std::vector<fs::path> out;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().find(".corrupt-") != std::string::npos) out.push_back(entry.path());
+  return out;
+}
+
+TEST_F(PreferencesTest, ALockedFileIsNeitherMovedAsideNorLosesChangesThatFailedToSave) {
+  Preferences::SetInt("old", 1);
+  Reload();
+  LogCapture log;
+  Log::SetStderrEnabled(false);
+  {
+    FileLock lock(Preferences::FilePath());
+    EXPECT_FALSE(Preferences::HasKey("old"));  // cannot be read now
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "left untouched"));
+    Preferences::SetInt("new", 2);
+    Preferences::Save();  // still locked: pending
+  }
+  EXPECT_TRUE(FilesAside(dataPath()).empty()) << "a healthy file was treated as corrupt";
+  Preferences::Save();  // the file opens now; its rows join the pending change
+  EXPECT_EQ(Preferences::GetInt("old"), 1);
+  EXPECT_EQ(Preferences::GetInt("new"), 2);
+  {
+    FileLock lock(Preferences::FilePath());
+    Preferences::SetInt("later", 3);
+    log.Clear();
+    Preferences::Save();  // the open file is locked: the write fails
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "stay pending"));
+  }
+  Reload();
+  Log::SetStderrEnabled(true);
+  EXPECT_EQ(Preferences::GetInt("old"), 1);
+  EXPECT_EQ(Preferences::GetInt("new"), 2);
+  EXPECT_EQ(Preferences::GetInt("later"), 3);
 }
 
 // A real restart: the writer and the reader are separate runs of this executable.

@@ -144,4 +144,14 @@ TEST_F(SceneManagerTest, FailuresCompleteWithAnErrorAndChangeNothing) {
   EXPECT_NE(Scenes::GetSceneByName("Broken").FindGameObject("half"), nullptr) << "what was built stays";
 }
 
+TEST_F(SceneManagerTest, ShutdownAbandonsPendingLoads) {
+  auto op = Scenes::LoadSceneAsync("Menu", LoadSceneMode::Single);
+  bool completed = false;
+  op->AddCompletedListener([&completed](Engine::AsyncOperation&) { completed = true; });
+  ShutDown();
+  EXPECT_FALSE(completed);
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_TRUE(destroyed.empty()) << "the builder never ran";
+}
+
 }  // namespace

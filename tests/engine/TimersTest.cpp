@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 #include "engine/Frame.h"
 #include "engine/Time.h"
 #include "engine/Timers.h"
@@ -94,6 +95,17 @@ TEST_F(TimersTest, ShutdownDropsPendingTimers) {
   ShutDown();
   EXPECT_TRUE(weak.expired());
   EXPECT_FALSE(Timers::IsRunning(1));
+}
+
+TEST_F(TimersTest, EmptyCallbacksAreRefusedWithAnError) {
+  LogCapture log;
+  Engine::Log::SetStderrEnabled(false);
+  EXPECT_EQ(Timers::Start(TimeKind::Real, 0, 0.1, nullptr), 0u);
+  EXPECT_EQ(Engine::Frame::AddHook(Engine::FramePhase::Update, nullptr), 0u);
+  Step(3, 0.1);
+  Engine::Log::SetStderrEnabled(true);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 0u) << "nothing empty was called";
 }
 
 }  // namespace
