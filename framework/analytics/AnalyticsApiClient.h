@@ -53,8 +53,6 @@ QUINTAR_JSON_RECORD(ServerAnalyticEventData, no, type, time, props, data)
 
 class AnalyticsApiClient : public Networking::BaseAuthorizedApiClient {
  public:
-  template <class T>
-  using Task = Async::Task<T>;
   using EventList = std::optional<std::vector<ServerAnalyticEventData>>;
 
   AnalyticsApiClient(std::string apiUri, std::shared_ptr<Networking::AuthenticationDataProperty> authData);

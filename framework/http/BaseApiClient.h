@@ -30,6 +30,10 @@ namespace Vornek::Framework::Networking {
 
 class BaseApiClient : public BaseDisposable {
  public:
+  // Named once here so every client declares its calls as Task<...>.
+  template <class T>
+  using Task = Async::Task<T>;
+
   static constexpr int HTTP_SEND_RETRY_COUNT = 3;
   static constexpr int HTTP_SEND_RETRY_DELAY_SECONDS = 5;
   static constexpr const char* USER_AGENT_PRODUCT = "dralvixgaming-quintar-v";

@@ -26,6 +26,9 @@ class MissingAuthenticationDataException : public InvalidOperationException {
 };
 
 class BaseAuthorizedApiClient : public BaseApiClient {
+ public:
+  using AuthenticationDataProperty = Networking::AuthenticationDataProperty;
+
  protected:
   // A null authData throws ArgumentNullException("authData").
   BaseAuthorizedApiClient(std::string apiUri, std::shared_ptr<AuthenticationDataProperty> authData);

@@ -21,10 +21,6 @@ namespace Vornek::Quintar {
 
 class ProfileApiClient : public Framework::Networking::BaseAuthorizedApiClient {
  public:
-  template <class T>
-  using Task = Framework::Async::Task<T>;
-  using AuthenticationDataProperty = Framework::Networking::AuthenticationDataProperty;
-
   ProfileApiClient(std::string apiUri, std::shared_ptr<AuthenticationDataProperty> authData);
 
   Task<std::shared_ptr<ProfileGetResponseData>> GetProfileAsync();                  // "profile/info"

@@ -15,10 +15,6 @@ namespace Vornek::Quintar {
 
 class TutorialApiClient : public Framework::Networking::BaseAuthorizedApiClient {
  public:
-  template <class T>
-  using Task = Framework::Async::Task<T>;
-  using AuthenticationDataProperty = Framework::Networking::AuthenticationDataProperty;
-
   TutorialApiClient(std::string apiUri, std::shared_ptr<AuthenticationDataProperty> authData);
 
   Task<void> CompleteTutorialGameStepAsync(uint32_t score);  // "onboarding/commit-score"
