@@ -38,12 +38,13 @@ macro(quintar_add_subdirs)
   endforeach()
 endmacro()
 
-# quintar_tests(<label> [NAME <exe-stem>] [DEPS <targets>...])
+# quintar_tests(<label> [NAME <exe-stem>] [STANDALONE] [DEPS <targets>...])
 # One gtest executable <exe-stem>_tests (default <label>_tests) from every .cpp in
 # the calling folder; every discovered test carries <label> as its ctest label
-# (ctest -L <label>).
+# (ctest -L <label>). STANDALONE links only DEPS and GoogleTest, not the shared
+# engine-backed fixtures, for libraries that must build and test alone.
 function(quintar_tests label)
-  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "NAME" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -54,7 +55,12 @@ function(quintar_tests label)
     set(exe ${label}_tests)
   endif()
   add_executable(${exe} ${sources})
-  target_link_libraries(${exe} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  if(ARG_STANDALONE)
+    target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${exe} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  else()
+    target_link_libraries(${exe} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  endif()
   # gtest_discover_tests keeps only the first label, so labels go on through an include file.
   gtest_discover_tests(${exe}
     TEST_LIST ${exe}_TESTS
