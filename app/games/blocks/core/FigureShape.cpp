@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 
 namespace Vornek::Quintar::Blocks {
 
@@ -26,13 +25,6 @@ FigureShape::FigureShape(std::span<const CellPos> cells) {
   for (int ay = _bottom; ay <= FIELD_HEIGHT - _spanY; ++ay)
     for (int ax = _left; ax <= FIELD_WIDTH - _spanX; ++ax) _anchors |= CellBit(ax, ay);
   if (_anchors != 0) _cornerShift = CellIndex(_left, _bottom);
-}
-
-std::optional<Board> FigureShape::CellsAt(int x, int y) const {
-  if (_empty) return Board{0};
-  const int64_t ax = int64_t{x} + _left, ay = int64_t{y} + _bottom;  // any int a caller passes
-  if (ax < 0 || ay < 0 || ax + _spanX > FIELD_WIDTH || ay + _spanY > FIELD_HEIGHT) return std::nullopt;
-  return _bits << CellIndex(static_cast<int>(ax), static_cast<int>(ay));
 }
 
 }  // namespace Vornek::Quintar::Blocks

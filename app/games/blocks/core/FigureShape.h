@@ -6,6 +6,7 @@
 //   bool fits = (origins & CellBit(x, y)) != 0;
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -24,7 +25,12 @@ class FigureShape {
 
   // The field cells covered with the origin at (x, y), or none when a cell would lie
   // outside the field.
-  std::optional<Board> CellsAt(int x, int y) const;
+  std::optional<Board> CellsAt(int x, int y) const {
+    if (_empty) return Board{0};
+    const int64_t ax = int64_t{x} + _left, ay = int64_t{y} + _bottom;  // any int a caller passes
+    if (ax < 0 || ay < 0 || ax + _spanX > FIELD_WIDTH || ay + _spanY > FIELD_HEIGHT) return std::nullopt;
+    return _bits << CellIndex(static_cast<int>(ax), static_cast<int>(ay));
+  }
 
   bool FitsAt(Board occupied, int x, int y) const {
     auto cells = CellsAt(x, y);

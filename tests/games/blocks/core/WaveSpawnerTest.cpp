@@ -51,20 +51,16 @@ TEST(WaveSpawnerTest, SameSeedSameWaves) {
   auto tuning = Tuning();
   tuning.wavesBeforeBonusSpawns = 2;
   tuning.wavesBeforeDiamondSpawns = 1;
-  std::string runs[2];
-  for (auto& run : runs) {
+  const auto run = [&tuning](uint64_t seed) {
     WaveSpawner spawner(TestContent(), tuning);
-    SeededRandom random(1234);
+    SeededRandom random(seed);
     Field field(TestContent().blockConfigs);
-    for (uint32_t wave = 0; wave < 40; ++wave) run += Describe(spawner.NextWave(field, wave, random)) + "\n";
-  }
-  EXPECT_EQ(runs[0], runs[1]);
-  WaveSpawner other(TestContent(), tuning);
-  SeededRandom otherRandom(99);
-  Field field(TestContent().blockConfigs);
-  std::string otherRun;
-  for (uint32_t wave = 0; wave < 40; ++wave) otherRun += Describe(other.NextWave(field, wave, otherRandom)) + "\n";
-  EXPECT_NE(runs[0], otherRun);
+    std::string waves;
+    for (uint32_t wave = 0; wave < 40; ++wave) waves += Describe(spawner.NextWave(field, wave, random)) + "\n";
+    return waves;
+  };
+  EXPECT_EQ(run(1234), run(1234));
+  EXPECT_NE(run(1234), run(99));
 }
 
 TEST(WaveSpawnerTest, ConsecutiveWavesShareNoFigureAndNoColour) {
