@@ -13,8 +13,8 @@ namespace Vornek::Quintar::Blocks {
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
-  // Uniform integer in [0, bound). A bound of 0 or 1 gives 0; the model never asks for
-  // those, so an implementation need not draw for them.
+  // Uniform integer in [0, bound); 0 for a bound of 0 or 1 (drawing or not then is the
+  // implementation's choice: a replay only needs the same choice every run).
   virtual uint64_t Below(uint64_t bound) = 0;
 };
 
