@@ -1,8 +1,6 @@
 #include "support/TestHttpServer.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
-#include <netinet/in.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "backend/server/ConnectionDrop.h"
 #include "framework/text/Ascii.h"
 
 namespace TestSupport {
@@ -32,22 +31,6 @@ std::string JsonQuote(const std::string& text) {
     out += c;
   }
   return out + "\"";
-}
-
-// cpp-httplib does not hand a handler its socket: find the accepted socket by its two ports
-// and shut it down, so the client sees the connection close without an answer.
-void ShutDownConnection(int serverPort, int remotePort) {
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    int fd = std::atoi(entry.path().filename().c_str());
-    sockaddr_in local{}, peer{};
-    socklen_t localLength = sizeof local, peerLength = sizeof peer;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 || local.sin_family != AF_INET) continue;
-    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
-    if (ntohs(local.sin_port) == serverPort && ntohs(peer.sin_port) == remotePort) {
-      shutdown(fd, SHUT_RDWR);
-      return;
-    }
-  }
 }
 
 }  // namespace
@@ -118,7 +101,7 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
       std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
     }
     if (answer.dropConnection) {
-      ShutDownConnection(_port, request.remote_port);
+      Backend::ShutDownConnection(_port, request.remote_port);
       response.status = 500;
       return;
     }

@@ -1,0 +1,221 @@
+#include "backend/Fixtures.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Backend {
+
+namespace {
+
+// Field access that names the file and the field path in its errors.
+class Reader {
+ public:
+  Reader(const Json& json, std::string where) : _json(json), _where(std::move(where)) {}
+
+  [[noreturn]] void Fail(const std::string& key, const std::string& what) const {
+    throw FixtureError(_where + (key.empty() ? "" : "." + key) + " " + what);
+  }
+  const Json& Value() const { return _json; }
+  const Json& Field(const std::string& key) const {
+    if (!_json.is_object() || !_json.contains(key)) Fail(key, "is missing");
+    return _json.at(key);
+  }
+  Reader Object(const std::string& key) const {
+    const Json& value = Field(key);
+    if (!value.is_object()) Fail(key, "must be an object");
+    return Reader(value, _where + "." + key);
+  }
+  std::string String(const std::string& key) const {
+    const Json& value = Field(key);
+    if (!value.is_string()) Fail(key, "must be a string");
+    return value.get<std::string>();
+  }
+  std::string OptionalString(const std::string& key, std::string fallback = "") const {
+    return _json.contains(key) ? String(key) : fallback;
+  }
+  double Number(const std::string& key) const {
+    const Json& value = Field(key);
+    if (!value.is_number()) Fail(key, "must be a number");
+    return value.get<double>();
+  }
+  uint32_t UInt(const std::string& key) const {
+    const Json& value = Field(key);
+    if (!value.is_number_unsigned() || value.get<uint64_t>() > UINT32_MAX) Fail(key, "must be an unsigned integer");
+    return value.get<uint32_t>();
+  }
+  Cents Amount(const std::string& key) const {
+    auto cents = CentsFromDouble(Number(key));
+    if (!cents) Fail(key, "must be an amount with at most two decimals");
+    return *cents;
+  }
+  bool Bool(const std::string& key, bool fallback) const {
+    if (!_json.contains(key)) return fallback;
+    if (!Field(key).is_boolean()) Fail(key, "must be true or false");
+    return Field(key).get<bool>();
+  }
+  template <class F>
+  void Each(const std::string& key, F f) const {
+    const Json& value = Field(key);
+    if (!value.is_array()) Fail(key, "must be an array");
+    for (size_t i = 0; i < value.size(); ++i) f(Reader(value[i], _where + "." + key + "[" + std::to_string(i) + "]"));
+  }
+
+ private:
+  const Json& _json;
+  std::string _where;
+};
+
+Json ReadFile(const std::filesystem::path& dir, const char* name) {
+  auto file = dir / name;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw FixtureError(file.string() + " cannot be opened");
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    return Json::parse(text.str());
+  } catch (const Json::exception& ex) {
+    throw FixtureError(file.string() + " is not valid JSON: " + ex.what());
+  }
+}
+
+Place ReadPlace(const Reader& r) { return {r.String("country"), r.OptionalString("region")}; }
+
+void LoadConfig(Fixtures& f, const Json& json) {
+  Reader r(json, "config.json");
+  if (!json.is_object()) r.Fail("", "must be an object");
+  r.String("tournament_id");
+  Reader versions = r.Object("min_version");
+  for (const char* platform : {"android", "ios"}) {
+    Reader minimum = versions.Object(platform);
+    minimum.String("soft");
+    minimum.String("hard");
+  }
+  f.commonConfig = json;
+}
+
+void LoadProducts(Fixtures& f, const Json& json) {
+  Reader(json, "products.json").Each("products", [&](const Reader& r) {
+    Product product;
+    product.id = r.String("id");
+    if (product.id.empty()) r.Fail("id", "must not be empty");
+    if (f.FindProduct(product.id)) r.Fail("id", "repeats " + product.id);
+    Reader items = r.Object("items");
+    if (items.Value().contains("token")) {
+      auto tokens = CentsFromDecimalText(items.String("token"));
+      if (!tokens || *tokens == 0) items.Fail("token", "must be a positive decimal text");
+      product.tokens = *tokens;
+    }
+    for (const auto& [key, value] : items.Value().items())
+      if (!value.is_string()) items.Fail(key, "must be a string");
+    auto price = CentsFromDecimalText(r.String("local_price"));
+    if (!price) r.Fail("local_price", "must be a decimal text such as 4.99");
+    product.price = *price;
+    product.currency = r.String("currency");
+    Reader iap = r.Object("iap");
+    product.appStoreId = iap.String("app_store_product_id");
+    product.googlePlayId = iap.String("google_play_product_id");
+    product.wire = r.Value();
+    f.products.push_back(std::move(product));
+  });
+}
+
+void LoadGames(Fixtures& f, const Json& json) {
+  Reader file(json, "games.json");
+  file.Each("games", [&](const Reader& r) {
+    r.String("id");
+    r.String("name");
+    r.String("game_type");
+    if (!r.Field("gameplay").is_object()) r.Fail("gameplay", "must be an object (the game's tuning)");
+  });
+  f.games = json.at("games");
+}
+
+void LoadOnboarding(Fixtures& f, const Json& json) {
+  Reader r(json, "onboarding.json");
+  f.onboardingGameId = r.String("game_id");
+  bool known = false;
+  for (const auto& game : f.games) known |= game.at("id") == f.onboardingGameId;
+  if (!known) r.Fail("game_id", "names no game of games.json");
+  r.Each("bots", [&](const Reader& bot) {
+    double factor = bot.Number("score_factor");
+    // Below 1, so the player always leads the tutorial table.
+    if (!(factor >= 0 && factor < 1)) bot.Fail("score_factor", "must be at least 0 and below 1");
+    f.onboardingBots.push_back({bot.String("id"), bot.String("name"), factor});
+  });
+  uint32_t next = 0;
+  r.Each("prizes", [&](const Reader& prize) {
+    Prize p{prize.UInt("from_place"), prize.UInt("to_place"), prize.Amount("tokens"), prize.UInt("medals")};
+    if (p.fromPlace != next || p.toPlace < p.fromPlace) prize.Fail("from_place", "must continue the previous range");
+    next = p.toPlace + 1;
+    f.onboardingPrizes.push_back(p);
+  });
+}
+
+void LoadLocation(Fixtures& f, const Json& json) {
+  Reader r(json, "location.json");
+  f.ipPlace = ReadPlace(r.Object("ip_place"));
+  r.Each("blacklist", [&](const Reader& place) { f.blacklist.push_back(ReadPlace(place)); });
+  r.Each("regions", [&](const Reader& region) {
+    Region g{ReadPlace(region), region.Number("south"), region.Number("west"), region.Number("north"),
+             region.Number("east")};
+    if (!(g.south <= g.north) || !(g.west <= g.east)) region.Fail("south", "must describe a box (south <= north, west <= east)");
+    f.regions.push_back(std::move(g));
+  });
+}
+
+void LoadRules(Fixtures& f, const Json& json) {
+  Reader r(json, "service.json");
+  ServiceRules& rules = f.rules;
+  Reader account = r.Object("new_account");
+  rules.namePrefix = account.String("name_prefix");
+  rules.newAccountTokens = account.Amount("tokens");
+  rules.newAccountTickets = account.UInt("tickets");
+  Reader withdraw = r.Object("withdraw");
+  rules.withdrawMinTokens = withdraw.Amount("min_tokens");
+  rules.withdrawMaxTokens = withdraw.Amount("max_tokens");
+  if (rules.withdrawMinTokens > rules.withdrawMaxTokens) withdraw.Fail("min_tokens", "must not exceed max_tokens");
+  rules.debugPurchasesAllowed = r.Object("store").Bool("debug_purchases_allowed", false);
+  rules.paypalReturnUrl = r.Object("paypal").String("return_url");
+}
+
+}  // namespace
+
+std::filesystem::path Fixtures::DefaultDir() { return QUINTAR_BACKEND_FIXTURES_DIR; }
+
+Fixtures Fixtures::Load(const std::filesystem::path& dir) {
+  Fixtures f;
+  LoadConfig(f, ReadFile(dir, "config.json"));
+  LoadProducts(f, ReadFile(dir, "products.json"));
+  LoadGames(f, ReadFile(dir, "games.json"));
+  LoadOnboarding(f, ReadFile(dir, "onboarding.json"));
+  LoadLocation(f, ReadFile(dir, "location.json"));
+  LoadRules(f, ReadFile(dir, "service.json"));
+  return f;
+}
+
+const Product* Fixtures::FindProduct(std::string_view id) const {
+  for (const auto& product : products)
+    if (product.id == id) return &product;
+  return nullptr;
+}
+
+bool Fixtures::IsBlacklisted(const Place& place) const {
+  for (const auto& entry : blacklist)
+    if (entry.country == place.country && (entry.region.empty() || entry.region == place.region)) return true;
+  return false;
+}
+
+const Region* Fixtures::RegionAt(double latitude, double longitude) const {
+  for (const auto& region : regions)
+    if (latitude >= region.south && latitude <= region.north && longitude >= region.west && longitude <= region.east)
+      return &region;
+  return nullptr;
+}
+
+const Prize* Fixtures::PrizeFor(uint32_t place) const {
+  for (const auto& prize : onboardingPrizes)
+    if (place >= prize.fromPlace && place <= prize.toPlace) return &prize;
+  return nullptr;
+}
+
+}  // namespace Backend

@@ -1,0 +1,119 @@
+#include "backend/store/Schema.h"
+
+#include <string>
+
+namespace Backend::Schema {
+
+namespace {
+
+constexpr const char* kVersion1 = R"sql(
+CREATE TABLE accounts (
+  id TEXT PRIMARY KEY,
+  created_at INTEGER NOT NULL,
+  removed_at INTEGER,
+  name TEXT NOT NULL,
+  avatar_image TEXT NOT NULL DEFAULT '',
+  lang TEXT NOT NULL DEFAULT 'en',
+  email TEXT UNIQUE,
+  password_hash TEXT,
+  validated INTEGER NOT NULL DEFAULT 0,
+  tokens INTEGER NOT NULL DEFAULT 0 CHECK (tokens >= 0),
+  tickets INTEGER NOT NULL DEFAULT 0 CHECK (tickets >= 0),
+  medals INTEGER NOT NULL DEFAULT 0,
+  games_count INTEGER NOT NULL DEFAULT 0,
+  onboarding_status TEXT NOT NULL DEFAULT 'created',
+  tutorial_score INTEGER,
+  is_payer INTEGER NOT NULL DEFAULT 0,
+  is_cheater INTEGER NOT NULL DEFAULT 0,
+  payment_sum INTEGER NOT NULL DEFAULT 0,
+  withdraw_sum INTEGER NOT NULL DEFAULT 0,
+  ads_viewed INTEGER NOT NULL DEFAULT 0,
+  lifetime_ads_revenue REAL NOT NULL DEFAULT 0,
+  session_num INTEGER NOT NULL DEFAULT 0,
+  last_session_at INTEGER,
+  platform TEXT NOT NULL DEFAULT '',
+  version TEXT NOT NULL DEFAULT '',
+  build TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE sessions (
+  token_hash TEXT PRIMARY KEY,
+  account_id TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX sessions_by_account ON sessions(account_id);
+CREATE TABLE custom_properties (
+  account_id TEXT NOT NULL,
+  key TEXT NOT NULL,
+  value TEXT NOT NULL,
+  PRIMARY KEY (account_id, key)
+);
+CREATE TABLE email_codes (
+  purpose TEXT NOT NULL,
+  subject TEXT NOT NULL,
+  email TEXT NOT NULL,
+  code_hash TEXT NOT NULL,
+  expires_at INTEGER NOT NULL,
+  attempts INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (purpose, subject)
+);
+CREATE TABLE paypal_orders (
+  order_id TEXT PRIMARY KEY,
+  account_id TEXT NOT NULL,
+  product_id TEXT NOT NULL,
+  tokens INTEGER NOT NULL,
+  price INTEGER NOT NULL,
+  currency TEXT NOT NULL,
+  state TEXT NOT NULL,
+  payer_id TEXT,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE store_purchases (
+  transaction_id TEXT PRIMARY KEY,
+  account_id TEXT NOT NULL,
+  store TEXT NOT NULL,
+  product_id TEXT NOT NULL,
+  tokens INTEGER NOT NULL,
+  price INTEGER NOT NULL,
+  currency TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE withdrawals (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id TEXT NOT NULL,
+  amount INTEGER NOT NULL,
+  email TEXT NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE ad_watches (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id TEXT NOT NULL,
+  revenue REAL NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE analytics_events (
+  no INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id TEXT NOT NULL,
+  type TEXT NOT NULL,
+  time TEXT NOT NULL,
+  props TEXT NOT NULL,
+  data TEXT NOT NULL
+);
+CREATE INDEX analytics_events_by_account ON analytics_events(account_id, no);
+)sql";
+
+}  // namespace
+
+void Prepare(Database& db) {
+  auto row = db.Query("PRAGMA user_version");
+  int64_t version = row.Next() ? row.Int(0) : 0;
+  if (version > VERSION)
+    throw DatabaseError("the database has schema version " + std::to_string(version) + ", newer than this stand-in's " +
+                        std::to_string(VERSION));
+  if (version == VERSION) return;
+  Transaction transaction(db);
+  db.Exec(kVersion1);
+  db.Exec("PRAGMA user_version = 1");
+  transaction.Commit();
+}
+
+}  // namespace Backend::Schema
