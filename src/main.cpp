@@ -1,5 +1,6 @@
 // The quintar app: boots the root from the boot scene on the wall clock and runs until it
 // is told to quit (--quit-after, SIGINT or SIGTERM).
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -12,24 +13,30 @@
 #include <string_view>
 
 #include "app/ui/boot/AppScenes.h"
+#include "backend/Service.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Timers.h"
+#include "engine/Log.h"
 #include "framework/core/Debug.h"
+#include "framework/http/InternetConnectionCheckerPm.h"
 #include "framework/startup/Root.h"
 
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: quintar [--data-dir DIR] [--quit-after SECONDS] [--help]\n"
+    "Usage: quintar [--data-dir DIR] [--quit-after SECONDS] [--backend URL] [--help]\n"
     "  --data-dir DIR        the persistent data folder (default: $XDG_DATA_HOME/quintar,\n"
     "                        else ~/.local/share/quintar)\n"
+    "  --backend URL         the backend's base address for every host (default: a backend\n"
+    "                        stand-in started inside the app on loopback)\n"
     "  --quit-after SECONDS  run that long on the wall clock, then shut down cleanly\n"
     "  --help                show this text\n";
 
 struct Options {
   std::filesystem::path dataDir;
   std::optional<double> quitAfter;
+  std::string backendUrl;  // empty: the in-process stand-in
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -67,6 +74,16 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
         return std::nullopt;
       }
       options.quitAfter = seconds;
+    } else if (arg == "--backend") {
+      const char* url = value();
+      std::string_view text = url ? url : "";
+      if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0) {
+        std::fprintf(stderr, "quintar: --backend needs an http:// or https:// address\n%s", USAGE);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      options.backendUrl = text;
+      if (options.backendUrl.back() != '/') options.backendUrl += '/';
     } else {
       std::fprintf(stderr, "quintar: unknown argument %s\n%s", argv[i], USAGE);
       exitCode = 2;
@@ -75,6 +92,62 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
   }
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   return options;
+}
+
+// The backend every host points at: the given address, or a stand-in started here on
+// loopback with its database under the data folder. The connectivity probe goes to the
+// same machine when its address is a literal IPv4 one.
+struct BackendAddress {
+  std::unique_ptr<Backend::Service> standIn;
+  std::string url;
+};
+
+std::optional<std::array<uint8_t, 4>> Ipv4Of(const std::string& host) {
+  std::array<uint8_t, 4> bytes{};
+  int parts[4];
+  char end = 0;
+  if (std::sscanf(host.c_str(), "%d.%d.%d.%d%c", &parts[0], &parts[1], &parts[2], &parts[3], &end) != 4)
+    return std::nullopt;
+  for (int i = 0; i < 4; ++i) {
+    if (parts[i] < 0 || parts[i] > 255) return std::nullopt;
+    bytes[i] = static_cast<uint8_t>(parts[i]);
+  }
+  return bytes;
+}
+
+void PointProbeAt(const std::string& url) {
+  using Vornek::Framework::Networking::Utilities::InternetConnectionCheckerPm;
+  bool https = url.rfind("https://", 0) == 0;
+  std::string rest = url.substr(https ? 8 : 7);
+  std::string authority = rest.substr(0, rest.find('/'));
+  size_t colon = authority.rfind(':');
+  auto address = Ipv4Of(authority.substr(0, colon));
+  if (!address) return;
+  InternetConnectionCheckerPm::PING_ADDRESS = *address;
+  InternetConnectionCheckerPm::PING_PORT = colon == std::string::npos ? (https ? 443 : 80)
+                                                                      : std::atoi(authority.c_str() + colon + 1);
+}
+
+std::optional<BackendAddress> StartBackend(const Options& options) {
+  BackendAddress backend;
+  backend.url = options.backendUrl;
+  if (backend.url.empty()) {
+    Backend::ServiceOptions standIn;
+    standIn.database = (options.dataDir / "backend" / "backend.sqlite").string();
+    // Info lines only: the stand-in's troubles are not the app's errors (which become analytics).
+    standIn.log = [](Backend::LogLevel, std::string_view line) { Engine::Log::Write(Engine::LogLevel::Info, line); };
+    try {
+      backend.standIn = std::make_unique<Backend::Service>(std::move(standIn));
+      backend.standIn->Listen();
+    } catch (const Backend::StartError& error) {
+      std::fprintf(stderr, "quintar: the backend stand-in did not start: %s\n", error.what());
+      return std::nullopt;
+    }
+    backend.url = backend.standIn->BaseUrl();
+  }
+  PointProbeAt(backend.url);
+  DEBUG_LOG("quintar: backend " + backend.url + (backend.standIn ? " (in-process stand-in)" : ""));
+  return backend;
 }
 
 std::atomic<Engine::Runtime*> running{nullptr};
@@ -98,6 +171,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  auto backend = StartBackend(*options);
+  if (!backend) return 1;
+
   Engine::RuntimeOptions runtimeOptions;
   runtimeOptions.persistentDataPath = options->dataDir;
   runtimeOptions.clock = std::make_shared<Engine::SteadyClock>();
@@ -106,7 +182,9 @@ int main(int argc, char** argv) {
     Engine::Runtime runtime(runtimeOptions);
     DEBUG_LOG("quintar: data folder " + options->dataDir.string());
 
-    Vornek::Quintar::UI::AppScenes::Register(Vornek::Quintar::UI::AppScenes::DefaultAssetsDir());
+    Vornek::Quintar::UI::AppScenes::Register(Vornek::Quintar::UI::AppScenes::DefaultAssetsDir(), nullptr,
+                                             Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url,
+                                                                                        backend->url});
     Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
     DEBUG_LOG("quintar: boot scene requested");
     if (options->quitAfter) {

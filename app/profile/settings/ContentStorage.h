@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/profile/avatars/RemoteFakeImages.h"
 #include "app/profile/settings/ScreenViewsContent.h"
@@ -36,7 +37,10 @@ class ContentStorage {
   explicit ContentStorage(Assets assets) : _assets(std::move(assets)) {}
 
   // Reads and checks every asset file below `assetsDir`; the templates come from code.
-  static std::shared_ptr<const ContentStorage> Load(const std::filesystem::path& assetsDir, ScreenViewsContent uiViews);
+  // `apiHosts`, when given, replaces both host sets of the network settings (the app's shell
+  // points every client at one backend, e.g. the in-process stand-in).
+  static std::shared_ptr<const ContentStorage> Load(const std::filesystem::path& assetsDir, ScreenViewsContent uiViews,
+                                                    const std::optional<NetworkSettings::ApiHosts>& apiHosts = {});
 
   const ViewsContent& Views() const { return _assets.views; }
   const ScreenViewsContent& UIViews() const { return _assets.uiViews; }

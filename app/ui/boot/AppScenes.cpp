@@ -15,7 +15,8 @@ namespace Vornek::Quintar::UI::AppScenes {
 
 std::filesystem::path DefaultAssetsDir() { return QUINTAR_ASSETS_DIR; }
 
-void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework::IRootHandOver> handOver) {
+void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework::IRootHandOver> handOver,
+              std::optional<NetworkSettings::ApiHosts> apiHosts) {
   if (!handOver) handOver = std::make_shared<QuintarRootHandOver>();
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver](Engine::Scene) {
@@ -29,10 +30,10 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
     enterPoint->handOver = handOver;
   });
 
-  Engine::SceneManager::RegisterScene(MAIN_SCENE, [assetsDir](Engine::Scene) {
+  Engine::SceneManager::RegisterScene(MAIN_SCENE, [assetsDir, apiHosts](Engine::Scene) {
     auto* view = Engine::GameObject::Create("MainSceneView")->AddComponent<Framework::MainSceneView>();
     try {
-      view->contentStorage = ContentStorage::Load(assetsDir, ScreenTemplates::Build());
+      view->contentStorage = ContentStorage::Load(assetsDir, ScreenTemplates::Build(), apiHosts);
     } catch (const SettingsAssetError& ex) {
       // The root then stops start-up with its content-storage message.
       Debug::LogError(ex.what());

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+
+#include "app/profile/settings/NetworkSettings.h"
 
 #include "framework/startup/Root.h"
 
@@ -13,8 +16,10 @@ namespace Vornek::Quintar::UI::AppScenes {
 inline constexpr const char* BOOT_SCENE = "Boot";
 inline constexpr const char* MAIN_SCENE = "Main";
 
-// handOver null: the app's own (QuintarRootHandOver).
-void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework::IRootHandOver> handOver = nullptr);
+// handOver null: the app's own (QuintarRootHandOver). apiHosts: replaces the backend hosts of
+// the network settings asset (none: the asset's own).
+void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework::IRootHandOver> handOver = nullptr,
+              std::optional<NetworkSettings::ApiHosts> apiHosts = std::nullopt);
 
 // The build's assets folder.
 std::filesystem::path DefaultAssetsDir();
