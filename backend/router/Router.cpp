@@ -74,8 +74,8 @@ std::vector<std::string> Router::Paths() const {
 
 std::string Router::Success(const Json& result) {
   Json envelope = Json::object();
+  // No "error" member at all: the client reads the error record as a value, which null is not.
   envelope["success"] = true;
-  envelope["error"] = nullptr;
   envelope["result"] = result;
   return Dump(envelope);
 }
@@ -84,7 +84,6 @@ std::string Router::Failure(const std::string& code, const std::string& text) {
   Json envelope = Json::object();
   envelope["success"] = false;
   envelope["error"] = {{"code", code}, {"text", text}, {"data", nullptr}};
-  envelope["result"] = nullptr;
   return Dump(envelope);
 }
 

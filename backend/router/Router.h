@@ -1,7 +1,8 @@
 // Turns one HTTP request into one answer without any network: finds the path's handler,
 // parses the JSON body (at most 64 levels deep), checks the player's id and token on player
-// paths, runs the handler in one SQLite transaction and wraps the outcome in the envelope
-// {"success", "error" {"code", "text", "data"}, "result"}. Requests are served one at a time.
+// paths, runs the handler in one SQLite transaction and wraps the outcome in the envelope:
+// {"success": true, "result"} or {"success": false, "error" {"code", "text", "data"}}.
+// Requests are served one at a time.
 // It never throws: a fault in a handler is a logged 500 with "internal_error".
 //
 //   router.Add("profile/info", Access::Player, [](Call& call) { return ...; });
