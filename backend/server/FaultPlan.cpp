@@ -48,13 +48,13 @@ void Check(Fault& fault) {
 
 }  // namespace
 
-Fault Fault::Parse(const std::string& spec, TimePoint now) {
-  size_t colon = spec.rfind(':');
+Fault Fault::Parse(const std::string& rule, TimePoint now) {
+  size_t colon = rule.rfind(':');
   if (colon == std::string::npos) throw FaultError("a fault is PATH:KIND[=VALUE][,calls=N][,seconds=S]");
   Fault fault;
-  fault.path = spec.substr(0, colon);
+  fault.path = rule.substr(0, colon);
   std::vector<std::string> parts;
-  std::string rest = spec.substr(colon + 1);
+  std::string rest = rule.substr(colon + 1);
   for (size_t start = 0;;) {
     size_t comma = rest.find(',', start);
     parts.push_back(rest.substr(start, comma == std::string::npos ? std::string::npos : comma - start));

@@ -28,7 +28,7 @@ struct Fault {
 
   // "PATH:KIND[=VALUE][,calls=N][,seconds=S]" with KIND status (VALUE 500..599, default
   // 503), delay (VALUE seconds), drop or malformed. `seconds` counts from `now`.
-  static Fault Parse(const std::string& spec, TimePoint now);
+  static Fault Parse(const std::string& rule, TimePoint now);
   // {"path", "kind", "status", "delay_seconds", "calls", "seconds"}: the admin path's form.
   static Fault FromJson(const Json& json, TimePoint now);
   Json ToJson(TimePoint now) const;

@@ -14,12 +14,12 @@
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: quintar-backend [--data-dir DIR] [--host HOST] [--port PORT] [--fixtures DIR] [--fault SPEC]...\n"
+    "Usage: quintar-backend [--data-dir DIR] [--host HOST] [--port PORT] [--fixtures DIR] [--fault RULE]...\n"
     "  --data-dir DIR   keep the database in DIR/backend.sqlite (default: in memory, gone at exit)\n"
     "  --host HOST      address to listen on (default 127.0.0.1)\n"
     "  --port PORT      port to listen on (default 8080; 0 picks a free one)\n"
     "  --fixtures DIR   the fixture files (default: the build's backend/fixtures)\n"
-    "  --fault SPEC     PATH:KIND[=VALUE][,calls=N][,seconds=S], KIND one of status (VALUE 500..599),\n"
+    "  --fault RULE     PATH:KIND[=VALUE][,calls=N][,seconds=S], KIND one of status (VALUE 500..599),\n"
     "                   delay (VALUE seconds), drop, malformed; PATH * for every path; repeatable\n"
     "Faults can also be changed while it runs: GET, POST or DELETE /_admin/faults (loopback only).\n";
 
@@ -71,11 +71,11 @@ int main(int argc, char** argv) {
 
   try {
     Backend::Service service(options);
-    for (const auto& spec : faults) {
+    for (const auto& rule : faults) {
       try {
-        service.Faults().Add(Backend::Fault::Parse(spec, service.Now()));
+        service.Faults().Add(Backend::Fault::Parse(rule, service.Now()));
       } catch (const Backend::FaultError& error) {
-        std::fprintf(stderr, "quintar-backend: --fault %s: %s\n", spec.c_str(), error.what());
+        std::fprintf(stderr, "quintar-backend: --fault %s: %s\n", rule.c_str(), error.what());
         return 2;
       }
     }

@@ -114,7 +114,7 @@ TEST_F(OnLoopback, AdminPathChangesFaults) {
 TEST(FaultSpec, ParsesTheCommandLineForm) {
   const Backend::TimePoint now{};
   struct Case {
-    const char* spec;
+    const char* rule;
     const char* json;  // "" when refused
   } cases[] = {
       {"profile/info:status=503,calls=2", R"({"path":"profile/info","kind":"status","status":503,"calls":2})"},
@@ -131,9 +131,9 @@ TEST(FaultSpec, ParsesTheCommandLineForm) {
   };
   for (const auto& c : cases) {
     if (*c.json) {
-      EXPECT_EQ(Fault::Parse(c.spec, now).ToJson(now), Json::parse(c.json)) << c.spec;
+      EXPECT_EQ(Fault::Parse(c.rule, now).ToJson(now), Json::parse(c.json)) << c.rule;
     } else {
-      EXPECT_THROW(Fault::Parse(c.spec, now), Backend::FaultError) << c.spec;
+      EXPECT_THROW(Fault::Parse(c.rule, now), Backend::FaultError) << c.rule;
     }
   }
 }
