@@ -19,6 +19,16 @@ ListenerId OnFocus(std::function<void(bool)> handler) {
 void RemoveOnFocus(ListenerId id) {
   if (auto* world = CurrentWorld()) world->focusListeners.Remove(id);
 }
+ListenerId OnBackButton(std::function<void()> handler) {
+  return detail::RequireWorld("Application::OnBackButton").backListeners.Add(std::move(handler));
+}
+void RemoveOnBackButton(ListenerId id) {
+  if (auto* world = CurrentWorld()) world->backListeners.Remove(id);
+}
+void PressBackButton() {
+  if (auto* world = CurrentWorld()) world->backListeners.Notify();
+}
+
 bool IsPaused() { return CurrentWorld() && CurrentWorld()->paused; }
 bool IsFocused() { return !CurrentWorld() || CurrentWorld()->focused; }
 

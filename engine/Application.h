@@ -1,5 +1,5 @@
-// Application-level state of the runtime: pause and focus events, the persistent data
-// folder, platform name and app version.
+// Application-level state of the runtime: pause and focus events, the platform's back
+// button, the persistent data folder, platform name and app version.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +17,12 @@ ListenerId OnFocus(std::function<void(bool focused)> handler);
 void RemoveOnFocus(ListenerId id);
 bool IsPaused();
 bool IsFocused();
+
+// The platform's back button (Android's back, Escape on a desktop). PressBackButton raises
+// it (the renderer's keyboard, tests); handlers run on the main thread.
+ListenerId OnBackButton(std::function<void()> handler);
+void RemoveOnBackButton(ListenerId id);
+void PressBackButton();
 
 std::filesystem::path PersistentDataPath();
 std::string Platform();

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/Object.h"
+#include "engine/VisualState.h"
 
 namespace Engine {
 
@@ -23,7 +24,7 @@ class Component : public Object {
 
   GameObject& gameObject() const { return *gameObject_; }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled) { VisualState::Set(enabled_, enabled); }
   bool IsActiveAndEnabled() const;
   // Destroy requested (on the component or its object) or done.
   bool IsDestroyed() const;

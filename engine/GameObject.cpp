@@ -77,6 +77,7 @@ void GameObject::SetParent(GameObject* parent) {
   const uint64_t sceneId = GetScene().Id();
   auto owned = world.Detach(this);
   if (!owned) return;
+  VisualState::MarkChanged();
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(std::move(owned));
@@ -109,6 +110,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   const size_t from = SiblingIndex();
   if (siblings.empty()) return;
   const size_t to = std::min(index, siblings.size() - 1);
+  if (from != to) VisualState::MarkChanged();
   if (from < to)
     std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
   else if (to < from)

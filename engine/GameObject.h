@@ -15,6 +15,7 @@
 #include "engine/CallbackList.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/VisualState.h"
 
 namespace Engine {
 
@@ -52,7 +53,7 @@ class GameObject final : public Object {
 
   bool ActiveSelf() const { return activeSelf_; }
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { activeSelf_ = active; }
+  void SetActive(bool active) { VisualState::Set(activeSelf_, active); }
 
   GameObject* Parent() const { return parent_; }
   GameObject* Root();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/VisualState.h"
+
 namespace Engine {
 namespace {
 
@@ -51,12 +53,13 @@ void Unregister(detail::ObjectId id) {
 
 }  // namespace
 
-Object::Object() : id_(Register(this)) {}
+Object::Object() : id_(Register(this)) { VisualState::MarkChanged(); }
 
 Object::~Object() { Unregister(id_); }
 
 void Object::ReleaseId() {
   Unregister(id_);
+  VisualState::MarkChanged();
 }
 
 Object* Object::Resolve(detail::ObjectId id) {

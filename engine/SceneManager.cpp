@@ -90,6 +90,14 @@ std::vector<Scene> GetLoadedScenes() {
   return out;
 }
 
+std::vector<GameObject*> AllRootGameObjects() {
+  std::vector<GameObject*> out;
+  if (auto* world = CurrentWorld())
+    for (auto& scene : world->Scenes())
+      for (auto& root : scene->roots) out.push_back(root.get());
+  return out;
+}
+
 }  // namespace SceneManager
 
 // ---- the world's side: loads and unloads run at the start of a frame ----

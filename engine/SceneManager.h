@@ -31,6 +31,9 @@ Scene GetActiveScene();
 bool SetActiveScene(Scene scene);
 Scene GetSceneByName(std::string_view name);  // invalid when not loaded
 std::vector<Scene> GetLoadedScenes();         // the survivors' scene not included
+// The roots of every loaded scene, the survivors' scene included, in load order (what a
+// renderer draws).
+std::vector<GameObject*> AllRootGameObjects();
 
 template <class T>
 T* FindComponentInScene(std::string_view sceneName) {

@@ -330,12 +330,14 @@ void World::UnlinkComponent(Component* component) {
 void World::RequestDestroy(GameObject* object) {
   if (!object || object->state_ != GameObject::State::Alive) return;
   object->state_ = GameObject::State::DestroyRequested;
+  VisualState::MarkChanged();
   pendingObjects_.push_back(object->Id());
 }
 
 void World::RequestDestroy(Component* component) {
   if (!component || component->destroyRequested_ || component->tornDown_) return;
   component->destroyRequested_ = true;
+  VisualState::MarkChanged();
   pendingComponents_.push_back(component->Id());
 }
 
@@ -456,6 +458,7 @@ void World::MoveToSurvivors(GameObject* root) {
   auto owned = Detach(root);
   if (!owned) return;
   owned->sceneId_ = survivorsScene_;
+  VisualState::MarkChanged();
   FindScene(survivorsScene_)->roots.push_back(std::move(owned));
 }
 

@@ -121,6 +121,7 @@ class World {
   void ReleaseAtEndOfFrame(std::shared_ptr<void> object);
   CallbackList<bool> pauseListeners{"pause listener"};
   CallbackList<bool> focusListeners{"focus listener"};
+  CallbackList<> backListeners{"back button listener"};
   bool paused = false;
   bool focused = true;
   std::string platform;

@@ -14,7 +14,10 @@ class Camera : public Component {
   static Camera* Main();
 
   float OrthographicSize() const { return orthographicSize_; }
-  void SetOrthographicSize(float size) { orthographicSize_ = size; }
+  void SetOrthographicSize(float size) { VisualState::Set(orthographicSize_, size); }
+  // What the screen is cleared to before the world is drawn.
+  Color BackgroundColor() const { return backgroundColor_; }
+  void SetBackgroundColor(Color color) { VisualState::Set(backgroundColor_, color); }
   float Aspect() const;  // screen width / height
 
   Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -23,6 +26,7 @@ class Camera : public Component {
  private:
   Vector3 Eye() const;
   float orthographicSize_ = 5;
+  Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
 };
 
 }  // namespace Engine

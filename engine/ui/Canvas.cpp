@@ -18,7 +18,7 @@ void Canvas::SetScaleFactor(float factor) {
     Log::Write(LogLevel::Error, "Canvas: refused scale factor " + std::to_string(factor));
     return;
   }
-  scaleFactor_ = factor;
+  VisualState::Set(scaleFactor_, factor);
 }
 
 bool Canvas::IsRootCanvas() const {

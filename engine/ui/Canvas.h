@@ -20,8 +20,17 @@ class Canvas : public Component {
   // ScaleFactor of the nearest canvas, 1 when there is none.
   static float ScaleFactorOf(const GameObject& object);
 
+  // Draw order of root canvases (higher on top; equal ones in hierarchy order). A nested
+  // canvas keeps its place in its parent's order unless it overrides the sorting.
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { VisualState::Set(sortingOrder_, order); }
+  bool OverrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool v) { VisualState::Set(overrideSorting_, v); }
+
  private:
   float scaleFactor_ = 1;
+  int sortingOrder_ = 0;
+  bool overrideSorting_ = false;
 };
 
 }  // namespace Engine::UI

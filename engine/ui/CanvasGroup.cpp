@@ -21,7 +21,7 @@ void ForEachGroup(const GameObject& object, F visit) {
 
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float alpha) { VisualState::Set(alpha_, std::clamp(alpha, 0.0f, 1.0f)); }
 
 void CanvasGroup::SetModal(bool modal) {
   if (modal == modal_) return;

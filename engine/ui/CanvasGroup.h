@@ -17,9 +17,9 @@ class CanvasGroup : public Component {
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  void SetBlocksRaycasts(bool v) { VisualState::Set(blocksRaycasts_, v); }
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+  void SetIgnoreParentGroups(bool v) { VisualState::Set(ignoreParentGroups_, v); }
   bool Modal() const { return modal_; }
   void SetModal(bool modal);
 

@@ -10,11 +10,11 @@ namespace Engine::UI {
 class Graphic : public Component {
  public:
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { color_ = color; }
+  void SetColor(Color color) { VisualState::Set(color_, color); }
   float Alpha() const { return color_.a; }
-  void SetAlpha(float alpha) { color_.a = alpha; }
+  void SetAlpha(float alpha) { VisualState::Set(color_.a, alpha); }
   bool RaycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+  void SetRaycastTarget(bool v) { VisualState::Set(raycastTarget_, v); }
   float VisibleAlpha() const;
 
  private:

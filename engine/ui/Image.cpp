@@ -4,6 +4,6 @@
 
 namespace Engine::UI {
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) { VisualState::Set(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 }  // namespace Engine::UI

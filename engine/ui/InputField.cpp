@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/ui/Text.h"
+#include "engine/ui/detail/UiState.h"
+
 namespace Engine::UI {
 namespace {
 
@@ -78,10 +81,48 @@ void InputField::SetText(std::string text) {
   text = CutToLimit(std::move(text), characterLimit_);
   if (text == text_) return;
   text_ = std::move(text);
+  ShowText();
   onValueChanged_.Notify(text_);
 }
 
-void InputField::SetTextWithoutNotify(std::string text) { text_ = CutToLimit(std::move(text), characterLimit_); }
+void InputField::SetTextWithoutNotify(std::string text) {
+  text_ = CutToLimit(std::move(text), characterLimit_);
+  ShowText();
+}
+
+void InputField::SetContentType(ContentType type) {
+  contentType_ = type;
+  ShowText();
+}
+
+void InputField::SetTextComponent(Text* text) {
+  textComponent_ = text;
+  ShowText();
+}
+
+Text* InputField::TextComponent() const { return textComponent_.Get(); }
+
+void InputField::SetPlaceholder(Graphic* placeholder) {
+  placeholder_ = placeholder;
+  ShowText();
+}
+
+void InputField::ShowText() {
+  if (auto* text = textComponent_.Get()) text->SetText(DisplayText() + (focused_ ? "|" : ""));
+  if (auto* placeholder = placeholder_.Get()) placeholder->SetEnabled(text_.empty() && !focused_);
+}
+
+void InputField::SetFocused(bool focused) {
+  focused_ = focused;
+  auto state = focused ? detail::RuntimeLocal<detail::UiState>() : detail::RuntimeLocalIfExists<detail::UiState>();
+  if (state) {
+    if (focused)
+      state->focusedField = this;
+    else if (state->focusedField.Get() == this)
+      state->focusedField.Reset();
+  }
+  ShowText();
+}
 
 std::string InputField::DisplayText() const {
   return IsPassword() ? std::string(CountCodePoints(text_), '*') : text_;
@@ -95,14 +136,18 @@ void InputField::SetCharacterLimit(int limit) {
 bool InputField::Focus() {
   if (focused_) return true;
   if (!CanBeOperated()) return false;
-  focused_ = true;
+  // One field at a time: the one being edited ends first.
+  if (auto state = detail::RuntimeLocalIfExists<detail::UiState>())
+    if (auto* other = state->focusedField.Get(); other && other != this) other->EndEdit();
+  if (!CanBeOperated()) return false;  // its end-edit listeners may have changed things
+  SetFocused(true);
   onFocusChanged_.Notify(true);
   return true;
 }
 
 void InputField::Unfocus(bool raiseEndEdit) {
   if (!focused_) return;
-  focused_ = false;
+  SetFocused(false);
   if (raiseEndEdit) onEndEdit_.Notify(text_);
   onFocusChanged_.Notify(false);
 }
@@ -144,6 +189,7 @@ bool InputField::Type(std::string_view characters) {
     if (!cp.valid || !Accepts(cp.value, text_)) continue;
     text_ += cp.bytes;
     changed = true;
+    ShowText();
     onValueChanged_.Notify(text_);
     // A listener may have ended the edit or locked the field: the remaining keys go nowhere.
     if (!focused_ || readOnly_) break;
@@ -155,6 +201,7 @@ bool InputField::Backspace() {
   if (!focused_ || readOnly_ || text_.empty() || !IsInteractable()) return false;
   auto points = Decode(text_);
   text_.resize(text_.size() - points.back().bytes.size());
+  ShowText();
   onValueChanged_.Notify(text_);
   return true;
 }

@@ -2,7 +2,10 @@
 // code setting the value (OnValueChanged when it changes); Type/Backspace are the player's
 // keys, filtered by the content type and cut at the character limit (counted in UTF-8
 // code points); EndEdit (leaving the box) raises OnEndEdit, Submit (the return key) raises
-// OnSubmit then OnEndEdit. Focus is refused when the field cannot be operated.
+// OnSubmit then OnEndEdit. Focus is refused when the field cannot be operated; one field is
+// focused at a time (focusing another ends this one's edit). What the box shows goes to its
+// text component (DisplayText, with a caret while focused); its placeholder graphic shows
+// while the text is empty.
 #pragma once
 
 #include <string>
@@ -13,6 +16,9 @@
 #include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
+
+class Graphic;
+class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
  public:
@@ -25,7 +31,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   std::string DisplayText() const;
 
   ContentType GetContentType() const { return contentType_; }
-  void SetContentType(ContentType type) { contentType_ = type; }
+  void SetContentType(ContentType type);
+  void SetTextComponent(Text* text);
+  Text* TextComponent() const;
+  void SetPlaceholder(Graphic* placeholder);
   bool IsPassword() const { return contentType_ == ContentType::Password || contentType_ == ContentType::Pin; }
   int CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit);  // 0: none; the current text is cut to it
@@ -54,12 +63,16 @@ class InputField : public Selectable, public IPointerClickHandler {
  private:
   bool Accepts(char32_t c, const std::string& current) const;
   void Unfocus(bool raiseEndEdit);
+  void ShowText();
+  void SetFocused(bool focused);
 
   std::string text_;
   ContentType contentType_ = ContentType::Standard;
   int characterLimit_ = 0;
   bool readOnly_ = false;
   bool focused_ = false;
+  ComponentHandle<Text> textComponent_;
+  ComponentHandle<Graphic> placeholder_;
   CallbackList<const std::string&> onValueChanged_{"input value changed"};
   CallbackList<const std::string&> onEndEdit_{"input end edit"};
   CallbackList<const std::string&> onSubmit_{"input submit"};

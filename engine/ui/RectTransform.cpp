@@ -30,16 +30,21 @@ Vector2 RectTransform::ParentSize() const {
 
 Vector2 RectTransform::Size() const {
   if (IsScreenRoot()) return Screen::Size() / gameObject().GetComponent<Canvas>()->ScaleFactor();
-  return Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return SizeIn(ParentSize());
 }
 
-Rect RectTransform::GetRect() const {
-  Vector2 size = Size();
-  Vector2 min = -Vector2::Scale(pivot_, size);
+namespace {
+Rect RectAroundPivot(Vector2 size, Vector2 pivot) {
+  Vector2 min = -Vector2::Scale(pivot, size);
   return {min.x, min.y, size.x, size.y};
 }
+}  // namespace
 
-void RectTransform::SetSize(Vector2 size) { sizeDelta_ = size - Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_); }
+Rect RectTransform::GetRect() const { return RectAroundPivot(Size(), pivot_); }
+
+Rect RectTransform::RectIn(Vector2 parentSize) const { return RectAroundPivot(SizeIn(parentSize), pivot_); }
+
+void RectTransform::SetSize(Vector2 size) { SetSizeDelta(size - Vector2::Scale(ParentSize(), anchorMax_ - anchorMin_)); }
 
 Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_); }
 
@@ -49,22 +54,24 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
   Vector2 delta = v - OffsetMin();
-  sizeDelta_ -= delta;
-  anchoredPosition_ += Vector2::Scale(delta, Vector2{1, 1} - pivot_);
+  SetSizeDelta(sizeDelta_ - delta);
+  SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(delta, Vector2{1, 1} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
   Vector2 delta = v - OffsetMax();
-  sizeDelta_ += delta;
-  anchoredPosition_ += Vector2::Scale(delta, pivot_);
+  SetSizeDelta(sizeDelta_ + delta);
+  SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(delta, pivot_));
 }
 
 Vector2 RectTransform::ReferencePoint() const {
   auto* parent = ParentRect();
-  if (!parent) return {};
-  Rect pr = parent->GetRect();
+  return parent ? ReferencePointIn(parent->GetRect()) : Vector2{};
+}
+
+Vector2 RectTransform::ReferencePointIn(const Rect& parentRect) const {
   Vector2 anchor = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
-  return pr.Min() + Vector2::Scale(pr.Size(), anchor);
+  return parentRect.Min() + Vector2::Scale(parentRect.Size(), anchor);
 }
 
 Vector3 RectTransform::LocalPosition() const {
@@ -74,8 +81,8 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-  localPosition_.z = position.z;
-  if (!IsScreenRoot()) anchoredPosition_ = position.xy() - ReferencePoint();
+  VisualState::Set(localPosition_.z, position.z);
+  if (!IsScreenRoot()) SetAnchoredPosition(position.xy() - ReferencePoint());
 }
 
 Vector3 RectTransform::LocalScale() const {

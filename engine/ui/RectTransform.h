@@ -18,16 +18,19 @@ class RectTransform : public Transform {
   static RectTransform& Of(GameObject& object);
 
   Vector2 AnchorMin() const { return anchorMin_; }
-  void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+  void SetAnchorMin(Vector2 v) { VisualState::Set(anchorMin_, v); }
   Vector2 AnchorMax() const { return anchorMax_; }
-  void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
-  void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+  void SetAnchorMax(Vector2 v) { VisualState::Set(anchorMax_, v); }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+  }
   Vector2 Pivot() const { return pivot_; }
-  void SetPivot(Vector2 v) { pivot_ = v; }
+  void SetPivot(Vector2 v) { VisualState::Set(pivot_, v); }
   Vector2 AnchoredPosition() const { return anchoredPosition_; }
-  void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+  void SetAnchoredPosition(Vector2 v) { VisualState::Set(anchoredPosition_, v); }
   Vector2 SizeDelta() const { return sizeDelta_; }
-  void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+  void SetSizeDelta(Vector2 v) { VisualState::Set(sizeDelta_, v); }
 
   // Lower-left / upper-right corner relative to the lower-left / upper-right anchor.
   Vector2 OffsetMin() const;
@@ -38,6 +41,11 @@ class RectTransform : public Transform {
   // The rectangle's size, and the rectangle in local space (the pivot at the origin).
   Vector2 Size() const;
   Rect GetRect() const;
+  // The same for a parent of this size / rectangle, and the local position (pivot) in it:
+  // what a pass over the whole tree uses, handing each parent's values down.
+  Vector2 SizeIn(Vector2 parentSize) const { return Vector2::Scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_; }
+  Rect RectIn(Vector2 parentSize) const;
+  Vector2 LocalPositionIn(const Rect& parentRect) const { return ReferencePointIn(parentRect) + anchoredPosition_; }
   // Sets sizeDelta so the rectangle gets this size with the current anchors.
   void SetSize(Vector2 size);
 
@@ -54,6 +62,7 @@ class RectTransform : public Transform {
   Vector2 ParentSize() const;
   // Where the anchored position is measured from, in the parent's local space.
   Vector2 ReferencePoint() const;
+  Vector2 ReferencePointIn(const Rect& parentRect) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/VisualState.h"
 
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/detail/UiState.h"
@@ -37,8 +38,8 @@ Rect SafeArea() { return ReadState().safeArea; }
 
 void SetSize(int width, int height) {
   auto& s = State();
-  s.width = std::max(width, 1);
-  s.height = std::max(height, 1);
+  VisualState::Set(s.width, std::max(width, 1));
+  VisualState::Set(s.height, std::max(height, 1));
   if (s.safeAreaFollowsSize) s.safeArea = {0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
@@ -52,7 +53,7 @@ void SetSafeArea(Rect safeArea) {
     return;
   }
   auto& s = State();
-  s.safeArea = safeArea;
+  VisualState::Set(s.safeArea, safeArea);
   s.safeAreaFollowsSize = false;
 }
 

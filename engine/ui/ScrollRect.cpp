@@ -67,4 +67,7 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+// Wheel up shows what is above: the content moves down.
+void ScrollRect::OnScroll(const PointerEventData& data) { ScrollBy(-data.scrollDelta / Canvas::ScaleFactorOf(gameObject())); }
+
 }  // namespace Engine::UI

@@ -1,7 +1,8 @@
 // Engine::UI::ScrollRect: a scroll list. Its content rectangle (pivot and anchors at the
 // top left of the viewport) moves under drags, clamped so it never leaves the viewport;
 // normalized positions are 0..1 (horizontal 0 = left edge, vertical 1 = top). Disabling the
-// component stops it following drags (a parent carousel takes horizontal drags over).
+// component stops it following drags (a parent carousel takes horizontal drags over). A
+// mouse wheel scrolls it too. Its viewport clips the content when drawn.
 #pragma once
 
 #include "engine/CallbackList.h"
@@ -13,7 +14,11 @@ namespace Engine::UI {
 
 class RectTransform;
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   RectTransform* Content() const;
   void SetContent(RectTransform* content);
@@ -40,6 +45,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
+  void OnScroll(const PointerEventData& data) override;
 
  private:
   Vector2 Range() const;  // how far the content can move on each axis

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/GameObject.h"
@@ -66,6 +67,12 @@ bool Text::HasLink(std::string_view id) const {
   for (auto& link : Links())
     if (link.id == id) return true;
   return false;
+}
+
+void Text::SetBestFitSizes(float minSize, float maxSize) {
+  minSize = std::max(minSize, 1.0f);
+  VisualState::Set(bestFitMinSize_, minSize);
+  VisualState::Set(bestFitMaxSize_, std::max(maxSize, minSize));
 }
 
 bool Text::ClickLink(std::string_view id) {

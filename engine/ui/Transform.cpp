@@ -59,7 +59,7 @@ Vector3 Transform::EulerAngles() const {
 
 void Transform::SetEulerAngles(Vector3 world) {
   auto* parent = ParentTransform();
-  localEuler_ = parent ? world - parent->EulerAngles() : world;
+  VisualState::Set(localEuler_, parent ? world - parent->EulerAngles() : world);
 }
 
 Vector3 Transform::LossyScale() const {

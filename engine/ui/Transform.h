@@ -20,11 +20,11 @@ class Transform : public Component {
   Transform* ParentTransform() const { return AncestorOf(gameObject()); }
 
   virtual Vector3 LocalPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+  virtual void SetLocalPosition(Vector3 position) { VisualState::Set(localPosition_, position); }
   Vector3 LocalEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 euler) { localEuler_ = euler; }
+  void SetLocalEulerAngles(Vector3 euler) { VisualState::Set(localEuler_, euler); }
   virtual Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+  void SetLocalScale(Vector3 scale) { VisualState::Set(localScale_, scale); }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -35,7 +35,7 @@ class Transform : public Component {
   Vector3 LossyScale() const;
 
   // Adds to the local angles (a turn composed after the current rotation).
-  void Rotate(Vector3 eulerDegrees) { localEuler_ += eulerDegrees; }
+  void Rotate(Vector3 eulerDegrees) { VisualState::Set(localEuler_, localEuler_ + eulerDegrees); }
   void Translate(Vector3 worldDelta) { SetPosition(Position() + worldDelta); }
 
   Vector3 TransformPoint(Vector3 local) const;

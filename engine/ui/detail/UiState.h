@@ -1,4 +1,5 @@
-// The UI layer's per-runtime state: screen metrics, input blockers and modal groups.
+// The UI layer's per-runtime state: screen metrics, input blockers, modal groups, the
+// pointer's press and the focused input field.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +8,13 @@
 
 #include "engine/Component.h"
 #include "engine/Frame.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/RuntimeLocal.h"
 
 namespace Engine::UI {
 class CanvasGroup;
+class InputField;
 }
 
 namespace Engine::UI::detail {
@@ -33,6 +36,16 @@ struct UiState {
   uint64_t lastBlockerId = 0;
 
   std::vector<ComponentHandle<CanvasGroup>> modalGroups;
+
+  struct Pointer {
+    bool pressed = false;
+    bool dragging = false;
+    Vector2 pressPosition;
+    Vector2 lastPosition;
+    GameObjectHandle pressTarget;  // the raycast hit at the press
+    GameObjectHandle dragTarget;   // the nearest drag handler from it up
+  } pointer;
+  ComponentHandle<InputField> focusedField;
 };
 
 }  // namespace Engine::UI::detail
