@@ -1,5 +1,7 @@
 // The quintar app: boots the root from the boot scene on the wall clock and runs until it
-// is told to quit (--quit-after, SIGINT or SIGTERM).
+// is told to quit (--quit-after, SIGINT or SIGTERM, closing its window). It draws in a window
+// when there is a display, else (or with --headless) off-screen, and only when a picture is
+// asked for (--screenshot).
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -15,6 +17,7 @@
 #include "app/ui/boot/AppScenes.h"
 #include "backend/Service.h"
 #include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/SceneManager.h"
 #include "engine/Timers.h"
 #include "engine/Log.h"
@@ -25,18 +28,23 @@
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: quintar [--data-dir DIR] [--quit-after SECONDS] [--backend URL] [--help]\n"
+    "Usage: quintar [--data-dir DIR] [--quit-after SECONDS] [--backend URL] [--headless]\n"
+    "               [--screenshot FILE] [--help]\n"
     "  --data-dir DIR        the persistent data folder (default: $XDG_DATA_HOME/quintar,\n"
     "                        else ~/.local/share/quintar)\n"
     "  --backend URL         the backend's base address for every host (default: a backend\n"
     "                        stand-in started inside the app on loopback)\n"
     "  --quit-after SECONDS  run that long on the wall clock, then shut down cleanly\n"
+    "  --headless            open no window (draw nothing unless --screenshot asks)\n"
+    "  --screenshot FILE     at quit, write the last frame as a PNG\n"
     "  --help                show this text\n";
 
 struct Options {
   std::filesystem::path dataDir;
   std::optional<double> quitAfter;
   std::string backendUrl;  // empty: the in-process stand-in
+  bool headless = false;
+  std::filesystem::path screenshot;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -84,6 +92,16 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
       }
       options.backendUrl = text;
       if (options.backendUrl.back() != '/') options.backendUrl += '/';
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--screenshot") {
+      const char* file = value();
+      if (!file || !*file) {
+        std::fprintf(stderr, "quintar: --screenshot needs a file\n%s", USAGE);
+        exitCode = 2;
+        return std::nullopt;
+      }
+      options.screenshot = file;
     } else {
       std::fprintf(stderr, "quintar: unknown argument %s\n%s", argv[i], USAGE);
       exitCode = 2;
@@ -150,6 +168,31 @@ std::optional<BackendAddress> StartBackend(const Options& options) {
   return backend;
 }
 
+// A window unless headless; off-screen only when a picture is wanted, so a headless run
+// without --screenshot starts no SDL at all.
+std::unique_ptr<Engine::Render::Renderer> StartRenderer(const Options& options) {
+  if (options.headless && options.screenshot.empty()) return nullptr;
+  Engine::Render::RendererOptions renderOptions;
+  renderOptions.mode = options.headless ? Engine::Render::Mode::Offscreen : Engine::Render::Mode::Window;
+  try {
+    auto renderer = Engine::Render::Renderer::Create(renderOptions);
+    if (renderer->GetMode() == Engine::Render::Mode::Offscreen && options.screenshot.empty()) return nullptr;
+    return renderer;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quintar: cannot draw (%s); running without a picture\n", e.what());
+    return nullptr;
+  }
+}
+
+void SaveScreenshot(Engine::Render::Renderer* renderer, const std::filesystem::path& file) {
+  if (file.empty()) return;
+  if (!renderer) {
+    std::fprintf(stderr, "quintar: no renderer, no screenshot written\n");
+    return;
+  }
+  if (renderer->SavePng(file)) DEBUG_LOG("quintar: screenshot written to " + file.string());
+}
+
 std::atomic<Engine::Runtime*> running{nullptr};
 
 extern "C" void OnSignal(int) {
@@ -182,6 +225,7 @@ int main(int argc, char** argv) {
     Engine::Runtime runtime(runtimeOptions);
     DEBUG_LOG("quintar: data folder " + options->dataDir.string());
 
+    auto renderer = StartRenderer(*options);
     Vornek::Quintar::UI::AppScenes::Register(Vornek::Quintar::UI::AppScenes::DefaultAssetsDir(), nullptr,
                                              Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url,
                                                                                         backend->url});
@@ -201,6 +245,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     running = nullptr;
+    SaveScreenshot(renderer.get(), options->screenshot);
 
     DEBUG_LOG("quintar: shutting down");
     Vornek::Framework::Root::Shutdown();

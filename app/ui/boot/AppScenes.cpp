@@ -5,6 +5,9 @@
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/boot/ScreenTemplates.h"
 #include "app/ui/boot/UiBuild.h"
+#include "app/ui/theme/Theme.h"
+#include "engine/sprites/Sprites.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/Debug.h"
@@ -15,14 +18,31 @@ namespace Vornek::Quintar::UI::AppScenes {
 
 std::filesystem::path DefaultAssetsDir() { return QUINTAR_ASSETS_DIR; }
 
+namespace {
+
+// A screen-space canvas laid out for the 1080 x 1920 reference screen, scaled to the real one.
+Engine::GameObject& UiRoot(std::string name, int sortingOrder) {
+  auto& uiRoot = UiBuild::FullScreen(std::move(name), nullptr);
+  uiRoot.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(sortingOrder);
+  uiRoot.AddComponent<Engine::UI::CanvasScaler>()->SetMatchWidthOrHeight(0.5f);
+  return uiRoot;
+}
+
+// The overlays of the root that survives scene loads (loading screen, permission requests)
+// stay in front of the main scene's screens.
+constexpr int UNDESTRUCTABLE_UI_SORTING_ORDER = 100;
+
+}  // namespace
+
 void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework::IRootHandOver> handOver,
               std::optional<NetworkSettings::ApiHosts> apiHosts) {
   if (!handOver) handOver = std::make_shared<QuintarRootHandOver>();
+  auto theme = std::make_shared<const Theme>(Theme::Load(assetsDir));
 
-  Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver](Engine::Scene) {
-    auto& uiRoot = UiBuild::FullScreen("UndestructableUiRoot", nullptr);
-    uiRoot.AddComponent<Engine::UI::Canvas>();
-    auto& loadingScreen = ScreenTemplates::BuildLoadingScreen(uiRoot);
+  Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
+    Engine::Sprites::SetSearchFolder(assetsDir / "sprites");
+    auto& uiRoot = UiRoot("UndestructableUiRoot", UNDESTRUCTABLE_UI_SORTING_ORDER);
+    auto& loadingScreen = ScreenTemplates::BuildLoadingScreen(uiRoot, *theme);
     auto* enterPoint = Engine::GameObject::Create("EnterPoint")->AddComponent<Framework::EnterPoint>();
     enterPoint->mainSceneName = MAIN_SCENE;
     enterPoint->undestructableUiRoot = &Engine::UI::RectTransform::Of(uiRoot);
@@ -30,16 +50,15 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
     enterPoint->handOver = handOver;
   });
 
-  Engine::SceneManager::RegisterScene(MAIN_SCENE, [assetsDir, apiHosts](Engine::Scene) {
+  Engine::SceneManager::RegisterScene(MAIN_SCENE, [assetsDir, apiHosts, theme](Engine::Scene) {
     auto* view = Engine::GameObject::Create("MainSceneView")->AddComponent<Framework::MainSceneView>();
     try {
-      view->contentStorage = ContentStorage::Load(assetsDir, ScreenTemplates::Build(), apiHosts);
+      view->contentStorage = ContentStorage::Load(assetsDir, ScreenTemplates::Build(*theme), apiHosts);
     } catch (const SettingsAssetError& ex) {
       // The root then stops start-up with its content-storage message.
       Debug::LogError(ex.what());
     }
-    auto& uiRoot = UiBuild::FullScreen("UiRoot", nullptr);
-    uiRoot.AddComponent<Engine::UI::Canvas>();
+    auto& uiRoot = UiRoot("UiRoot", 0);
     view->uiRoot = &Engine::UI::RectTransform::Of(uiRoot);
   });
 }

@@ -7,6 +7,7 @@
 #include "app/ui/hub/NotificationsRequestScreenView.h"
 #include "app/ui/hub/WaitingScreenView.h"
 #include "app/ui/menu/AvatarView.h"
+#include "engine/sprites/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,101 +20,143 @@ namespace {
 using Engine::GameObject;
 using Engine::GameObjectHandle;
 using Framework::ViewTemplate;
+using UiBuild::TextStyle;
 
-Engine::UI::Button* AddButton(GameObject& parent, std::string name) {
-  auto& object = UiBuild::Sized(std::move(name), parent, 600, 140);
-  object.AddComponent<Engine::UI::Image>();
-  return object.AddComponent<Engine::UI::Button>();
+void MoveBy(GameObject& object, float x, float y) {
+  Engine::UI::RectTransform::Of(object).SetAnchoredPosition({x, y});
 }
 
-GameObject& Panel(std::string name, GameObject& parent) {
-  auto& object = UiBuild::FullScreen(std::move(name), &parent);
-  object.AddComponent<Engine::UI::Image>();
-  return object;
+// A turning three-quarter ring.
+GameObject& Spinner(GameObject& parent, Engine::Color color, float y) {
+  constexpr int kSize = 160;
+  auto& spinner = UiBuild::Sized("Spinner", parent, kSize, kSize);
+  MoveBy(spinner, 0, y);
+  auto* image = spinner.AddComponent<Engine::UI::Image>();
+  image->SetSprite(Engine::Sprites::Ring(kSize, 18));
+  image->SetImageType(Engine::UI::Image::Type::Filled);
+  image->SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
+  image->SetFillAmount(0.75f);
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  spinner.AddComponent<Framework::LoadingImageRotation>()->rotationSpeed = -360;
+  return spinner;
 }
 
-ViewTemplate NoInternetTemplate() {
-  return {"NoInternetConnectionScreenView", [](GameObject& parent) {
-            auto& root = Panel("NoInternetConnectionScreenView", parent);
-            auto* view = root.AddComponent<NoInternetConnectionScreenView>();
-            view->closeButton = AddButton(root, "CloseButton");
-            return GameObjectHandle(&root);
+// The dialog screens: a scrim, and a card with a title, a message and its buttons.
+struct Dialog {
+  GameObject& root;
+  GameObject& card;
+};
+
+Dialog MakeDialog(std::string name, GameObject& parent, const Theme& theme, std::string title, std::string message) {
+  auto& root = UiBuild::Backdrop(name, parent, theme);
+  auto& card = UiBuild::Card("Card", root, theme);
+  UiBuild::Label("Title", card, std::move(title), TextStyle::Heading, theme);
+  UiBuild::Label("Message", card, std::move(message), TextStyle::Body, theme, 0, theme.fontSizes.body * 4);
+  return {root, card};
+}
+
+ViewTemplate NoInternetTemplate(const Theme& theme) {
+  return {"NoInternetConnectionScreenView", [theme](GameObject& parent) {
+            auto d = MakeDialog("NoInternetConnectionScreenView", parent, theme, "No internet connection",
+                                "Check your connection, then try again.");
+            auto* view = d.root.AddComponent<NoInternetConnectionScreenView>();
+            view->closeButton = &UiBuild::Button("CloseButton", d.card, "Try again", theme);
+            UiBuild::FitCard(d.card);
+            return GameObjectHandle(&d.root);
           }};
 }
 
-ViewTemplate GameNotConnectionTemplate() {
-  return {"GameNotConnectionScreenView", [](GameObject& parent) {
-            auto& root = Panel("GameNotConnectionScreenView", parent);
-            auto* view = root.AddComponent<GameNotConnectionScreenView>();
-            view->tryAgainButton = AddButton(root, "TryAgainButton");
-            return GameObjectHandle(&root);
+ViewTemplate GameNotConnectionTemplate(const Theme& theme) {
+  return {"GameNotConnectionScreenView", [theme](GameObject& parent) {
+            auto d = MakeDialog("GameNotConnectionScreenView", parent, theme, "Game not connected",
+                                "The game could not reach the server. Please try again.");
+            auto* view = d.root.AddComponent<GameNotConnectionScreenView>();
+            view->tryAgainButton = &UiBuild::Button("TryAgainButton", d.card, "Try again", theme);
+            UiBuild::FitCard(d.card);
+            return GameObjectHandle(&d.root);
           }};
 }
 
-ViewTemplate MandatoryUpdateTemplate() {
-  return {"MandatoryUpdateScreenView", [](GameObject& parent) {
-            auto& root = Panel("MandatoryUpdateScreenView", parent);
-            auto* view = root.AddComponent<MandatoryUpdateScreenView>();
-            view->updateButton = AddButton(root, "UpdateButton");
-            return GameObjectHandle(&root);
+ViewTemplate MandatoryUpdateTemplate(const Theme& theme) {
+  return {"MandatoryUpdateScreenView", [theme](GameObject& parent) {
+            auto d = MakeDialog("MandatoryUpdateScreenView", parent, theme, "Update required",
+                                "A new version of Quintar is out. Update the app to keep playing.");
+            auto* view = d.root.AddComponent<MandatoryUpdateScreenView>();
+            view->updateButton = &UiBuild::Button("UpdateButton", d.card, "Update", theme);
+            UiBuild::FitCard(d.card);
+            return GameObjectHandle(&d.root);
           }};
 }
 
-ViewTemplate DeletedAccountTemplate() {
-  return {"DeletedAccountScreenView", [](GameObject& parent) {
-            auto& root = Panel("DeletedAccountScreenView", parent);
-            auto* view = root.AddComponent<Framework::DeletedAccountScreenView>();
-            view->continueButton = AddButton(root, "ContinueButton");
-            return GameObjectHandle(&root);
+ViewTemplate DeletedAccountTemplate(const Theme& theme) {
+  return {"DeletedAccountScreenView", [theme](GameObject& parent) {
+            auto d = MakeDialog("DeletedAccountScreenView", parent, theme, "Account deleted",
+                                "Your account has been removed. Continue to start again.");
+            auto* view = d.root.AddComponent<Framework::DeletedAccountScreenView>();
+            view->continueButton = &UiBuild::Button("ContinueButton", d.card, "Continue", theme);
+            UiBuild::FitCard(d.card);
+            return GameObjectHandle(&d.root);
           }};
 }
 
-ViewTemplate WaitingTemplate() {
-  return {"WaitingScreenView", [](GameObject& parent) {
+ViewTemplate WaitingTemplate(const Theme& theme) {
+  return {"WaitingScreenView", [theme](GameObject& parent) {
             auto& root = UiBuild::FullScreen("WaitingScreenView", &parent);
             auto* view = root.AddComponent<WaitingScreenView>();
             auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
             group->SetModal(true);
             view->loadingScreenCanvasGroup = group;
-            auto& variant = Panel("Default", root);
+            auto& variant = UiBuild::Backdrop("Default", root, theme);
             view->variants[WaitingScreenType::Default] = variant.AddComponent<WaitingScreenVariantView>();
-            auto& spinner = UiBuild::Sized("Spinner", variant, 160, 160);
-            spinner.AddComponent<Engine::UI::Image>();
-            spinner.AddComponent<Framework::LoadingImageRotation>()->rotationSpeed = -360;
+            Spinner(variant, theme.colors.onPrimary, 0);
             return GameObjectHandle(&root);
           }};
 }
 
-ViewTemplate NotificationsRequestTemplate() {
-  return {"NotificationsRequestScreenView", [](GameObject& parent) {
-            auto& root = Panel("NotificationsRequestScreenView", parent);
+ViewTemplate NotificationsRequestTemplate(const Theme& theme) {
+  return {"NotificationsRequestScreenView", [theme](GameObject& parent) {
+            auto& root = UiBuild::Backdrop("NotificationsRequestScreenView", parent, theme);
             auto* view = root.AddComponent<NotificationsRequestScreenView>();
             auto& request = UiBuild::FullScreen("RequestState", &root);
+            auto& requestCard = UiBuild::Card("Card", request, theme);
+            UiBuild::Label("Title", requestCard, "Stay in the game", TextStyle::Heading, theme);
+            UiBuild::Label("Message", requestCard, "Allow notifications to hear when tournaments start and prizes are ready.",
+                           TextStyle::Body, theme, 0, theme.fontSizes.body * 4);
+            view->allowButton = &UiBuild::Button("AllowButton", requestCard, "Allow", theme);
+            view->notAllowButton = &UiBuild::Button("NotAllowButton", requestCard, "Not now", theme, false);
+            UiBuild::FitCard(requestCard);
             auto& notAllow = UiBuild::FullScreen("NotAllowState", &root);
+            auto& notAllowCard = UiBuild::Card("Card", notAllow, theme);
+            UiBuild::Label("Title", notAllowCard, "Notifications are off", TextStyle::Heading, theme);
+            UiBuild::Label("Message", notAllowCard, "You can turn them on at any time in your device's settings.",
+                           TextStyle::Body, theme, 0, theme.fontSizes.body * 4);
+            UiBuild::FitCard(notAllowCard);
             notAllow.SetActive(false);
             view->requestState = &request;
             view->notAllowState = &notAllow;
-            view->allowButton = AddButton(request, "AllowButton");
-            view->notAllowButton = AddButton(request, "NotAllowButton");
-            view->closeButton = AddButton(root, "CloseButton");
+            auto& close = UiBuild::Button("CloseButton", root, "Close", theme, false, theme.sizes.cardWidth / 2);
+            Engine::UI::RectTransform::Of(close.gameObject()).SetAnchors({0.5f, 0}, {0.5f, 0});
+            MoveBy(close.gameObject(), 0, theme.spacing.large + theme.sizes.buttonHeight / 2);
+            view->closeButton = &close;
             return GameObjectHandle(&root);
           }};
 }
 
 }  // namespace
 
-ScreenViewsContent Build() {
+ScreenViewsContent Build(const Theme& theme) {
   ScreenViewsContent views;
-  views.noInternetConnectionScreenView = NoInternetTemplate();
-  views.gameNotConnectionScreenView = GameNotConnectionTemplate();
-  views.mandatoryUpdateScreenView = MandatoryUpdateTemplate();
-  views.deletedAccountScreenView = DeletedAccountTemplate();
-  views.waitingScreenView = WaitingTemplate();
-  views.notificationsRequestScreenView = NotificationsRequestTemplate();
+  views.noInternetConnectionScreenView = NoInternetTemplate(theme);
+  views.gameNotConnectionScreenView = GameNotConnectionTemplate(theme);
+  views.mandatoryUpdateScreenView = MandatoryUpdateTemplate(theme);
+  views.deletedAccountScreenView = DeletedAccountTemplate(theme);
+  views.waitingScreenView = WaitingTemplate(theme);
+  views.notificationsRequestScreenView = NotificationsRequestTemplate(theme);
   return views;
 }
 
-Framework::LoadingScreenView& BuildLoadingScreen(GameObject& uiRoot) {
+Framework::LoadingScreenView& BuildLoadingScreen(GameObject& uiRoot, const Theme& theme) {
   auto& root = UiBuild::FullScreen("LoadingScreen", &uiRoot);
   auto* view = root.AddComponent<Framework::LoadingScreenView>();
   auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
@@ -123,22 +166,48 @@ Framework::LoadingScreenView& BuildLoadingScreen(GameObject& uiRoot) {
   group->SetBlocksRaycasts(false);
   group->SetInteractable(false);
   view->loadingScreenCanvasGroup = group;
-  const std::pair<Framework::LoadingScreenType, const char*> variants[] = {
-      {Framework::LoadingScreenType::Default, "Default"},
-      {Framework::LoadingScreenType::EnterTournament, "EnterTournament"},
-      {Framework::LoadingScreenType::ExitTournament, "ExitTournament"},
-      {Framework::LoadingScreenType::WatchAds, "WatchAds"},
+  struct Variant {
+    Framework::LoadingScreenType type;
+    const char* name;
+    const char* caption;
   };
-  for (auto [type, name] : variants) {
-    auto& variant = Panel(name, root);
-    view->variants[type] = variant.AddComponent<Framework::LoadingScreenVariantView>();
-    auto& spinner = UiBuild::Sized("Spinner", variant, 160, 160);
-    spinner.AddComponent<Engine::UI::Image>();
-    spinner.AddComponent<Framework::LoadingImageRotation>()->rotationSpeed = -360;
-    if (type == Framework::LoadingScreenType::Default || type == Framework::LoadingScreenType::EnterTournament) {
-      auto& avatar = UiBuild::Sized("Avatar", variant, 200, 200);
+  const Variant variants[] = {
+      {Framework::LoadingScreenType::Default, "Default", "Loading..."},
+      {Framework::LoadingScreenType::EnterTournament, "EnterTournament", "Entering the tournament..."},
+      {Framework::LoadingScreenType::ExitTournament, "ExitTournament", "Leaving the tournament..."},
+      {Framework::LoadingScreenType::WatchAds, "WatchAds", "Getting the ad ready..."},
+  };
+  for (const auto& v : variants) {
+    auto& variant = UiBuild::ColorPanel(v.name, root, theme.colors.background);
+    view->variants[v.type] = variant.AddComponent<Framework::LoadingScreenVariantView>();
+    auto& title = UiBuild::Label("Title", variant, "Quintar", TextStyle::Title, theme, theme.sizes.cardWidth,
+                                 theme.fontSizes.title * 2).gameObject();
+    Engine::UI::RectTransform::Of(title).SetAnchors({0.5f, 1}, {0.5f, 1});
+    MoveBy(title, 0, -theme.fontSizes.title * 4);
+    title.GetComponent<Engine::UI::Text>()->SetColor(theme.colors.primary);
+    Spinner(variant, theme.colors.primary, -120);
+    auto& caption = UiBuild::Label("Caption", variant, v.caption, TextStyle::Body, theme, theme.sizes.cardWidth).gameObject();
+    MoveBy(caption, 0, -120 - 80 - theme.spacing.large);
+    if (v.type == Framework::LoadingScreenType::Default || v.type == Framework::LoadingScreenType::EnterTournament) {
+      // The picture is square; a ring in the background's colour over its corners makes it
+      // round (an empty one is a blank disc), and a thin ring frames it.
+      auto& place = UiBuild::Sized("AvatarPlace", variant, 200, 200);
+      MoveBy(place, 0, 180);
+      auto& avatar = UiBuild::FullScreen("Avatar", &place);
       auto* avatarView = avatar.AddComponent<AvatarView>();
-      avatarView->avatarImage = avatar.AddComponent<Engine::UI::Image>();
+      auto* image = avatar.AddComponent<Engine::UI::Image>();
+      image->SetSprite(Engine::Sprites::Circle(200));
+      auto& corners = UiBuild::Sized("Corners", place, 300, 300);
+      auto* cover = corners.AddComponent<Engine::UI::Image>();
+      cover->SetSprite(Engine::Sprites::Ring(300, 52));
+      cover->SetColor(theme.colors.background);
+      cover->SetRaycastTarget(false);
+      auto& frame = UiBuild::Sized("Frame", place, 216, 216);
+      auto* ring = frame.AddComponent<Engine::UI::Image>();
+      ring->SetSprite(Engine::Sprites::Ring(216, 10));
+      ring->SetColor(theme.colors.secondary);
+      ring->SetRaycastTarget(false);
+      avatarView->avatarImage = image;
       view->avatarViews.push_back(avatarView);
     }
   }

@@ -1,6 +1,32 @@
 #include "app/ui/boot/UiBuild.h"
 
+#include "engine/sprites/Sprites.h"
+#include "engine/ui/LayoutGroup.h"
+
 namespace Vornek::Quintar::UI::UiBuild {
+namespace {
+
+float FontSize(TextStyle style, const Theme& theme) {
+  switch (style) {
+    case TextStyle::Title: return theme.fontSizes.title;
+    case TextStyle::Heading: return theme.fontSizes.heading;
+    case TextStyle::Body: return theme.fontSizes.body;
+    case TextStyle::Button: return theme.fontSizes.button;
+    case TextStyle::Caption: return theme.fontSizes.caption;
+  }
+  return theme.fontSizes.body;
+}
+
+// Inside a card the content is as wide as the card less its padding.
+float ContentWidth(Engine::GameObject& parent, float width) {
+  if (width > 0) return width;
+  auto* rt = parent.GetComponent<Engine::UI::RectTransform>();
+  auto* group = parent.GetComponent<Engine::UI::VerticalLayoutGroup>();
+  if (!rt || !group) return rt ? rt->Size().x : 0;
+  return rt->Size().x - group->GetPadding().left - group->GetPadding().right;
+}
+
+}  // namespace
 
 Engine::GameObject& FullScreen(std::string name, Engine::GameObject* parent) {
   auto* object = Engine::GameObject::Create(std::move(name), parent).Get();
@@ -16,6 +42,70 @@ Engine::GameObject& Sized(std::string name, Engine::GameObject& parent, float wi
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({width, height});
   return *object;
+}
+
+Engine::GameObject& ColorPanel(std::string name, Engine::GameObject& parent, Engine::Color color) {
+  auto& object = FullScreen(std::move(name), &parent);
+  object.AddComponent<Engine::UI::Image>()->SetColor(color);
+  return object;
+}
+
+Engine::GameObject& Backdrop(std::string name, Engine::GameObject& parent, const Theme& theme) {
+  return ColorPanel(std::move(name), parent, theme.colors.scrim);
+}
+
+Engine::GameObject& Card(std::string name, Engine::GameObject& parent, const Theme& theme) {
+  auto& card = Sized(std::move(name), parent, theme.sizes.cardWidth, theme.sizes.buttonHeight);
+  auto* image = card.AddComponent<Engine::UI::Image>();
+  image->SetSprite(Engine::Sprites::RoundedRect(theme.radii.card));
+  image->SetImageType(Engine::UI::Image::Type::Sliced);
+  image->SetColor(theme.colors.surface);
+  auto* group = card.AddComponent<Engine::UI::VerticalLayoutGroup>();
+  const float pad = theme.spacing.large;
+  group->SetPadding({pad, pad, pad, pad});
+  group->SetSpacing(theme.spacing.medium);
+  return card;
+}
+
+void FitCard(Engine::GameObject& card) {
+  auto* group = card.GetComponent<Engine::UI::VerticalLayoutGroup>();
+  auto* rt = card.GetComponent<Engine::UI::RectTransform>();
+  if (!group || !rt) return;
+  rt->SetSize({rt->Size().x, group->PreferredSize().y});
+  // Placed now, so the first picture already shows the stack.
+  group->Arrange();
+}
+
+Engine::UI::Text& Label(std::string name, Engine::GameObject& parent, std::string text, TextStyle style,
+                        const Theme& theme, float width, float height) {
+  const float size = FontSize(style, theme);
+  auto& object = Sized(std::move(name), parent, ContentWidth(parent, width), height > 0 ? height : size * 1.5f);
+  auto* label = object.AddComponent<Engine::UI::Text>();
+  label->SetText(std::move(text));
+  label->SetFontSize(size);
+  label->SetAlignment(Engine::UI::Text::Alignment::MiddleCenter);
+  label->SetColor(style == TextStyle::Caption ? theme.colors.textMuted : theme.colors.text);
+  if (style == TextStyle::Title || style == TextStyle::Heading || style == TextStyle::Button)
+    label->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+  // Never cut: a text that does not fit shrinks (to half its size at most).
+  label->SetBestFit(true);
+  label->SetBestFitSizes(size / 2, size);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+Engine::UI::Button& Button(std::string name, Engine::GameObject& parent, std::string label, const Theme& theme,
+                           bool primary, float width) {
+  auto& object = Sized(std::move(name), parent, ContentWidth(parent, width), theme.sizes.buttonHeight);
+  auto* image = object.AddComponent<Engine::UI::Image>();
+  image->SetSprite(Engine::Sprites::RoundedRect(theme.radii.button));
+  image->SetImageType(Engine::UI::Image::Type::Sliced);
+  image->SetColor(primary ? theme.colors.primary : theme.colors.secondary);
+  auto* button = object.AddComponent<Engine::UI::Button>();
+  auto& text = Label("Label", object, std::move(label), TextStyle::Button, theme,
+                     ContentWidth(object, 0) - 2 * theme.spacing.medium, theme.sizes.buttonHeight);
+  text.SetColor(primary ? theme.colors.onPrimary : theme.colors.onSecondary);
+  return *button;
 }
 
 }  // namespace Vornek::Quintar::UI::UiBuild

@@ -1,10 +1,21 @@
-// Small helpers for the code that plays the editor's part: building UI objects.
+// Small helpers for the code that plays the editor's part: building UI objects, plain or in
+// the theme's look (app/ui/theme/Theme.h). A screen template builds its hierarchy with them:
+//
+//   auto& root = UiBuild::Backdrop("MyScreenView", parent, theme);   // dims what is behind
+//   auto& card = UiBuild::Card("Card", root, theme);                  // a rounded panel
+//   UiBuild::Label("Title", card, "Title text", UiBuild::TextStyle::Heading, theme);
+//   view->okButton = &UiBuild::Button("OkButton", card, "OK", theme);
+//   UiBuild::FitCard(card);                                           // height from its content
 #pragma once
 
 #include <string>
 
+#include "app/ui/theme/Theme.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Vornek::Quintar::UI::UiBuild {
 
@@ -12,5 +23,22 @@ namespace Vornek::Quintar::UI::UiBuild {
 Engine::GameObject& FullScreen(std::string name, Engine::GameObject* parent);
 // A new UI object under `parent` with a fixed size, centred.
 Engine::GameObject& Sized(std::string name, Engine::GameObject& parent, float width, float height);
+
+enum class TextStyle { Title, Heading, Body, Button, Caption };
+
+// A full-screen object with a plain image of `color`.
+Engine::GameObject& ColorPanel(std::string name, Engine::GameObject& parent, Engine::Color color);
+// A full-screen scrim: the dialog screens' root, dimming what is behind and taking its taps.
+Engine::GameObject& Backdrop(std::string name, Engine::GameObject& parent, const Theme& theme);
+// A rounded surface panel, centred, the theme's card width, whose children stack from the top
+// (a vertical layout group padded by the large spacing). FitCard sets its height to them.
+Engine::GameObject& Card(std::string name, Engine::GameObject& parent, const Theme& theme);
+void FitCard(Engine::GameObject& card);
+// A text in the style's size and colour; full width of a card's content unless a width is given.
+Engine::UI::Text& Label(std::string name, Engine::GameObject& parent, std::string text, TextStyle style,
+                        const Theme& theme, float width = 0, float height = 0);
+// A rounded button with a centred label: primary (filled) or secondary.
+Engine::UI::Button& Button(std::string name, Engine::GameObject& parent, std::string label, const Theme& theme,
+                           bool primary = true, float width = 0);
 
 }  // namespace Vornek::Quintar::UI::UiBuild

@@ -1,0 +1,122 @@
+#include "app/ui/theme/Theme.h"
+
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/profile/settings/SettingsAssets.h"
+#include "framework/core/Debug.h"
+
+namespace Vornek::Quintar::UI {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class Fields {
+ public:
+  Fields(const Json& root, std::filesystem::path file) : root_(root), file_(std::move(file)) {}
+
+  void Color(const char* group, const char* key, Engine::Color& out) const {
+    const Json* value = Find(group, key);
+    if (!value) return;
+    if (value->is_string() && Parse(value->get<std::string>(), out)) return;
+    Bad(group, key, "a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+  }
+
+  template <class T>
+  void Number(const char* group, const char* key, T& out) const {
+    const Json* value = Find(group, key);
+    if (!value) return;
+    if (value->is_number() && std::isfinite(value->get<double>()) && value->get<double>() >= 0) {
+      out = static_cast<T>(value->get<double>());
+      return;
+    }
+    Bad(group, key, "a number of 0 or more");
+  }
+
+ private:
+  const Json* Find(const char* group, const char* key) const {
+    auto g = root_.find(group);
+    if (g == root_.end() || !g->is_object()) {
+      Bad(group, nullptr, "an object");
+      return nullptr;
+    }
+    auto v = g->find(key);
+    if (v == g->end()) {
+      Bad(group, key, "present");
+      return nullptr;
+    }
+    return &*v;
+  }
+
+  void Bad(const char* group, const char* key, const char* expected) const {
+    // One line per field; a missing group is reported once for all its fields.
+    std::string field = key ? std::string(group) + "." + key : std::string(group);
+    if (!key) {
+      if (reportedGroups_.find(group) != std::string::npos) return;
+      reportedGroups_ += std::string("|") + group;
+    }
+    Debug::LogError("Theme: " + file_.string() + ": field \"" + field + "\" must be " + expected +
+                    "; the default look is used for it");
+  }
+
+  static bool Parse(const std::string& text, Engine::Color& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    for (size_t i = 1; i < text.size(); ++i)
+      if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    auto byte = [&](size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0f; };
+    out = {byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 1.0f};
+    return true;
+  }
+
+  const Json& root_;
+  std::filesystem::path file_;
+  mutable std::string reportedGroups_;
+};
+
+}  // namespace
+
+Theme Theme::Load(const std::filesystem::path& assetsDir) {
+  Theme theme;
+  const auto file = assetsDir / THEME_FILE;
+  Json root;
+  try {
+    root = SettingsAssets::ReadJsonFile(file);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("Theme: ") + e.what() + "; the default look is used");
+    return theme;
+  }
+  if (!root.is_object()) {
+    Debug::LogError("Theme: " + file.string() + " is not a JSON object; the default look is used");
+    return theme;
+  }
+  Fields f(root, file);
+  auto& c = theme.colors;
+  f.Color("colors", "background", c.background);
+  f.Color("colors", "surface", c.surface);
+  f.Color("colors", "primary", c.primary);
+  f.Color("colors", "onPrimary", c.onPrimary);
+  f.Color("colors", "secondary", c.secondary);
+  f.Color("colors", "onSecondary", c.onSecondary);
+  f.Color("colors", "text", c.text);
+  f.Color("colors", "textMuted", c.textMuted);
+  f.Color("colors", "scrim", c.scrim);
+  f.Color("colors", "accent", c.accent);
+  f.Number("fontSizes", "title", theme.fontSizes.title);
+  f.Number("fontSizes", "heading", theme.fontSizes.heading);
+  f.Number("fontSizes", "body", theme.fontSizes.body);
+  f.Number("fontSizes", "button", theme.fontSizes.button);
+  f.Number("fontSizes", "caption", theme.fontSizes.caption);
+  f.Number("spacing", "small", theme.spacing.small);
+  f.Number("spacing", "medium", theme.spacing.medium);
+  f.Number("spacing", "large", theme.spacing.large);
+  f.Number("radii", "card", theme.radii.card);
+  f.Number("radii", "button", theme.radii.button);
+  f.Number("sizes", "buttonHeight", theme.sizes.buttonHeight);
+  f.Number("sizes", "cardWidth", theme.sizes.cardWidth);
+  return theme;
+}
+
+}  // namespace Vornek::Quintar::UI
