@@ -13,6 +13,7 @@
 #include "engine/Runtime.h"
 #include "engine/VisualState.h"
 #include "engine/render/detail/Painter.h"
+#include "engine/sprites/Sprites.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 
@@ -131,7 +132,9 @@ bool Renderer::Paint(bool force, bool present) {
   WorldView world = CollectWorldView();
   const auto& ui = UI::CurrentDrawList();
   drawnVersion_ = version;
-  if (!force && !mustRedraw_ && world == lastWorld_ && SameVisible(ui, lastUi_)) return false;
+  const uint64_t sprites = Sprites::Generation();
+  if (!force && !mustRedraw_ && sprites == lastSprites_ && world == lastWorld_ && SameVisible(ui, lastUi_)) return false;
+  lastSprites_ = sprites;
   painter_->Paint(world, ui, width_, height_);
   lastWorld_ = std::move(world);
   lastUi_ = Visible(ui);

@@ -110,6 +110,7 @@ class Renderer {
   uint64_t drawnVersion_ = 0;
   WorldView lastWorld_;
   std::vector<UI::DrawItem> lastUi_;  // what the last picture showed (visible items only)
+  uint64_t lastSprites_ = 0;          // Sprites::Generation() of the last picture
   bool mustRedraw_ = true;  // window exposed or resized: the old picture is gone
   uint64_t pictures_ = 0;
   int64_t fingerId_ = -1;  // the touch that drives the pointer

@@ -20,6 +20,7 @@ struct SpriteState {
   // Search-folder lookups, kept so that every Find of one key hands out the same source.
   std::map<std::string, std::shared_ptr<const Source>, std::less<>> searched;
   uint64_t lastRevision = 0;
+  uint64_t generation = 0;
 };
 
 void Register(std::string key, Source source) {
@@ -28,6 +29,7 @@ void Register(std::string key, Source source) {
   source.revision = ++state->lastRevision;
   state->searched.erase(key);
   state->sprites[std::move(key)] = std::make_shared<const Source>(std::move(source));
+  ++state->generation;
   VisualState::MarkChanged();
 }
 
@@ -66,8 +68,14 @@ void Unregister(std::string_view key) {
   if (!state) return;
   if (auto it = state->sprites.find(key); it != state->sprites.end()) {
     state->sprites.erase(it);
+    ++state->generation;
     VisualState::MarkChanged();
   }
+}
+
+uint64_t Generation() {
+  auto state = UI::detail::RuntimeLocalIfExists<SpriteState>();
+  return state ? state->generation : 0;
 }
 
 bool IsRegistered(std::string_view key) {
@@ -80,6 +88,7 @@ void SetSearchFolder(std::filesystem::path folder) {
   if (!state || state->searchFolder == folder) return;
   state->searchFolder = std::move(folder);
   state->searched.clear();
+  ++state->generation;
   VisualState::MarkChanged();
 }
 

@@ -49,6 +49,9 @@ void RegisterPixels(std::string key, Pixels pixels, Info info = {});
 void Unregister(std::string_view key);
 bool IsRegistered(std::string_view key);
 
+// Moves on every registration, removal or change of the search folder (a renderer redraws).
+uint64_t Generation();
+
 // Where unregistered keys are looked for; empty (the default): nowhere.
 void SetSearchFolder(std::filesystem::path folder);
 

@@ -201,8 +201,6 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 }  // namespace
 
-float DrawItem::PixelsPerUnit() const { return std::max(axisX.Magnitude(), axisY.Magnitude()); }
-
 bool DrawItem::Contains(Vector2 p) const {
   if (clipped && !clip.Contains(p)) return false;
   const float det = Cross(axisX, axisY);

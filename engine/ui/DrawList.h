@@ -57,8 +57,6 @@ struct DrawItem {
   float bestFitMaxSize = 0;
 
   Vector2 At(float u, float v) const { return origin + axisX * u + axisY * v; }
-  // Screen pixels per canvas unit (the larger axis).
-  float PixelsPerUnit() const;
   bool Contains(Vector2 screenPoint) const;
   // Same picture on screen (who it is and raycasts aside).
   bool LooksSame(const DrawItem& other) const;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -43,12 +45,12 @@ Painter::Painter(SDL_Renderer* renderer, const RendererOptions& options) : rende
     white_ = {FromSurface(s), 1, 1, {}, 0, false};
     SDL_FreeSurface(s);
   }
-  // Magenta and black squares: a missing picture is seen, not hidden.
-  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888)) {
+  // Magenta and black quarters: a missing picture is seen, not hidden.
+  if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888)) {
     auto* px = static_cast<uint32_t*>(s->pixels);
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? 0xFF000000 : 0xFFFF00FF;
-    placeholder_ = {FromSurface(s), 8, 8, {}, 0, true};
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) px[y * (s->pitch / 4) + x] = ((x + y) % 2) ? 0xFF000000 : 0xFFFF00FF;
+    placeholder_ = {FromSurface(s), 2, 2, {}, 0, true};
     if (placeholder_.texture) SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
     SDL_FreeSurface(s);
   }
@@ -166,9 +168,26 @@ void Painter::DrawQuad(SDL_Texture* texture, const SDL_FRect& source, const Quad
     int flip = SDL_FLIP_NONE;
     if (q.topRight.x < q.topLeft.x) flip |= SDL_FLIP_HORIZONTAL;
     if (q.bottomLeft.y < q.topLeft.y) flip |= SDL_FLIP_VERTICAL;
-    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                 static_cast<int>(std::lround(source.w)), static_cast<int>(std::lround(source.h))};
-    if (src.w <= 0 || src.h <= 0) return;
+    SDL_FRect part = source;
+    if (clipOn_) {
+      // Cut here, not by SDL: its scaled blits lose a small texture's rows when clipped.
+      const float cx0 = static_cast<float>(clipRect_.x), cy0 = static_cast<float>(clipRect_.y);
+      const float x0 = std::max(dst.x, cx0), y0 = std::max(dst.y, cy0);
+      const float x1 = std::min(dst.x + dst.w, cx0 + clipRect_.w), y1 = std::min(dst.y + dst.h, cy0 + clipRect_.h);
+      if (x1 <= x0 || y1 <= y0) return;
+      float fx0 = (x0 - dst.x) / dst.w, fx1 = (x1 - dst.x) / dst.w;
+      float fy0 = (y0 - dst.y) / dst.h, fy1 = (y1 - dst.y) / dst.h;
+      if (flip & SDL_FLIP_HORIZONTAL) std::tie(fx0, fx1) = std::pair(1 - fx1, 1 - fx0);
+      if (flip & SDL_FLIP_VERTICAL) std::tie(fy0, fy1) = std::pair(1 - fy1, 1 - fy0);
+      part = {source.x + source.w * fx0, source.y + source.h * fy0, source.w * (fx1 - fx0), source.h * (fy1 - fy0)};
+      dst = {x0, y0, x1 - x0, y1 - y0};
+    }
+    const SDL_FRect& source = part;
+    // Whole texels: a part smaller than one (of a tiny texture) keeps the nearest one.
+    const int x0 = static_cast<int>(std::floor(source.x + 0.01f)), y0 = static_cast<int>(std::floor(source.y + 0.01f));
+    const int x1 = std::max(x0 + 1, static_cast<int>(std::lround(source.x + source.w)));
+    const int y1 = std::max(y0 + 1, static_cast<int>(std::lround(source.y + source.h)));
+    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     if (flip == SDL_FLIP_NONE)
@@ -204,12 +223,7 @@ void Painter::DrawImage(const UI::DrawItem& item) {
   const SpriteTexture& tex = SpriteFor(item.sprite);
   const float w = item.size.x, h = item.size.y;
   const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
-  if (tex.placeholder) {
-    // Checkers at their own size, so the placeholder never passes for a picture.
-    const float units = 12 / std::max(item.PixelsPerUnit(), 1e-3f);
-    DrawPart(item, tex, 0, 0, w, h, 0, 0, std::min(8.0f, w / units), std::min(8.0f, h / units));
-    return;
-  }
+  if (tex.placeholder) return DrawPart(item, tex, 0, 0, w, h, 0, 0, tw, th);
   switch (item.imageType) {
     case UI::Image::Type::Sliced:
       if (!item.sprite.empty()) return DrawSliced(item, tex);
@@ -331,10 +345,7 @@ void Painter::DrawText(const UI::DrawItem& item) {
   const int boxH = static_cast<int>(std::floor(item.size.y * uy + 0.01f));
   if (!text_.FontAvailable(item.fontStyle)) {
     SetClip(item.clipped, item.clip);
-    const float units = 12 / std::max(item.PixelsPerUnit(), 1e-3f);
-    DrawPart(item, placeholder_, 0, 0, item.size.x, item.size.y, 0, 0, std::min(8.0f, item.size.x / units),
-             std::min(8.0f, item.size.y / units));
-    return;
+    return DrawPart(item, placeholder_, 0, 0, item.size.x, item.size.y, 0, 0, 2, 2);
   }
   if (item.text.empty()) return;
   const int column = static_cast<int>(item.alignment) % 3, row = static_cast<int>(item.alignment) / 3;  // row 0: upper
