@@ -1,0 +1,141 @@
+// The app's screens as a player sees them, drawn off-screen at 540 x 960: every button's
+// label is drawn on the button, nothing leaves the screen, and `quintar --headless
+// --screenshot` writes a picture of the loading screen. Set QUINTAR_SHOTS_DIR to keep the
+// pictures (one PNG per screen) for a look.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/EngineFixture.h"
+#include "app/ui/boot/ScreenTemplates.h"
+#include "app/ui/boot/UiBuild.h"
+#include "app/ui/theme/Theme.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DrawList.h"
+#include "framework/startup/LoadingScreenView.h"
+
+namespace {
+
+using namespace Vornek::Quintar;
+using namespace Vornek::Quintar::UI;
+using Engine::Render::Rgba;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+Rgba ToRgba(Engine::Color c) {
+  auto b = [](float v) { return static_cast<uint8_t>(std::lround(v * 255)); };
+  return {b(c.r), b(c.g), b(c.b), 255};
+}
+
+class ScreenLookTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Engine::Render::RendererOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    renderer = Engine::Render::Renderer::Create(options);
+    theme = Theme::Load(QUINTAR_ASSETS_DIR);
+    uiRoot = &UiBuild::FullScreen("UiRoot", nullptr);
+    uiRoot->AddComponent<Engine::UI::Canvas>();
+    uiRoot->AddComponent<Engine::UI::CanvasScaler>();
+  }
+  void TearDown() override {
+    renderer.reset();
+    EngineFixture::TearDown();
+  }
+
+  // Every item on the screen, every button's label on its button.
+  void ExpectReadable(const std::string& name) {
+    Step();
+    if (const char* dir = std::getenv("QUINTAR_SHOTS_DIR")) renderer->SavePng(std::filesystem::path(dir) / (name + ".png"));
+    for (const auto& item : Engine::UI::CurrentDrawList()) {
+      if (item.color.a <= 0) continue;
+      for (auto corner : {item.At(0, 0), item.At(item.size.x, item.size.y)}) {
+        EXPECT_GE(corner.x, -0.5f) << name;
+        EXPECT_LE(corner.x, kWidth + 0.5f) << name;
+        EXPECT_GE(corner.y, -0.5f) << name;
+        EXPECT_LE(corner.y, kHeight + 0.5f) << name;
+      }
+      auto* graphic = item.graphic.Get();
+      if (!graphic || !graphic->gameObject().GetComponent<Engine::UI::Button>() || !graphic->gameObject().ActiveInHierarchy())
+        continue;
+      // Pixels in the button's middle band that are not its fill: the label's ink.
+      const Rgba fill = ToRgba(item.color);
+      int ink = 0;
+      const int x0 = static_cast<int>(item.At(0, 0).x), x1 = static_cast<int>(item.At(item.size.x, 0).x);
+      const int yTop = kHeight - static_cast<int>(item.At(0, item.size.y * 0.75f).y);
+      const int yBottom = kHeight - static_cast<int>(item.At(0, item.size.y * 0.25f).y);
+      for (int y = yTop; y < yBottom; ++y)
+        for (int x = x0; x < x1; ++x) ink += !(renderer->Pixel(x, y) == fill);
+      EXPECT_GT(ink, 50) << name << ": the label of " << graphic->gameObject().Name();
+    }
+  }
+
+  std::unique_ptr<Engine::Render::Renderer> renderer;
+  Theme theme;
+  Engine::GameObject* uiRoot = nullptr;
+};
+
+TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
+  const ScreenViewsContent views = ScreenTemplates::Build(theme);
+  const Vornek::Framework::ViewTemplate* templates[] = {
+      &views.noInternetConnectionScreenView, &views.gameNotConnectionScreenView, &views.mandatoryUpdateScreenView,
+      &views.deletedAccountScreenView,       &views.waitingScreenView,           &views.notificationsRequestScreenView,
+  };
+  for (const auto* t : templates) {
+    SCOPED_TRACE(t->Name());
+    auto* object = t->InstantiateObject(*uiRoot);
+    ASSERT_NE(object, nullptr);
+    // The waiting overlay starts hidden until asked for.
+    if (auto* group = object->GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(1);
+    ExpectReadable(t->Name());
+    Engine::DestroyImmediate(object);
+  }
+}
+
+TEST_F(ScreenLookTest, TheLoadingScreenShowsItsVariantOnTheThemeBackground) {
+  auto& view = ScreenTemplates::BuildLoadingScreen(*uiRoot, theme);
+  view.loadingScreenCanvasGroup->SetAlpha(1);
+  view.SetCtx({});
+  ExpectReadable("LoadingScreen");
+  EXPECT_EQ(renderer->Pixel(5, 5), ToRgba(theme.colors.background));
+}
+
+TEST(ScreenshotCommandTest, HeadlessScreenshotWritesAPictureOfTheLoadingScreen) {
+  const auto dir = std::filesystem::temp_directory_path() / ("quintar-shot-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto shot = dir / "shot.png";
+  const std::string command = std::string(QUINTAR_EXE) + " --data-dir " + (dir / "data").string() +
+                              " --headless --screenshot " + shot.string() + " --quit-after 1 >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  SDL_Surface* loaded = IMG_Load(shot.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  EXPECT_EQ(picture->w, kWidth);
+  EXPECT_EQ(picture->h, kHeight);
+  auto at = [&](int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * 4;
+    return Rgba{p[0], p[1], p[2], p[3]};
+  };
+  // The loading screen covers it: the theme's background, and ink in the middle (spinner, caption).
+  const Theme theme = Theme::Load(QUINTAR_ASSETS_DIR);
+  EXPECT_EQ(at(5, 5), ToRgba(theme.colors.background));
+  int ink = 0;
+  for (int y = kHeight / 2; y < kHeight * 2 / 3; ++y) ink += !(at(kWidth / 2, y) == ToRgba(theme.colors.background));
+  EXPECT_GT(ink, 10);
+  SDL_FreeSurface(picture);
+  SDL_FreeSurface(loaded);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
