@@ -83,7 +83,10 @@ Painter::SpriteTexture Painter::Load(const std::string& key, const Sprites::Sour
     if (SDL_RWops* rw = SDL_RWFromConstMem(source.encoded->data(), static_cast<int>(source.encoded->size())))
       surface = IMG_Load_RW(rw, 1);
   } else {
-    from = "\"" + source.file.string() + "\"";
+    // Appended piecewise: g++ 12 misreads "\"" + string at -O3 as an overlapping copy.
+    from = "\"";
+    from += source.file.string();
+    from += '"';
     surface = IMG_Load(source.file.c_str());
   }
   SDL_Texture* texture = surface ? FromSurface(surface) : nullptr;
