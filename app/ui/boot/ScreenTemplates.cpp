@@ -48,53 +48,27 @@ struct Dialog {
   GameObject& card;
 };
 
-Dialog MakeDialog(std::string name, GameObject& parent, const Theme& theme, std::string title, std::string message) {
-  auto& root = UiBuild::Backdrop(name, parent, theme);
-  auto& card = UiBuild::Card("Card", root, theme);
+GameObject& TextCard(GameObject& parent, const Theme& theme, std::string title, std::string message) {
+  auto& card = UiBuild::Card("Card", parent, theme);
   UiBuild::Label("Title", card, std::move(title), TextStyle::Heading, theme);
   UiBuild::Label("Message", card, std::move(message), TextStyle::Body, theme, 0, theme.fontSizes.body * 4);
-  return {root, card};
+  return card;
 }
 
-ViewTemplate NoInternetTemplate(const Theme& theme) {
-  return {"NoInternetConnectionScreenView", [theme](GameObject& parent) {
-            auto d = MakeDialog("NoInternetConnectionScreenView", parent, theme, "No internet connection",
-                                "Check your connection, then try again.");
-            auto* view = d.root.AddComponent<NoInternetConnectionScreenView>();
-            view->closeButton = &UiBuild::Button("CloseButton", d.card, "Try again", theme);
-            UiBuild::FitCard(d.card);
-            return GameObjectHandle(&d.root);
-          }};
+Dialog MakeDialog(std::string name, GameObject& parent, const Theme& theme, std::string title, std::string message) {
+  auto& root = UiBuild::Backdrop(std::move(name), parent, theme);
+  return {root, TextCard(root, theme, std::move(title), std::move(message))};
 }
 
-ViewTemplate GameNotConnectionTemplate(const Theme& theme) {
-  return {"GameNotConnectionScreenView", [theme](GameObject& parent) {
-            auto d = MakeDialog("GameNotConnectionScreenView", parent, theme, "Game not connected",
-                                "The game could not reach the server. Please try again.");
-            auto* view = d.root.AddComponent<GameNotConnectionScreenView>();
-            view->tryAgainButton = &UiBuild::Button("TryAgainButton", d.card, "Try again", theme);
-            UiBuild::FitCard(d.card);
-            return GameObjectHandle(&d.root);
-          }};
-}
-
-ViewTemplate MandatoryUpdateTemplate(const Theme& theme) {
-  return {"MandatoryUpdateScreenView", [theme](GameObject& parent) {
-            auto d = MakeDialog("MandatoryUpdateScreenView", parent, theme, "Update required",
-                                "A new version of Quintar is out. Update the app to keep playing.");
-            auto* view = d.root.AddComponent<MandatoryUpdateScreenView>();
-            view->updateButton = &UiBuild::Button("UpdateButton", d.card, "Update", theme);
-            UiBuild::FitCard(d.card);
-            return GameObjectHandle(&d.root);
-          }};
-}
-
-ViewTemplate DeletedAccountTemplate(const Theme& theme) {
-  return {"DeletedAccountScreenView", [theme](GameObject& parent) {
-            auto d = MakeDialog("DeletedAccountScreenView", parent, theme, "Account deleted",
-                                "Your account has been removed. Continue to start again.");
-            auto* view = d.root.AddComponent<Framework::DeletedAccountScreenView>();
-            view->continueButton = &UiBuild::Button("ContinueButton", d.card, "Continue", theme);
+// A dialog whose one button is the view's `button` field.
+template <class TView>
+ViewTemplate OneButtonDialog(std::string name, const Theme& theme, std::string title, std::string message,
+                             std::string buttonName, std::string label,
+                             Engine::ComponentHandle<Engine::UI::Button> TView::*button) {
+  return {name, [=](GameObject& parent) {
+            auto d = MakeDialog(name, parent, theme, title, message);
+            auto* view = d.root.AddComponent<TView>();
+            view->*button = &UiBuild::Button(buttonName, d.card, label, theme);
             UiBuild::FitCard(d.card);
             return GameObjectHandle(&d.root);
           }};
@@ -119,18 +93,14 @@ ViewTemplate NotificationsRequestTemplate(const Theme& theme) {
             auto& root = UiBuild::Backdrop("NotificationsRequestScreenView", parent, theme);
             auto* view = root.AddComponent<NotificationsRequestScreenView>();
             auto& request = UiBuild::FullScreen("RequestState", &root);
-            auto& requestCard = UiBuild::Card("Card", request, theme);
-            UiBuild::Label("Title", requestCard, "Stay in the game", TextStyle::Heading, theme);
-            UiBuild::Label("Message", requestCard, "Allow notifications to hear when tournaments start and prizes are ready.",
-                           TextStyle::Body, theme, 0, theme.fontSizes.body * 4);
+            auto& requestCard = TextCard(request, theme, "Stay in the game",
+                                         "Allow notifications to hear when tournaments start and prizes are ready.");
             view->allowButton = &UiBuild::Button("AllowButton", requestCard, "Allow", theme);
             view->notAllowButton = &UiBuild::Button("NotAllowButton", requestCard, "Not now", theme, false);
             UiBuild::FitCard(requestCard);
             auto& notAllow = UiBuild::FullScreen("NotAllowState", &root);
-            auto& notAllowCard = UiBuild::Card("Card", notAllow, theme);
-            UiBuild::Label("Title", notAllowCard, "Notifications are off", TextStyle::Heading, theme);
-            UiBuild::Label("Message", notAllowCard, "You can turn them on at any time in your device's settings.",
-                           TextStyle::Body, theme, 0, theme.fontSizes.body * 4);
+            auto& notAllowCard = TextCard(notAllow, theme, "Notifications are off",
+                                          "You can turn them on at any time in your device's settings.");
             UiBuild::FitCard(notAllowCard);
             notAllow.SetActive(false);
             view->requestState = &request;
@@ -147,10 +117,22 @@ ViewTemplate NotificationsRequestTemplate(const Theme& theme) {
 
 ScreenViewsContent Build(const Theme& theme) {
   ScreenViewsContent views;
-  views.noInternetConnectionScreenView = NoInternetTemplate(theme);
-  views.gameNotConnectionScreenView = GameNotConnectionTemplate(theme);
-  views.mandatoryUpdateScreenView = MandatoryUpdateTemplate(theme);
-  views.deletedAccountScreenView = DeletedAccountTemplate(theme);
+  views.noInternetConnectionScreenView =
+      OneButtonDialog("NoInternetConnectionScreenView", theme, "No internet connection",
+                      "Check your connection, then try again.", "CloseButton", "Try again",
+                      &NoInternetConnectionScreenView::closeButton);
+  views.gameNotConnectionScreenView =
+      OneButtonDialog("GameNotConnectionScreenView", theme, "Game not connected",
+                      "The game could not reach the server. Please try again.", "TryAgainButton", "Try again",
+                      &GameNotConnectionScreenView::tryAgainButton);
+  views.mandatoryUpdateScreenView =
+      OneButtonDialog("MandatoryUpdateScreenView", theme, "Update required",
+                      "A new version of Quintar is out. Update the app to keep playing.", "UpdateButton", "Update",
+                      &MandatoryUpdateScreenView::updateButton);
+  views.deletedAccountScreenView =
+      OneButtonDialog("DeletedAccountScreenView", theme, "Account deleted",
+                      "Your account has been removed. Continue to start again.", "ContinueButton", "Continue",
+                      &Framework::DeletedAccountScreenView::continueButton);
   views.waitingScreenView = WaitingTemplate(theme);
   views.notificationsRequestScreenView = NotificationsRequestTemplate(theme);
   return views;

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -94,28 +96,21 @@ Theme Theme::Load(const std::filesystem::path& assetsDir) {
   }
   Fields f(root, file);
   auto& c = theme.colors;
-  f.Color("colors", "background", c.background);
-  f.Color("colors", "surface", c.surface);
-  f.Color("colors", "primary", c.primary);
-  f.Color("colors", "onPrimary", c.onPrimary);
-  f.Color("colors", "secondary", c.secondary);
-  f.Color("colors", "onSecondary", c.onSecondary);
-  f.Color("colors", "text", c.text);
-  f.Color("colors", "textMuted", c.textMuted);
-  f.Color("colors", "scrim", c.scrim);
-  f.Color("colors", "accent", c.accent);
-  f.Number("fontSizes", "title", theme.fontSizes.title);
-  f.Number("fontSizes", "heading", theme.fontSizes.heading);
-  f.Number("fontSizes", "body", theme.fontSizes.body);
-  f.Number("fontSizes", "button", theme.fontSizes.button);
-  f.Number("fontSizes", "caption", theme.fontSizes.caption);
-  f.Number("spacing", "small", theme.spacing.small);
-  f.Number("spacing", "medium", theme.spacing.medium);
-  f.Number("spacing", "large", theme.spacing.large);
+  const std::pair<const char*, Engine::Color*> colors[] = {
+      {"background", &c.background}, {"surface", &c.surface},         {"primary", &c.primary},
+      {"onPrimary", &c.onPrimary},   {"secondary", &c.secondary},     {"onSecondary", &c.onSecondary},
+      {"text", &c.text},             {"textMuted", &c.textMuted},     {"scrim", &c.scrim},
+      {"accent", &c.accent}};
+  for (auto [key, field] : colors) f.Color("colors", key, *field);
+  const std::tuple<const char*, const char*, float*> numbers[] = {
+      {"fontSizes", "title", &theme.fontSizes.title},     {"fontSizes", "heading", &theme.fontSizes.heading},
+      {"fontSizes", "body", &theme.fontSizes.body},       {"fontSizes", "button", &theme.fontSizes.button},
+      {"fontSizes", "caption", &theme.fontSizes.caption}, {"spacing", "small", &theme.spacing.small},
+      {"spacing", "medium", &theme.spacing.medium},       {"spacing", "large", &theme.spacing.large},
+      {"sizes", "buttonHeight", &theme.sizes.buttonHeight}, {"sizes", "cardWidth", &theme.sizes.cardWidth}};
+  for (auto [group, key, field] : numbers) f.Number(group, key, *field);
   f.Number("radii", "card", theme.radii.card);
   f.Number("radii", "button", theme.radii.button);
-  f.Number("sizes", "buttonHeight", theme.sizes.buttonHeight);
-  f.Number("sizes", "cardWidth", theme.sizes.cardWidth);
   return theme;
 }
 
