@@ -1,0 +1,43 @@
+#include "framework/localization/LocalizationPm.h"
+
+#include "engine/Input.h"
+#include "framework/core/Debug.h"
+#include "framework/core/Exceptions.h"
+#include "framework/text/Ascii.h"
+#include "rx/Timers.h"
+#include "sdk/localization/Localization.h"
+
+namespace {
+const Debug& Log() {
+  static const Debug log("LocalizationPm");
+  return log;
+}
+}  // namespace
+
+std::shared_ptr<LocalizationPm> LocalizationPm::Create(Ctx ctx) {
+  if (!ctx.language) throw Vornek::Framework::ArgumentNullException("language");
+  auto pm = std::shared_ptr<LocalizationPm>(new LocalizationPm(std::move(ctx)));
+  pm->Start();
+  return pm;
+}
+
+void LocalizationPm::Start() {
+  _ctx.language->SetValue(ENGLISH);
+  // The subscriptions are this Pm's children, so `this` outlives every call.
+  AddUnsafe(_ctx.language->Subscribe([](const std::string& language) {
+    DEBUG_INFO(Log(), "language: " + language);
+    Sdk::Localization::Current().SetCurrentLanguage(language);
+  }));
+  if (_ctx.consoleCommandEvent)
+    AddUnsafe(_ctx.consoleCommandEvent->Subscribe([this](const std::string& command) { OnConsoleCommand(command); }));
+  AddUnsafe(::Rx::Observable::EveryUpdate()->Subscribe([this](const ::Rx::Unit&) {
+    if (!Engine::Input::GetKeyDown(Engine::KeyCode::Space)) return;
+    _ctx.language->SetValue(_ctx.language->Value() == ENGLISH ? TEST : ENGLISH);
+  }));
+}
+
+void LocalizationPm::OnConsoleCommand(const std::string& command) {
+  const auto words = Vornek::Framework::Text::SplitAt(command, ' ');
+  if (words.size() < 2 || words[0] != CHANGE_LANGUAGE_COMMAND) return;
+  if (words[1] == ENGLISH || words[1] == TEST) _ctx.language->SetValue(std::string(words[1]));
+}
