@@ -167,9 +167,10 @@ void IronSourceAdvertisingNetworkPm::OnRewardedClosed(const Sdk::IronSourceCallb
   const double closedAt = Engine::Time::RealtimeSinceStartup();
   const AdvertisementWatchStats stats = ToStats(args.adInfo);
   if (CheckReward(closedAt, stats)) return;
-  // Owned by this object and ended in OnDispose, so `this` outlives it.
-  _rewardCheck = ::Rx::Observable::EveryUpdate()->Subscribe([this, closedAt, stats](const ::Rx::Unit&) {
-    CheckReward(closedAt, stats);
+  std::weak_ptr<IronSourceAdvertisingNetworkPm> weak = WeakSelf(this);
+  _rewardCheck = ::Rx::Observable::EveryUpdate()->Subscribe([weak, closedAt, stats](const ::Rx::Unit&) {
+    // A disposed adapter stops silently: its caller is never answered.
+    if (auto self = weak.lock(); self && !self->IsDisposed()) self->CheckReward(closedAt, stats);
   });
 }
 

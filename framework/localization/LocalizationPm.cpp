@@ -23,16 +23,19 @@ std::shared_ptr<LocalizationPm> LocalizationPm::Create(Ctx ctx) {
 
 void LocalizationPm::Start() {
   _ctx.language->SetValue(ENGLISH);
-  // The subscriptions are this Pm's children, so `this` outlives every call.
+  // Child subscriptions to the app's members: `this` outlives them.
   AddUnsafe(_ctx.language->Subscribe([](const std::string& language) {
     DEBUG_INFO(Log(), "language: " + language);
     Sdk::Localization::Current().SetCurrentLanguage(language);
   }));
   if (_ctx.consoleCommandEvent)
     AddUnsafe(_ctx.consoleCommandEvent->Subscribe([this](const std::string& command) { OnConsoleCommand(command); }));
-  AddUnsafe(::Rx::Observable::EveryUpdate()->Subscribe([this](const ::Rx::Unit&) {
-    if (!Engine::Input::GetKeyDown(Engine::KeyCode::Space)) return;
-    _ctx.language->SetValue(_ctx.language->Value() == ENGLISH ? TEST : ENGLISH);
+  // The frame loop, not this Pm, holds the per-frame check: it holds the Pm weakly.
+  std::weak_ptr<LocalizationPm> weak = WeakSelf(this);
+  AddUnsafe(::Rx::Observable::EveryUpdate()->Subscribe([weak](const ::Rx::Unit&) {
+    auto self = weak.lock();
+    if (!self || self->IsDisposed() || !Engine::Input::GetKeyDown(Engine::KeyCode::Space)) return;
+    self->_ctx.language->SetValue(self->_ctx.language->Value() == ENGLISH ? TEST : ENGLISH);
   }));
 }
 
