@@ -196,6 +196,14 @@ GameObject* GameObject::Find(std::string_view name) {
   return nullptr;
 }
 
+std::vector<GameObject*> GameObject::RootObjects() {
+  std::vector<GameObject*> out;
+  if (auto* world = CurrentWorld())
+    for (auto& scene : world->Scenes())
+      for (auto& root : scene->roots) out.push_back(root.get());
+  return out;
+}
+
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
   if (auto* world = CurrentWorld())

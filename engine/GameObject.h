@@ -129,6 +129,16 @@ class GameObject final : public Object {
   // First active object with this name in the loaded scenes (roots first, then depth-first).
   static GameObject* Find(std::string_view name);
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  // First component of type T in the loaded scenes, the objects that survive scene loads
+  // included (roots in scene order, then depth-first); inactive ones only when asked.
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false) {
+    for (GameObject* root : RootObjects()) {
+      if (!includeInactive && !root->activeSelf_) continue;
+      if (auto* t = root->FindInTree<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
 
  private:
   friend class detail::World;
@@ -136,6 +146,8 @@ class GameObject final : public Object {
   enum class State : unsigned char { Alive, DestroyRequested, TearingDown };
 
   explicit GameObject(std::string name);
+  // The roots of every loaded scene, survivors included; for the current call only.
+  static std::vector<GameObject*> RootObjects();
   void AttachComponent(std::unique_ptr<Component> component);
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 

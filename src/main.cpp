@@ -1,7 +1,8 @@
 // The quintar app: boots the root from the boot scene on the wall clock and runs until it
 // is told to quit (--quit-after, SIGINT or SIGTERM, closing its window). It draws in a window
 // when there is a display, else (or with --headless) off-screen, and only when a picture is
-// asked for (--screenshot).
+// asked for (--screenshot). Lines typed on standard input are developer console commands
+// ("Language Test").
 #include <array>
 #include <atomic>
 #include <csignal>
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "app/ui/boot/AppScenes.h"
 #include "backend/Service.h"
 #include "engine/Runtime.h"
@@ -21,6 +24,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Timers.h"
 #include "engine/Log.h"
+#include "framework/console/ConsoleInputReader.h"
 #include "framework/core/Debug.h"
 #include "framework/http/InternetConnectionCheckerPm.h"
 #include "framework/startup/Root.h"
@@ -199,6 +203,13 @@ extern "C" void OnSignal(int) {
   if (auto* runtime = running.load()) runtime->Quit();
 }
 
+// Console commands from standard input, read on a thread of their own until stopped. A
+// job sent to the background then gets an error instead of being stopped by the terminal.
+std::unique_ptr<Vornek::Framework::Console::ConsoleInputReader> StartConsoleInput() {
+  std::signal(SIGTTIN, SIG_IGN);
+  return std::make_unique<Vornek::Framework::Console::ConsoleInputReader>(STDIN_FILENO);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,7 +252,9 @@ int main(int argc, char** argv) {
     running = &runtime;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    auto consoleInput = StartConsoleInput();
     runtime.Run();
+    consoleInput.reset();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     running = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/Input.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -269,6 +271,7 @@ void Renderer::HandleEvent(const SDL_Event& e) {
         case SDLK_KP_ENTER: UI::EventSystem::KeyPressed(UI::EventSystem::Key::Return); break;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: UI::EventSystem::KeyPressed(UI::EventSystem::Key::Escape); break;
+        case SDLK_SPACE: Input::PressKey(KeyCode::Space); break;
         default: break;
       }
       break;

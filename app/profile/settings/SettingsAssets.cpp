@@ -1,9 +1,12 @@
 #include "app/profile/settings/SettingsAssets.h"
 
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "app/profile/settings/AssetJson.h"
+#include "sdk/ironsource/IronSource.h"
 
 namespace Vornek::Quintar {
 
@@ -65,6 +68,56 @@ ExternalLinksSettings ParseExternalLinksSettings(const nlohmann::ordered_json& j
   return {reader.Url("helpUrl"), reader.Url("privacyPolicyUrl"), reader.Url("termsUrl"), reader.Url("legalUrl")};
 }
 
+// Hexadecimal digits in groups of the given lengths joined by '-' (lower case only when asked).
+static bool IsHexGroups(std::string_view text, std::initializer_list<size_t> groups, bool lowerOnly) {
+  size_t at = 0;
+  bool first = true;
+  for (size_t length : groups) {
+    if (!first && (at >= text.size() || text[at++] != '-')) return false;
+    first = false;
+    for (size_t i = 0; i < length; ++i, ++at) {
+      if (at >= text.size()) return false;
+      const char c = text[at];
+      const bool digit = c >= '0' && c <= '9';
+      const bool lower = c >= 'a' && c <= 'f';
+      const bool upper = c >= 'A' && c <= 'F';
+      if (!digit && !lower && !(upper && !lowerOnly)) return false;
+    }
+  }
+  return at == text.size();
+}
+
+NotificationsSettings ParseNotificationsSettings(const nlohmann::ordered_json& json,
+                                                 const std::filesystem::path& file) {
+  Reader reader(json, file);
+  NotificationsSettings settings{reader.String("oneSignalAppId")};
+  if (!IsHexGroups(settings.oneSignalAppId, {8, 4, 4, 4, 12}, false))
+    reader.Fail("oneSignalAppId", "must be an id of 8-4-4-4-12 hexadecimal digits");
+  return settings;
+}
+
+Framework::Advertisements::IronSourceSettings ParseIronSourceSettings(const nlohmann::ordered_json& json,
+                                                                      const std::filesystem::path& file) {
+  Reader reader(json, file);
+  Framework::Advertisements::IronSourceSettings settings;
+  for (auto [key, field] : {std::pair{"iosAppKey", &settings.iosAppKey}, {"androidAppKey", &settings.androidAppKey}}) {
+    *field = reader.String(key);
+    if (!IsHexGroups(*field, {9}, true)) reader.Fail(key, "must be nine lower-case hexadecimal digits");
+  }
+  const auto& units = reader.Value("adUnits");
+  const std::vector<std::string> known{Sdk::IronSourceAdUnits::REWARDED_VIDEO, Sdk::IronSourceAdUnits::INTERSTITIAL};
+  const std::string expected = "must be a non-empty array of distinct ad units out of \"" + known[0] + "\", \"" +
+                               known[1] + "\"";
+  if (!units.is_array() || units.empty()) reader.Fail("adUnits", expected);
+  for (const auto& unit : units) {
+    if (!unit.is_string() || std::find(known.begin(), known.end(), unit.get<std::string>()) == known.end() ||
+        std::find(settings.adUnits.begin(), settings.adUnits.end(), unit.get<std::string>()) != settings.adUnits.end())
+      reader.Fail("adUnits", expected);
+    settings.adUnits.push_back(unit.get<std::string>());
+  }
+  return settings;
+}
+
 Framework::Console::CommandsDescriptionData ParseCommandsDescriptionData(const nlohmann::ordered_json& json,
                                                                          const std::filesystem::path& file) {
   Reader reader(json, file);
@@ -88,6 +141,8 @@ SettingsContent LoadSettings(const std::filesystem::path& assetsDir) {
   content._advertisementSettings = read(ADVERTISEMENT_SETTINGS_FILE, ParseAdvertisementSettings);
   content._remoteConfigSettings = read(REMOTE_CONFIG_SETTINGS_FILE, ParseRemoteConfigSettings);
   content._externalLinksSettings = read(EXTERNAL_LINKS_SETTINGS_FILE, ParseExternalLinksSettings);
+  content._notificationsSettings = read(NOTIFICATIONS_SETTINGS_FILE, ParseNotificationsSettings);
+  content._ironSourceSettings = read(AD_NETWORK_SETTINGS_FILE, ParseIronSourceSettings);
   return content;
 }
 

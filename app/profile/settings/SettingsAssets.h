@@ -32,6 +32,8 @@ inline constexpr const char* NETWORK_SETTINGS_FILE = "settings/network_settings.
 inline constexpr const char* ADVERTISEMENT_SETTINGS_FILE = "settings/advertisement_settings.json";
 inline constexpr const char* REMOTE_CONFIG_SETTINGS_FILE = "settings/remote_config_settings.json";
 inline constexpr const char* EXTERNAL_LINKS_SETTINGS_FILE = "settings/external_links_settings.json";
+inline constexpr const char* NOTIFICATIONS_SETTINGS_FILE = "settings/notifications_settings.json";
+inline constexpr const char* AD_NETWORK_SETTINGS_FILE = "settings/ad_network_settings.json";
 // Optional: a build without it has no command descriptions.
 inline constexpr const char* COMMANDS_DESCRIPTION_FILE = "console/commands_description.json";
 
@@ -42,6 +44,9 @@ NetworkSettings ParseNetworkSettings(const nlohmann::ordered_json& json, const s
 AdvertisementSettings ParseAdvertisementSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
 RemoteConfigSettings ParseRemoteConfigSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
 ExternalLinksSettings ParseExternalLinksSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
+NotificationsSettings ParseNotificationsSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
+Framework::Advertisements::IronSourceSettings ParseIronSourceSettings(const nlohmann::ordered_json& json,
+                                                                      const std::filesystem::path& file);
 Framework::Console::CommandsDescriptionData ParseCommandsDescriptionData(const nlohmann::ordered_json& json,
                                                                          const std::filesystem::path& file);
 

@@ -1,11 +1,13 @@
-// The four settings assets of the build (backend addresses, ad timings, remote-config
-// keys, outside links), as the content storage carries them.
+// The settings assets of the build (backend addresses, ad timings, remote-config keys,
+// outside links, the push and ad SDKs' ids), as the content storage carries them.
 #pragma once
 
 #include "app/profile/settings/AdvertisementSettings.h"
 #include "app/profile/settings/ExternalLinksSettings.h"
 #include "app/profile/settings/NetworkSettings.h"
+#include "app/profile/settings/NotificationsSettings.h"
 #include "app/profile/settings/RemoteConfigSettings.h"
+#include "framework/ads/IronSourceSettings.h"
 
 namespace Vornek::Quintar {
 
@@ -14,11 +16,15 @@ struct SettingsContent {
   Quintar::AdvertisementSettings _advertisementSettings;
   Quintar::RemoteConfigSettings _remoteConfigSettings;
   Quintar::ExternalLinksSettings _externalLinksSettings;
+  Quintar::NotificationsSettings _notificationsSettings;
+  Framework::Advertisements::IronSourceSettings _ironSourceSettings;
 
   const Quintar::NetworkSettings& NetworkSettings() const { return _networkSettings; }
   const Quintar::AdvertisementSettings& AdvertisementSettings() const { return _advertisementSettings; }
   const Quintar::RemoteConfigSettings& RemoteConfigSettings() const { return _remoteConfigSettings; }
   const Quintar::ExternalLinksSettings& ExternalLinksSettings() const { return _externalLinksSettings; }
+  const Quintar::NotificationsSettings& NotificationsSettings() const { return _notificationsSettings; }
+  const Framework::Advertisements::IronSourceSettings& IronSourceSettings() const { return _ironSourceSettings; }
 };
 
 }  // namespace Vornek::Quintar

@@ -10,11 +10,34 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Debug.h"
 #include "framework/startup/EnterPoint.h"
+#include "framework/console/FpsMeter.h"
 #include "framework/startup/MainSceneView.h"
+#include "sdk/devconsole/DevConsole.h"
+#include "sdk/localization/Localization.h"
+#include "sdk/statsoverlay/StatsOverlay.h"
 
 namespace Vornek::Quintar::UI::AppScenes {
+namespace {
+
+// The packages' objects of the boot scene, kept over scene loads: the developer console
+// and the frame-rate overlay with its text counter (hidden at start by the overlay's Pm).
+void BuildDeveloperTools() {
+  auto console = Engine::GameObject::Create("DevConsole");
+  console->AddComponent<Sdk::DevConsoleView>();
+  console->DontDestroyOnLoad();
+
+  auto& overlay = UiBuild::FullScreen("StatsOverlay", nullptr);
+  overlay.AddComponent<Engine::UI::Canvas>();
+  overlay.AddComponent<Sdk::StatsOverlayManager>();
+  auto& counter = UiBuild::Sized("FpsText", overlay, 240, 60);
+  auto* meter = counter.AddComponent<Framework::Utilities::FpsMeter>();
+  meter->fpsText = counter.AddComponent<Engine::UI::Text>();
+}
+
+}  // namespace
 
 std::filesystem::path DefaultAssetsDir() { return QUINTAR_ASSETS_DIR; }
 
@@ -38,6 +61,8 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
               std::optional<NetworkSettings::ApiHosts> apiHosts) {
   if (!handOver) handOver = std::make_shared<QuintarRootHandOver>();
   auto theme = std::make_shared<const Theme>(Theme::Load(assetsDir));
+  // A table that cannot be read is logged and its terms then show as they are.
+  Sdk::Localization::Current().LoadTables(assetsDir / LOCALIZATION_FOLDER);
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");
@@ -48,6 +73,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
     enterPoint->undestructableUiRoot = &Engine::UI::RectTransform::Of(uiRoot);
     enterPoint->loadingScreen = &loadingScreen;
     enterPoint->handOver = handOver;
+    BuildDeveloperTools();
   });
 
   Engine::SceneManager::RegisterScene(MAIN_SCENE, [assetsDir, apiHosts, theme](Engine::Scene) {

@@ -1,6 +1,7 @@
 // Registers the app's two scenes with the engine: "Boot" (the UI root that survives scene
-// loads, the loading screen and the EnterPoint) and "Main" (the main scene's view with the
-// content storage read from `assetsDir`, and the UI root of the app's screens).
+// loads, the loading screen, the EnterPoint, the developer console and the frame-rate
+// overlay) and "Main" (the main scene's view with the content storage read from
+// `assetsDir`, and the UI root of the app's screens). Loads the localization tables.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,8 @@ namespace Vornek::Quintar::UI::AppScenes {
 
 inline constexpr const char* BOOT_SCENE = "Boot";
 inline constexpr const char* MAIN_SCENE = "Main";
+// The localization package's tables, below the assets folder.
+inline constexpr const char* LOCALIZATION_FOLDER = "localization";
 
 // handOver null: the app's own (QuintarRootHandOver). apiHosts: replaces the backend hosts of
 // the network settings asset (none: the asset's own).

@@ -2,6 +2,8 @@
 
 #include "app/profile/avatars/RemoteSpritesStorage.h"
 #include "app/profile/settings/ContentStorage.h"
+#include "framework/console/ConsoleEntity.h"
+#include "framework/console/StatsOverlayPm.h"
 #include "framework/core/Debug.h"
 #include "framework/startup/MainSceneView.h"
 
@@ -13,16 +15,27 @@ const Debug& Log() {
 }
 }  // namespace
 
-void QuintarRootHandOver::CreateBootObjects(Framework::Root&, const Framework::RootMembers& members) {
-  // The deep-link listener, URL parser and statistics overlay are not part of the app yet:
-  // the launch URL stays recorded in members.absoluteUrl for them.
+void QuintarRootHandOver::CreateBootObjects(Framework::Root& root, const Framework::RootMembers& members) {
+  // The deep-link listener and URL parser are not part of the app yet: the launch URL stays
+  // recorded in members.absoluteUrl for them.
   DEBUG_INFO(Log(), "boot objects: launch URL \"" + members.absoluteUrl->Value().url + "\"");
+  CreateStatsOverlayPm(root, members);
+}
+
+void QuintarRootHandOver::CreateStatsOverlayPm(Framework::Root& root, const Framework::RootMembers& members) {
+  root.AddUnsafe(Framework::StatsOverlay::StatsOverlayPm::Create({members.consoleCommandEvent}));
+}
+
+void QuintarRootHandOver::CreateConsoleEntity(Framework::Root& root, const Framework::RootMembers& members,
+                                              Framework::MainSceneView& mainScene) {
+  root.AddUnsafe(Framework::Console::ConsoleEntity::Create(
+      {members.consoleCommandEvent, mainScene.ContentStorage()->CommandsDescriptionData()}));
 }
 
 void QuintarRootHandOver::CreateSceneObjects(Framework::Root& root, const Framework::RootMembers& members,
                                              Framework::MainSceneView& mainScene) {
   CreateSpritesStorage(members, mainScene);
-  // The developer console comes with its own module.
+  CreateConsoleEntity(root, members, mainScene);
   CreateProfileEntity(root, members, mainScene);
 }
 

@@ -44,6 +44,10 @@ TEST(SettingsAssets, ShippedAssetsLoadAndPassTheirChecks) {
   EXPECT_EQ(settings.AdvertisementSettings().AdMandatoryWaitingTime(), 15.0f);
   EXPECT_FALSE(settings.RemoteConfigSettings().adsConfigKey.empty());
   EXPECT_FALSE(settings.ExternalLinksSettings().termsUrl.empty());
+  EXPECT_EQ(settings.NotificationsSettings().oneSignalAppId, "3f1e9a20-7b4c-4d8e-a1f2-6c0b9e8d7a51");
+  EXPECT_EQ(settings.IronSourceSettings().iosAppKey, "7b2e04ac1");
+  EXPECT_EQ(settings.IronSourceSettings().androidAppKey, "8f3e51b7e");
+  EXPECT_EQ(settings.IronSourceSettings().adUnits, (std::vector<std::string>{"rewardedvideo", "interstitial"}));
 }
 
 TEST(SettingsAssets, HostsFollowTheRunningPlatform) {
@@ -116,6 +120,40 @@ TEST(SettingsAssets, BadValuesNameTheFileAndField) {
                                                       "cmd.json");
        },
        "field \"commandsDescription\" must be an array of strings"},
+      {"push id of the wrong form",
+       [] {
+         SettingsAssets::ParseNotificationsSettings(
+             Json::parse(R"({"oneSignalAppId": "3f1e9a20-7b4c-4d8e-a1f2-6c0b9e8d7a5"})"), "push.json");
+       },
+       "Settings asset push.json: field \"oneSignalAppId\" must be an id of 8-4-4-4-12 hexadecimal digits"},
+      {"ad key in capitals",
+       [] {
+         SettingsAssets::ParseIronSourceSettings(
+             Json::parse(R"({"iosAppKey": "7B2E04AC1", "androidAppKey": "8f3e51b7e", "adUnits": ["interstitial"]})"),
+             "ads.json");
+       },
+       "field \"iosAppKey\" must be nine lower-case hexadecimal digits"},
+      {"missing ad key",
+       [] {
+         SettingsAssets::ParseIronSourceSettings(Json::parse(R"({"iosAppKey": "7b2e04ac1", "adUnits": []})"),
+                                                 "ads.json");
+       },
+       "field \"androidAppKey\" is missing"},
+      {"unknown ad unit",
+       [] {
+         SettingsAssets::ParseIronSourceSettings(
+             Json::parse(R"({"iosAppKey": "7b2e04ac1", "androidAppKey": "8f3e51b7e", "adUnits": ["rewarded"]})"),
+             "ads.json");
+       },
+       "field \"adUnits\" must be a non-empty array of distinct ad units"},
+      {"ad unit twice",
+       [] {
+         SettingsAssets::ParseIronSourceSettings(
+             Json::parse(
+                 R"({"iosAppKey": "7b2e04ac1", "androidAppKey": "8f3e51b7e", "adUnits": ["interstitial", "interstitial"]})"),
+             "ads.json");
+       },
+       "field \"adUnits\" must be a non-empty array of distinct ad units"},
   };
   for (const auto& c : cases) EXPECT_NE(ErrorOf(c.parse).find(c.expected), std::string::npos) << c.what << ": " << ErrorOf(c.parse);
 }
