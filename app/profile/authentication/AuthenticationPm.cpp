@@ -58,13 +58,16 @@ void AuthenticationPm::OnAuthDataChanged(const AuthenticationDataPtr& value) {
 }
 
 void AuthenticationPm::OnSignUp() {
-  if (IsDisposed()) return;
+  // A second authentication while the first run's account is being made (a configuration
+  // answer repeating the start-up pass) waits for that account instead of making another.
+  if (IsDisposed() || signUpRunning) return;
   if (_ctx.setLoadingScreenType) _ctx.setLoadingScreenType->Notify(Framework::LoadingScreenType::Default);
   if (_ctx.showLoadingScreen) _ctx.showLoadingScreen->Notify();
   SignUpAsync(Self());
 }
 
 Task<void> AuthenticationPm::SignUpAsync(std::shared_ptr<AuthenticationPm> self) {
+  self->signUpRunning = true;
   bool signedUp = false;
   try {
     auto request = self->KeepOperation(self->_ctx.apiClient->SignUpAsync());
@@ -76,6 +79,7 @@ Task<void> AuthenticationPm::SignUpAsync(std::shared_ptr<AuthenticationPm> self)
   } catch (...) {
     // The API base has logged the failure; the no-internet screen offers the retry.
   }
+  self->signUpRunning = false;
   if (self->_ctx.hideLoadingScreen) self->_ctx.hideLoadingScreen->Notify();
   if (signedUp) co_return;
   std::weak_ptr<AuthenticationPm> weak = self;

@@ -98,6 +98,7 @@ class AuthenticationPm : public Framework::BaseDisposable {
 
   Ctx _ctx;
   bool initAuthDone = false;
+  bool signUpRunning = false;
 };
 
 }  // namespace Vornek::Quintar::Authentication

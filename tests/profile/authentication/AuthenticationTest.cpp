@@ -54,6 +54,17 @@ TEST_F(AuthenticationTest, AFirstRunCreatesAnAccountAndStoresItsPair) {
   EXPECT_EQ(journal, (std::vector<std::string>{"show loading", "hide loading"}));
 }
 
+TEST_F(AuthenticationTest, ASecondAuthenticationDuringTheFirstRunsSignUpMakesNoSecondAccount) {
+  server.SetFallback(kCreate, ScriptedAnswer::Ok(R"({"id":"u-1","token":"tok-1"})"));
+  Create();
+  authenticate->Notify();
+  authenticate->Notify();  // the start-up pass repeated by a configuration answer
+  env.Settle();
+  EXPECT_EQ(server.RequestCount(kCreate), 1u);
+  EXPECT_EQ(UserId(), "u-1");
+  EXPECT_EQ(journal, (std::vector<std::string>{"show loading", "hide loading"}));
+}
+
 TEST_F(AuthenticationTest, AStoredPairIsUsedWithoutARequestAndNotWrittenBack) {
   StorePair("u-7", "tok-7");
   const uint32_t writesBefore = FileChangeCounter();
