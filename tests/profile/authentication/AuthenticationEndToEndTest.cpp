@@ -110,6 +110,16 @@ TEST_F(AuthenticationEndToEndTest, SignInFromABoundAccountKeepsIt) {
   EXPECT_TRUE(receiver->Named("delete_user").empty());
 }
 
+TEST_F(AuthenticationEndToEndTest, TheLoginSignInTakesTheAccountId) {
+  const auto bound = BoundAccount("neo@example.com", "secret-pw");
+  auto client = std::make_shared<AuthenticationApiClient>(backend.BaseUrl());
+  auto answer = client->SignInWithLoginAsync(bound.id, "secret-pw");
+  env.Complete(answer);
+  ASSERT_EQ(FaultText(answer), "");
+  EXPECT_EQ(answer.GetResult()->profId, bound.id);
+  EXPECT_TRUE(Authorised(bound.id, answer.GetResult()->token));
+}
+
 TEST_F(AuthenticationEndToEndTest, AWrongPasswordLeavesTheAccountAsItWas) {
   BoundAccount("neo@example.com", "secret-pw");
   Create();

@@ -146,6 +146,16 @@ TEST_F(AuthenticationTest, SignInReplacesAnUnboundPreviousAccount) {
   EXPECT_EQ(journal, (std::vector<std::string>{"show loading", "switch"}));
 }
 
+TEST_F(AuthenticationTest, SignInByLoginSendsTheLoginAndANullEmail) {
+  server.SetFallback("profile/login/base", ScriptedAnswer::Ok(R"({"prof_id":"u-2","token":"tok-2"})"));
+  auto client = std::make_shared<AuthenticationApiClient>(server.BaseUrl());
+  auto answer = client->SignInWithLoginAsync("neo", "pw-1");
+  env.Settle();
+  ASSERT_EQ(TestSupport::FaultText(answer), "");
+  EXPECT_EQ(answer.GetResult()->profId, "u-2");
+  EXPECT_EQ(Body("profile/login/base"), R"({"login":"neo","email":null,"password":"pw-1"})");
+}
+
 TEST_F(AuthenticationTest, SignInKeepsABoundOrTheSameAccount) {
   struct Case {
     const char* label;
