@@ -1,6 +1,9 @@
 #include "engine/Preferences.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cassert>
 #include <chrono>
@@ -116,6 +119,21 @@ std::string Timestamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
   return text;
+}
+
+// The store holds the player's credentials, so the file and its side files are the user's
+// alone (0600), whatever the umask and whatever mode an older version left. SQLite gives the
+// journals it creates the mode of their database.
+void RestrictToOwner(const fs::path& database) {
+  const int fd = ::open(database.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd >= 0) {
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+  }
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+    const std::string side = database.string() + suffix;
+    ::chmod(side.c_str(), S_IRUSR | S_IWUSR);  // absent: nothing to do
+  }
 }
 
 // The in-memory copy and the open database of one persistent data folder.
@@ -282,6 +300,7 @@ class Store {
 
   bool TryOpenAndRead(std::map<std::string, Value, std::less<>>& into, SqlError& error) {
     into.clear();
+    RestrictToOwner(path_);
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
       if (rc != SQLITE_OK) throw ErrorOf(db_);

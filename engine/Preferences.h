@@ -7,7 +7,8 @@
 // Values are typed: a key holds one int, float or string, and reading it as another type gives
 // the caller's default (as the engine's store does); setting a key with another type replaces
 // it. Keys and string values are stored literally (any bytes, quotes included). An unreadable
-// or corrupt file is moved aside, logged as an error, and the store starts empty.
+// or corrupt file is moved aside, logged as an error, and the store starts empty. The file and
+// its SQLite side files are readable by the user only (0600): the store keeps credentials.
 // Main thread only.
 
 #include <filesystem>

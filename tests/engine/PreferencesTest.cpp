@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -214,6 +215,29 @@ TEST_F(PreferencesTest, ALockedFileIsNeitherMovedAsideNorLosesChangesThatFailedT
   EXPECT_EQ(Preferences::GetInt("old"), 1);
   EXPECT_EQ(Preferences::GetInt("new"), 2);
   EXPECT_EQ(Preferences::GetInt("later"), 3);
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0;
+}
+
+TEST_F(PreferencesTest, TheFileAndItsSideFilesAreTheUsersAlone) {
+  const mode_t previous = ::umask(0);  // the widest umask: the mode must not depend on it
+  Preferences::SetString("AUTHENTICATION_TOKEN_KEY", "secret");
+  Preferences::Save();
+  EXPECT_EQ(ModeOf(Preferences::FilePath()), 0600u);
+
+  // Left readable by an older version, with a stale side file: both are narrowed on load.
+  Preferences::Shutdown();
+  const fs::path side = Preferences::FilePath().string() + "-shm";
+  std::ofstream(side).put('\0');
+  fs::permissions(Preferences::FilePath(), fs::perms(0644));
+  fs::permissions(side, fs::perms(0644));
+  EXPECT_EQ(Preferences::GetString("AUTHENTICATION_TOKEN_KEY"), "secret");
+  ::umask(previous);
+  EXPECT_EQ(ModeOf(Preferences::FilePath()), 0600u);
+  EXPECT_EQ(ModeOf(side), 0600u);
 }
 
 // A real restart: the writer and the reader are separate runs of this executable.

@@ -55,4 +55,8 @@ struct CommonConfiguration {
 QUINTAR_JSON_RECORD(CommonConfiguration, tournamentId, tournamentVariants, activeParticipationsLimit,
                     androidConfiguration, iOSConfiguration, abGroupsConfiguration)
 
+// What the shared `commonConfiguration` property holds: each answer is a new object, never
+// changed once published (null until the first answer).
+using CommonConfigurationPtr = std::shared_ptr<const CommonConfiguration>;
+
 }  // namespace Vornek::Quintar::Data

@@ -11,7 +11,7 @@
 #include "EngineFixture.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/storage/LocalKeyValueStorage.h"
-#include "engine/MainThreadDispatcher.h"
+#include "support/RecordingAnalyticsReceiver.h"
 #include "sdk/amplitude/Amplitude.h"
 #include "sdk/appsflyer/AppsFlyer.h"
 #include "sdk/core/Installed.h"
@@ -24,34 +24,8 @@ using Vornek::Framework::Analytics::AnalyticsDictionary;
 using Vornek::Framework::Analytics::AnalyticsValue;
 using Vornek::Quintar::Analytics::QuintarAnalyticsService;
 
-struct SentEvent {
-  std::string name;
-  AnalyticsDictionary data;
-  bool onMainThread = false;
-};
-
-class RecordingReceiver : public Vornek::Framework::Analytics::IAnalyticsService {
- public:
-  void Send(const std::string& eventName, const AnalyticsDictionary& data) override {
-    events.push_back({eventName, data, Engine::MainThreadDispatcher::IsMainThread()});
-    if (throwOnSend) throw std::runtime_error("receiver down");
-  }
-  void SetUserProperties(const AnalyticsDictionary& data) override { userProperties.push_back(data); }
-  void SetUserId(const std::string& id) override { userIds.push_back(id); }
-  void Flush() override {}
-
-  std::vector<SentEvent> Named(const std::string& name) const {
-    std::vector<SentEvent> out;
-    for (const auto& e : events)
-      if (e.name == name) out.push_back(e);
-    return out;
-  }
-
-  std::vector<SentEvent> events;
-  std::vector<AnalyticsDictionary> userProperties;
-  std::vector<std::string> userIds;
-  bool throwOnSend = false;
-};
+using SentEvent = TestSupport::SentEvent;
+using RecordingReceiver = TestSupport::RecordingAnalyticsReceiver;
 
 inline std::vector<std::string> Keys(const AnalyticsDictionary& data) {
   std::vector<std::string> keys;
