@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Application.h"
+#include "framework/http/BaseAuthorizedApiClient.h"
 #include "framework/http/HttpRetriableSender.h"
 #include "framework/http/SerializationHttpClient.h"
 
@@ -34,6 +35,19 @@ BaseApiClient::BaseApiClient(std::string apiUri)
   auto httpClient = std::make_shared<HttpClient>();
   SetHeader(httpClient->DefaultRequestHeaders(), "User-Agent", UserAgent());
   _httpClient = std::make_shared<SerializationHttpClient>(std::make_shared<HttpIo>(httpClient, SenderCreator()));
+}
+
+bool BaseApiClient::FailedBeforeReachingServer(std::exception_ptr failure) {
+  if (!failure) return false;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const HttpRequestException& e) {
+    return e.RequestNotSent();
+  } catch (const MissingAuthenticationDataException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
 }
 
 void BaseApiClient::LogFailure(std::exception_ptr failure) {

@@ -1,8 +1,9 @@
 // The base of every backend client for calls without credentials. Each operation is one
 // JSON POST of a request record to the base address joined with a literal path
 // ("config/common"), with snake_case names, read back from the answer envelope. Transport
-// errors and 5xx answers are retried by the sender (3 attempts, 5 s apart); a failure is
-// logged once here, at exception level, and faults the returned task.
+// errors and 5xx answers are retried by the sender (3 attempts, 5 s apart) unless the call
+// is not safe to repeat (SendMode::Once: one attempt); a failure is logged once here, at
+// exception level, and faults the returned task.
 //
 //   class CommonApiClient : public BaseApiClient {
 //    public:
@@ -34,6 +35,10 @@ class BaseApiClient : public BaseDisposable {
   template <class T>
   using Task = Async::Task<T>;
 
+  // Once: for a call that must not reach the server twice (a payout, a purchase); the
+  // transport then makes a single attempt, so a failure may or may not have been applied.
+  enum class SendMode { Repeatable, Once };
+
   static constexpr int HTTP_SEND_RETRY_COUNT = 3;
   static constexpr int HTTP_SEND_RETRY_DELAY_SECONDS = 5;
   static constexpr const char* USER_AGENT_PRODUCT = "dralvixgaming-quintar-v";
@@ -41,24 +46,30 @@ class BaseApiClient : public BaseDisposable {
   // "dralvixgaming-quintar-v" followed by the app's version.
   static std::string UserAgent();
 
+  // True when a call's failure surely came before its request reached the server (no
+  // connection could be made, or nothing was sent at all), so sending it again cannot
+  // apply it twice. False for everything else, an answer of any kind included.
+  static bool FailedBeforeReachingServer(std::exception_ptr failure);
+
  protected:
   // A blank apiUri throws ArgumentNullException("apiUri"). Base addresses end with "/".
   explicit BaseApiClient(std::string apiUri);
 
   template <class TInput>
-  Async::Task<void> PostAsync(std::string path, TInput requestData) {
+  Async::Task<void> PostAsync(std::string path, TInput requestData, SendMode mode = SendMode::Repeatable) {
     return CallAsync<void, TInput>(_httpClient, _apiUri + path, std::optional<TInput>(std::move(requestData)),
-                                   _serializerSettings);
+                                   _serializerSettings, mode);
   }
   // Posts no body at all (no content, no content type).
   template <class TOutput>
-  Async::Task<TOutput> PostAndDeserializeToAsync(std::string path) {
-    return CallAsync<TOutput, Json::RawJson>(_httpClient, _apiUri + path, std::nullopt, _serializerSettings);
+  Async::Task<TOutput> PostAndDeserializeToAsync(std::string path, SendMode mode = SendMode::Repeatable) {
+    return CallAsync<TOutput, Json::RawJson>(_httpClient, _apiUri + path, std::nullopt, _serializerSettings, mode);
   }
   template <class TOutput, class TInput>
-  Async::Task<TOutput> PostAndDeserializeToAsync(std::string path, TInput requestData) {
+  Async::Task<TOutput> PostAndDeserializeToAsync(std::string path, TInput requestData,
+                                                 SendMode mode = SendMode::Repeatable) {
     return CallAsync<TOutput, TInput>(_httpClient, _apiUri + path, std::optional<TInput>(std::move(requestData)),
-                                      _serializerSettings);
+                                      _serializerSettings, mode);
   }
 
   // Logs a failure of this layer (masked) at exception level and hands back a faulted task.
@@ -77,7 +88,8 @@ class BaseApiClient : public BaseDisposable {
   // Static with every input by value: the call does not need the client object to live on.
   template <class TOutput, class TInput>
   static Async::Task<TOutput> CallAsync(std::shared_ptr<ISerializationHttpClient> client, std::string url,
-                                        std::optional<TInput> requestData, const SerializerSettings* settings) {
+                                        std::optional<TInput> requestData, const SerializerSettings* settings,
+                                        SendMode mode) {
     std::exception_ptr failure;
     try {
       Parameters<TInput> parameters;
@@ -85,6 +97,7 @@ class BaseApiClient : public BaseDisposable {
       parameters.queryData = std::move(requestData);
       parameters.serializerSettings = settings;
       parameters.deserializerSettings = settings;
+      if (mode == SendMode::Once) parameters.configureRequestMessage = [](HttpRequestMessage& m) { m.repeatable = false; };
       if constexpr (std::is_void_v<TOutput>) {
         auto envelope = std::make_shared<WebApi::ApiResponseData<>>();
         auto post = client->PostAndDeserializeTo(envelope, std::move(parameters));

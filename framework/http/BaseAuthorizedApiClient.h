@@ -35,21 +35,22 @@ class BaseAuthorizedApiClient : public BaseApiClient {
 
   template <class TInput>
     requires std::is_base_of_v<BaseAuthorizedRequestData, TInput>
-  Async::Task<void> PostWithAuthAsync(std::string path, TInput& requestData) {
+  Async::Task<void> PostWithAuthAsync(std::string path, TInput& requestData, SendMode mode = SendMode::Repeatable) {
     if (!FillRequestWithAuthData(requestData)) return MissingCredentials<void>(path);
-    return PostAsync(std::move(path), requestData);
+    return PostAsync(std::move(path), requestData, mode);
   }
   // The body is {"id", "token"} only.
   template <class TOutput>
-  Async::Task<TOutput> PostWithAuthAndDeserializeToAsync(std::string path) {
+  Async::Task<TOutput> PostWithAuthAndDeserializeToAsync(std::string path, SendMode mode = SendMode::Repeatable) {
     BaseAuthorizedRequestData request;
-    return PostWithAuthAndDeserializeToAsync<TOutput>(std::move(path), request);
+    return PostWithAuthAndDeserializeToAsync<TOutput>(std::move(path), request, mode);
   }
   template <class TOutput, class TInput>
     requires std::is_base_of_v<BaseAuthorizedRequestData, TInput>
-  Async::Task<TOutput> PostWithAuthAndDeserializeToAsync(std::string path, TInput& requestData) {
+  Async::Task<TOutput> PostWithAuthAndDeserializeToAsync(std::string path, TInput& requestData,
+                                                         SendMode mode = SendMode::Repeatable) {
     if (!FillRequestWithAuthData(requestData)) return MissingCredentials<TOutput>(path);
-    return PostAndDeserializeToAsync<TOutput>(std::move(path), requestData);
+    return PostAndDeserializeToAsync<TOutput>(std::move(path), requestData, mode);
   }
 
   std::shared_ptr<AuthenticationDataProperty> _authData;

@@ -163,12 +163,32 @@ struct CurlTransport::Transfer {
     return true;
   }
 
+  // Failures that come before the request is written (name lookup, connect, TLS handshake),
+  // and only while nothing was written: after a redirect the first server has seen it.
+  bool FailedBeforeSending(CURLcode code) const {
+    switch (code) {
+      case CURLE_UNSUPPORTED_PROTOCOL:
+      case CURLE_URL_MALFORMAT:
+      case CURLE_COULDNT_RESOLVE_PROXY:
+      case CURLE_COULDNT_RESOLVE_HOST:
+      case CURLE_COULDNT_CONNECT:
+      case CURLE_SSL_CONNECT_ERROR:
+      case CURLE_PEER_FAILED_VERIFICATION:
+        break;
+      default:
+        return false;
+    }
+    long requestBytes = -1;
+    return curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &requestBytes) == CURLE_OK && requestBytes == 0;
+  }
+
   void Finish(CURLcode code) {
     if (code == CURLE_OK) {
       long status = 0;
       curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
       result.response.statusCode = static_cast<int>(status);
     } else {
+      result.requestNotSent = FailedBeforeSending(code);
       result.error = curl_easy_strerror(code);
       if (errorBuffer[0] != '\0') {
         result.error += ": ";
@@ -241,6 +261,7 @@ void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, B
   // Stopped (the process is exiting): fail at once instead of waiting for a worker that is gone.
   TransferResult result;
   result.error = "the HTTP client was shut down before the request was sent";
+  result.requestNotSent = true;
   auto failed = std::move(transfer->completion);
   transfer.reset();
   if (failed) failed(std::move(result));
@@ -275,6 +296,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       running.push_back(std::move(transfer));
       if (!raw->Prepare() || curl_multi_add_handle(multi, raw->easy) != CURLM_OK) {
         raw->result.error = "could not start the HTTP transfer";
+        raw->result.requestNotSent = true;
         complete(raw);
       }
     }

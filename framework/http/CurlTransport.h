@@ -23,6 +23,8 @@ struct TransferOptions {
 
 struct TransferResult {
   std::string error;  // empty when the exchange completed (whatever the status)
+  // With an error: true when no byte of the request was sent (see HttpRequestException).
+  bool requestNotSent = false;
   HttpResponseMessage response;
 };
 

@@ -94,7 +94,8 @@ Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage reques
   auto pending = CurrentPendingExchanges();
   if (!pending) {
     return Async::Task<HttpResponseMessage>::FromException(std::make_exception_ptr(HttpRequestException(
-        SecretMasking::MaskText("HTTP request to " + uri + " failed: no engine runtime on this thread to deliver the answer"))));
+        SecretMasking::MaskText("HTTP request to " + uri + " failed: no engine runtime on this thread to deliver the answer"),
+        true)));
   }
   auto source = std::make_shared<ResponseSource>();
   auto task = source->GetTask();
@@ -115,7 +116,8 @@ Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage reques
                           source->TrySetResult(std::move(shared->response));
                         } else {
                           source->TrySetException(std::make_exception_ptr(HttpRequestException(
-                              SecretMasking::MaskText("HTTP request to " + uri + " failed: " + shared->error))));
+                              SecretMasking::MaskText("HTTP request to " + uri + " failed: " + shared->error),
+                              shared->requestNotSent)));
                         }
                       });
                     });

@@ -33,6 +33,9 @@ struct HttpRequestMessage {
   std::string uri;
   HttpHeaders headers;
   std::optional<HttpContent> content;  // none: no body and no Content-Type
+  // False for a request that must not reach the server twice (it is not idempotent: a
+  // payout, a purchase): a retrying sender then makes a single attempt.
+  bool repeatable = true;
 };
 
 struct HttpResponseMessage {
@@ -47,7 +50,15 @@ struct HttpResponseMessage {
 // A failure below HTTP: no connection, time-out, a connection dropped mid-answer, a body cut short.
 class HttpRequestException : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit HttpRequestException(const std::string& message, bool requestNotSent = false)
+      : std::runtime_error(message), _requestNotSent(requestNotSent) {}
+
+  // True only when the failure came before any byte of the request left (the host could
+  // not be resolved or connected to): the server surely never saw it. Otherwise it may have.
+  bool RequestNotSent() const { return _requestNotSent; }
+
+ private:
+  bool _requestNotSent;
 };
 
 }  // namespace Vornek::Framework::Networking

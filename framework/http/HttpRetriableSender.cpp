@@ -18,12 +18,29 @@ HttpRetriableSender::HttpRetriableSender(std::shared_ptr<HttpSender> httpSender,
                                          int waitIntervalSeconds)
     : _httpSender(std::move(httpSender)), _maxRetries(maxRetries), _waitIntervalSeconds(waitIntervalSeconds) {}
 
+namespace {
+
+// The builder as given, noting whether the message it builds may be sent again (a null
+// builder stays null: the sender reports it).
+RequestMessageBuilder NotingRepeatable(RequestMessageBuilder builder, std::shared_ptr<bool> repeatable) {
+  if (!builder) return builder;
+  return [builder = std::move(builder), repeatable = std::move(repeatable)] {
+    HttpRequestMessage message = builder();
+    *repeatable = message.repeatable;
+    return message;
+  };
+}
+
+}  // namespace
+
 Async::Task<void> HttpRetriableSender::SendRequestAsync(std::shared_ptr<HttpClient> httpClient,
                                                         RequestMessageBuilder requestMessageBuilder,
                                                         ProgressChanged progressChanged) {
   auto sender = _httpSender;
-  return RetryLoop(shared_from_this(), [sender, httpClient, requestMessageBuilder, progressChanged] {
-    return sender->SendRequestAsync(httpClient, requestMessageBuilder, progressChanged);
+  auto repeatable = std::make_shared<bool>(true);
+  auto builder = NotingRepeatable(std::move(requestMessageBuilder), repeatable);
+  return RetryLoop(shared_from_this(), repeatable, [sender, httpClient, builder, progressChanged] {
+    return sender->SendRequestAsync(httpClient, builder, progressChanged);
   });
 }
 
@@ -32,13 +49,15 @@ Async::Task<void> HttpRetriableSender::SendRequestAndDownloadResponseAsync(std::
                                                                            RequestMessageBuilder requestMessageBuilder,
                                                                            ProgressChanged progressChanged) {
   auto sender = _httpSender;
-  return RetryLoop(shared_from_this(), [sender, httpClient, destinationStream, requestMessageBuilder, progressChanged] {
-    return sender->SendRequestAndDownloadResponseAsync(httpClient, destinationStream, requestMessageBuilder,
-                                                       progressChanged);
+  auto repeatable = std::make_shared<bool>(true);
+  auto builder = NotingRepeatable(std::move(requestMessageBuilder), repeatable);
+  return RetryLoop(shared_from_this(), repeatable, [sender, httpClient, destinationStream, builder, progressChanged] {
+    return sender->SendRequestAndDownloadResponseAsync(httpClient, destinationStream, builder, progressChanged);
   });
 }
 
 Async::Task<void> HttpRetriableSender::RetryLoop(std::shared_ptr<HttpRetriableSender> self,
+                                                 std::shared_ptr<bool> repeatable,
                                                  std::function<Async::Task<void>()> attempt) {
   int attemptsLeft = self->_maxRetries;
   for (;;) {
@@ -57,6 +76,7 @@ Async::Task<void> HttpRetriableSender::RetryLoop(std::shared_ptr<HttpRetriableSe
     } catch (...) {
       failure = std::current_exception();
     }
+    if (!*repeatable) attemptsLeft = 0;
     --attemptsLeft;
     if (attemptsLeft > 0) continue;
     Debug::LogError("Max retry count exceeded, last reason: " + SecretMasking::MaskText(Debug::ExceptionText(failure)));

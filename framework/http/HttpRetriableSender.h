@@ -1,7 +1,8 @@
 // Repeats an exchange of the wrapped sender: transport failures of every kind and 5xx
 // answers are retried after a pause on the engine's real-time timers (so tests on the
-// virtual clock never sleep); any other status ends at once. The final failure is logged
-// ("Max retry count exceeded, last reason: ...") and raised unchanged.
+// virtual clock never sleep); any other status ends at once, and so does any failure of a
+// message that is not repeatable (HttpRequestMessage::repeatable). The final failure is
+// logged ("Max retry count exceeded, last reason: ...") and raised unchanged.
 #pragma once
 
 #include "framework/http/HttpSender.h"
@@ -21,7 +22,8 @@ class HttpRetriableSender : public IHttpSender, public std::enable_shared_from_t
                                                         ProgressChanged progressChanged) override;
 
  private:
-  static Async::Task<void> RetryLoop(std::shared_ptr<HttpRetriableSender> self,
+  // `repeatable` is noted by the attempt's builder when it builds the message.
+  static Async::Task<void> RetryLoop(std::shared_ptr<HttpRetriableSender> self, std::shared_ptr<bool> repeatable,
                                      std::function<Async::Task<void>()> attempt);
 
   std::shared_ptr<HttpSender> _httpSender;

@@ -50,6 +50,7 @@ class TestApiClient : public BaseAuthorizedApiClient {
   Task<std::shared_ptr<InfoData>> AuthorizedInfo() {
     return PostWithAuthAndDeserializeToAsync<std::shared_ptr<InfoData>>("profile/info");
   }
+  Task<void> Pay(SetNameRequestData& request) { return PostWithAuthAsync("pay", request, SendMode::Once); }
 
  private:
   TestApiClient(std::string host, std::shared_ptr<AuthenticationDataProperty> auth)
@@ -222,6 +223,48 @@ TEST(ApiClient, AuthorizedCallWithoutCredentialsFaultsAndSendsNothing) {
   EXPECT_EQ(ExceptionLines(env), 1u);
   env.Settle();
   EXPECT_EQ(server.TotalRequestCount(), 0u);
+}
+
+TEST(ApiClient, CallThatMustNotRepeatGoesOutOnceAndTellsWhetherTheServerCanHaveSeenIt) {
+  int closedPort;
+  {
+    TestSupport::TestHttpServer gone;
+    closedPort = gone.Port();
+  }
+  struct Case {
+    const char* name;
+    std::optional<ScriptedAnswer> answer;  // none: nothing listens on the port
+    bool signedIn;
+    size_t requests;
+    bool failedBeforeReachingServer;
+  } cases[] = {
+      {"refused connection", std::nullopt, true, 0, true},
+      {"no credentials", ScriptedAnswer::Ok(), false, 0, true},
+      {"dropped after the request", ScriptedAnswer::Drop(), true, 1, false},
+      {"server error", ScriptedAnswer::Status(503), true, 1, false},
+      {"refused by the backend", ScriptedAnswer::Fail("balance_insufficient", "Not enough tokens"), true, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HttpTests::HttpTestEnv env;
+    TestSupport::TestHttpServer server;
+    if (c.answer) server.SetFallback("pay", *c.answer);
+    std::string base = c.answer ? server.BaseUrl() : "http://127.0.0.1:" + std::to_string(closedPort) + "/";
+    auto client =
+        TestApiClient::Create(base, c.signedIn ? SignedIn() : std::make_shared<AuthProperty>(nullptr));
+    SetNameRequestData request;
+    auto task = client->Pay(request);
+    EXPECT_EQ(env.Complete(task), 0) << "no retry waits";
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_EQ(server.RequestCount("pay"), c.requests);
+    std::exception_ptr failure;
+    try {
+      task.GetResult();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    EXPECT_EQ(BaseApiClient::FailedBeforeReachingServer(failure), c.failedBeforeReachingServer);
+  }
 }
 
 TEST(ApiClient, ConstructionChecksItsArguments) {

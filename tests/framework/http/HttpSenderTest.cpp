@@ -10,12 +10,13 @@ using TestSupport::ScriptedAnswer;
 
 namespace {
 
-RequestMessageBuilder Post(std::string url, std::string body) {
-  return [url, body] {
+RequestMessageBuilder Post(std::string url, std::string body, bool repeatable = true) {
+  return [url, body, repeatable] {
     HttpRequestMessage request;
     request.method = "POST";
     request.uri = url;
     request.content = HttpContent{body, "application/json; charset=utf-8"};
+    request.repeatable = repeatable;
     return request;
   };
 }
@@ -30,6 +31,7 @@ struct RetryCase {
   size_t attempts;
   double waitedSeconds;
   int faultCode;  // 0: success; -1: transport failure; else the DownloadException's code
+  bool repeatable = true;
 };
 
 }  // namespace
@@ -45,7 +47,7 @@ TEST_P(HttpRetry, AttemptsWaitsAndOutcome) {
   auto destination = std::make_shared<MemoryStream>(std::string("stale bytes"));
 
   auto task = AppSender()->SendRequestAndDownloadResponseAsync(client, destination,
-                                                              Post(server.BaseUrl() + "p", "{}"), nullptr);
+                                                              Post(server.BaseUrl() + "p", "{}", c.repeatable), nullptr);
   double waited = env.Complete(task);
 
   ASSERT_TRUE(task.IsCompleted());
@@ -82,7 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         RetryCase{"TruncatedBodyEveryTime",
                   {ScriptedAnswer::Truncated("0123456789", 3), ScriptedAnswer::Truncated("0123456789", 3),
                    ScriptedAnswer::Truncated("0123456789", 3)},
-                  3, 10, -1}),
+                  3, 10, -1},
+        // A request that must not reach the server twice goes out once, whatever the failure.
+        RetryCase{"NotRepeatableServiceUnavailableOnce", {ScriptedAnswer::Status(503), ScriptedAnswer::Body("fine")},
+                  1, 0, 503, false},
+        RetryCase{"NotRepeatableDroppedConnectionOnce", {ScriptedAnswer::Drop(), ScriptedAnswer::Body("fine")}, 1, 0,
+                  -1, false},
+        RetryCase{"NotRepeatableSucceeds", {ScriptedAnswer::Body("fine")}, 1, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpSender, RetryWaitsRunOnTheVirtualClock) {
