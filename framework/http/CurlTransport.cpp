@@ -123,6 +123,9 @@ struct CurlTransport::Transfer {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // curl sends a request again, unasked, when a kept-alive connection closes before any
+    // answer; a request that must not arrive twice therefore takes a connection of its own.
+    if (!request.repeatable) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
     if (!options.useProxy) {
       curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
     } else if (!options.noProxy.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 
 namespace Vornek::Framework {
@@ -51,6 +52,14 @@ bool Digits(std::string_view s, size_t pos, size_t count, int& out) {
 }
 
 }  // namespace
+
+DateTime LocalNow() {
+  const DateTime now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return now;
+  return now + std::chrono::seconds(local.tm_gmtoff);
+}
 
 CivilTime ToCivil(DateTime time) {
   const int64_t ns = duration_cast<nanoseconds>(time.time_since_epoch()).count();

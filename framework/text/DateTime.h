@@ -27,6 +27,10 @@ CivilTime ToCivil(DateTime time);
 std::optional<DateTime> FromCivil(const CivilTime& civil);
 
 DateTime DateTimeFromUnixSeconds(int64_t seconds);
+
+// The device's local wall time now, as a DateTime whose civil fields are the local ones (the
+// form of a date the player picks on screen): the UTC instant shifted by the zone's offset.
+DateTime LocalNow();
 int64_t ToUnixSeconds(DateTime time);
 
 // "2024-03-01T12:30:05Z", with fraction digits only when there are any

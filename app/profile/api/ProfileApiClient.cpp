@@ -91,7 +91,8 @@ ProfileApiClient::Task<void> ProfileApiClient::WithdrawAsync(Data::WithdrawData 
   WithdrawRequestData request;
   request.amount = data.amount;
   request.email = std::move(data.email);
-  return PostWithAuthAsync("withdraw/create", request);
+  // A payout must not reach the server twice: one attempt, whatever the failure.
+  return PostWithAuthAsync("withdraw/create", request, SendMode::Once);
 }
 
 }  // namespace Vornek::Quintar

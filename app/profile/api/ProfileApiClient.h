@@ -42,6 +42,7 @@ class ProfileApiClient : public Framework::Networking::BaseAuthorizedApiClient {
   Task<void> SetVersion(Data::AppMetadata metadata);                                  // "profile/set-version"
   Task<std::shared_ptr<UpdateSessionResponseData>> UpdateSession();                   // "profile/update-session"
   Task<std::shared_ptr<GetWithdrawalAvailableItemsResponseData>> GetWithdrawalAvailableItems();  // "withdraw/amount"
+  // Sent once: the transport never repeats a payout.
   Task<void> WithdrawAsync(Data::WithdrawData data);                                  // "withdraw/create"
 };
 

@@ -6,7 +6,9 @@
 #include <thread>
 
 #include "framework/http/CurlTransport.h"
+#include "support/BackendFixture.h"
 #include "support/TestHttpServer.h"
+#include "HttpTestEnv.h"
 
 using namespace Vornek::Framework::Networking;
 using TestSupport::ScriptedAnswer;
@@ -78,6 +80,25 @@ TEST(CurlTransport, DroppedAndTruncatedAnswersAreTransportFailures) {
   EXPECT_EQ(server.RequestCount("drop"), 1u);
 }
 
+// The backend stand-in keeps connections alive (the test server does not).
+TEST(CurlTransport, RequestThatMustNotRepeatIsNotResentWhenAKeptConnectionCloses) {
+  HttpTests::HttpTestEnv env;
+  TestSupport::BackendFixture backend;
+  auto transport = CurlTransport::Acquire();
+  for (bool repeatable : {true, false}) {
+    SCOPED_TRACE(repeatable ? "repeatable" : "not repeatable");
+    HttpRequestMessage config = Request("POST", backend.BaseUrl() + "config/common");
+    ASSERT_EQ(Exchange(*transport, config).error, "");  // leaves a connection to reuse
+    backend->Faults().Add(Backend::Fault::Parse("config/common:drop,calls=1", backend.Now()));
+    config.repeatable = repeatable;
+    auto result = Exchange(*transport, config);
+    // curl sends a request again on a new connection when a reused one closes unanswered:
+    // the second copy gets past the one-time fault.
+    EXPECT_EQ(result.error.empty(), repeatable) << result.error;
+    EXPECT_FALSE(result.requestNotSent);
+  }
+}
+
 TEST(CurlTransport, RefusedConnectionIsATransportFailure) {
   int port;
   {
@@ -88,6 +109,7 @@ TEST(CurlTransport, RefusedConnectionIsATransportFailure) {
   auto result = Exchange(*transport, Request("GET", "http://127.0.0.1:" + std::to_string(port) + "/x"));
   EXPECT_NE(result.error, "");
   EXPECT_EQ(result.response.statusCode, 0);
+  EXPECT_TRUE(result.requestNotSent);
 }
 
 TEST(CurlTransport, StopFailsEveryQueuedAndRunningTransferOnceAndLaterStartsAtOnce) {
