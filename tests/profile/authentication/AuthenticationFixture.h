@@ -16,15 +16,9 @@
 
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/authentication/AuthenticationPm.h"
-#include "app/profile/storage/LocalKeyValueStorage.h"
 #include "engine/Preferences.h"
 #include "profile/api/ProfileTestEnv.h"
-#include "sdk/amplitude/Amplitude.h"
-#include "sdk/appsflyer/AppsFlyer.h"
-#include "sdk/core/Installed.h"
-#include "sdk/facebook/Facebook.h"
-#include "sdk/firebase/Firebase.h"
-#include "support/RecordingAnalyticsReceiver.h"
+#include "support/AppAnalyticsScope.h"
 
 namespace AuthenticationTests {
 
@@ -136,27 +130,10 @@ class AuthenticationFixture : public ::testing::Test {
   }
 
   ProfileTests::ProfileTestEnv env;
-  Sdk::Installed<Sdk::Amplitude>::Scope amplitude;
-  Sdk::Installed<Sdk::Firebase>::Scope firebase;
-  Sdk::Installed<Sdk::AppsFlyer>::Scope appsFlyer;
-  Sdk::Installed<Sdk::Facebook>::Scope facebook;
-  std::shared_ptr<TestSupport::RecordingAnalyticsReceiver> receiver =
-      std::make_shared<TestSupport::RecordingAnalyticsReceiver>();
-  std::shared_ptr<LocalKeyValueStorage> storage = [] {
-    auto store = std::make_shared<LocalKeyValueStorage>();
-    store->SetUserId("p-1");
-    return store;
-  }();
-  std::shared_ptr<Analytics::QuintarAnalyticsService> analytics = Analytics::QuintarAnalyticsService::Create({
-      .appMetadata = {.platform = "android", .version = "1.4.2", .environment = "production"},
-      .firstSessionProcessed = std::make_shared<::Rx::ReactiveProperty<bool>>(),
-      .tryTrackTutorialStep = std::make_shared<Analytics::TryTrackTutorialStepEvent>(),
-      .firebaseInitialized = std::make_shared<::Rx::ReactiveProperty<bool>>(),
-      .keyValueStorage = storage,
-      .settings = {.appsFlyerDevKey = "devKey0000000000000000", .appStoreAppId = "1234567890",
-                   .amplitudeApiKey = "0123456789abcdef0123456789abcdef"},
-      .extraReceivers = {receiver},
-  });
+  TestSupport::AppAnalyticsScope analyticsScope;
+  std::shared_ptr<TestSupport::RecordingAnalyticsReceiver> receiver = analyticsScope.receiver;
+  std::shared_ptr<LocalKeyValueStorage> storage = analyticsScope.storage;
+  std::shared_ptr<Analytics::QuintarAnalyticsService> analytics = analyticsScope.facade;
 
   std::shared_ptr<AuthProperty> authData = std::make_shared<AuthProperty>();
   std::shared_ptr<FRx::ReactiveTrigger> authenticate = std::make_shared<FRx::ReactiveTrigger>();
