@@ -53,8 +53,8 @@ class MultipassRepoHarness {
   MultipassRepoHarness(const MultipassRepoHarness&) = delete;
   MultipassRepoHarness& operator=(const MultipassRepoHarness&) = delete;
 
-  void Start(const std::string& playerId, const std::string& baseUrl) {
-    auto auth = std::make_shared<AuthProperty>(std::make_shared<const AuthenticationData>(playerId, "tok-" + playerId));
+  void Start(const std::string& playerId, const std::string& baseUrl, const std::string& token = "tok") {
+    auto auth = std::make_shared<AuthProperty>(std::make_shared<const AuthenticationData>(playerId, token));
     client = std::make_shared<Networking::MultipassTournamentsApiClient>(baseUrl, auth);
     pm = MultipassTournamentsPm::Create({
         .playerId = playerId,
