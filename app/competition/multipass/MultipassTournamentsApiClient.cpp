@@ -2,16 +2,6 @@
 
 namespace Vornek::Quintar::Tournaments::Networking {
 
-namespace {
-
-MultipassTournamentRequestData ForTournament(std::string tournamentId) {
-  MultipassTournamentRequestData request;
-  request.tournament_id = std::move(tournamentId);
-  return request;
-}
-
-}  // namespace
-
 MultipassTournamentsApiClient::MultipassTournamentsApiClient(std::string apiUri,
                                                              std::shared_ptr<AuthenticationDataProperty> authData)
     : BaseAuthorizedApiClient(std::move(apiUri), std::move(authData)) {}
@@ -22,7 +12,8 @@ MultipassTournamentsApiClient::Task<std::vector<GameResponseData>> MultipassTour
 
 MultipassTournamentsApiClient::Task<std::shared_ptr<MultipassTournamentResponseData>>
 MultipassTournamentsApiClient::GetTournamentAsync(std::string tournamentId) {
-  auto request = ForTournament(std::move(tournamentId));
+  MultipassTournamentRequestData request;
+  request.tournament_id = std::move(tournamentId);
   return PostWithAuthAndDeserializeToAsync<std::shared_ptr<MultipassTournamentResponseData>>(
       "multipass-tournament/info", request);
 }
@@ -67,8 +58,7 @@ MultipassTournamentsApiClient::StartNewGameAsync(std::string tournamentId, bool 
   GameStartRequestData request;
   request.tournament_id = std::move(tournamentId);
   request.ad_payment = adPayment;
-  return PostWithAuthAndDeserializeToAsync<std::shared_ptr<GameStartResponseData>>("multipass-tournament/start",
-                                                                                  request);
+  return StartAsync(std::move(request));
 }
 
 MultipassTournamentsApiClient::Task<std::shared_ptr<GameStartResponseData>>
@@ -76,6 +66,11 @@ MultipassTournamentsApiClient::StartNewGameAsync(std::string tournamentId, doubl
   GameStartRequestData request;
   request.tournament_id = std::move(tournamentId);
   request.start_price = startPrice;
+  return StartAsync(std::move(request));
+}
+
+MultipassTournamentsApiClient::Task<std::shared_ptr<GameStartResponseData>> MultipassTournamentsApiClient::StartAsync(
+    GameStartRequestData request) {
   return PostWithAuthAndDeserializeToAsync<std::shared_ptr<GameStartResponseData>>("multipass-tournament/start",
                                                                                   request);
 }

@@ -47,6 +47,9 @@ class MultipassTournamentsApiClient : public Framework::Networking::BaseAuthoriz
   Task<void> ClaimParticipationRewardAsync(std::string participationId);
   // The ids the server marked claimed. An empty list is sent too.
   Task<std::vector<std::string>> ClaimParticipationSliceRewardAsync(std::vector<std::string> participationIds);
+
+ private:
+  Task<std::shared_ptr<GameStartResponseData>> StartAsync(GameStartRequestData request);
 };
 
 }  // namespace Vornek::Quintar::Tournaments::Networking

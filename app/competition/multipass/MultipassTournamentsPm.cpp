@@ -98,15 +98,18 @@ void MultipassTournamentsPm::OnInitialized() {
   AddUnsafe(_ctx.repositoryUpdated->Subscribe([this] { ArmTimer(); }));
   AddUnsafe(_ctx.createOrUpdateTournamentCommand->Subscribe(
       [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentOperation>& operation) {
-        if (operation) TournamentOperationAsync(Self(), operation);
+        if (operation) AnswerAsync(Self(), operation, FetchTournamentAsync(Self(), operation->Context().tournamentId));
       }));
   AddUnsafe(_ctx.createOrUpdateTournamentParticipationFromResponseCommand->Subscribe(
       [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>& operation) {
-        if (operation) ParticipationFromResponseOperationAsync(Self(), operation);
+        if (operation)
+          AnswerAsync(Self(), operation,
+                      CreateOrUpdateParticipationAsync(Self(), operation->Context().participationResponseData));
       }));
   AddUnsafe(_ctx.createOrUpdateTournamentParticipationCommand->Subscribe(
       [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationOperation>& operation) {
-        if (operation) ParticipationOperationAsync(Self(), operation);
+        if (operation)
+          AnswerAsync(Self(), operation, FetchParticipationAsync(Self(), operation->Context().participationId));
       }));
   std::weak_ptr<MultipassTournamentsPm> weak = Self();
   _pauseListener = Engine::Application::OnPause([weak](bool paused) {
@@ -340,10 +343,8 @@ Framework::Async::Task<MultipassTournamentParticipationDataPtr> MultipassTournam
   if (!record) throw InvalidMultipassAnswerError("The participation answer is empty");
   MultipassTournamentDataPtr tournament;
   if (!self->_ctx.tournaments->TryGetValue(record->tournament_id, tournament) || !tournament) {
-    auto request = self->KeepOperation(self->_ctx.apiClient->GetTournamentAsync(record->tournament_id));
-    std::shared_ptr<MultipassTournamentResponseData> answer = co_await request;
-    if (!answer) throw InvalidMultipassAnswerError("No tournament " + record->tournament_id + " in the answer");
-    tournament = self->CreateOrUpdateTournament(*answer);
+    auto fetch = FetchTournamentAsync(self, record->tournament_id);
+    tournament = co_await fetch;
   }
 
   MultipassTournamentParticipationDataPtr participation;
@@ -400,15 +401,14 @@ void MultipassTournamentsPm::DisposeAll() {
 
 // ---- operations -----------------------------------------------------------------------
 
-MultipassTournamentsPm::Task MultipassTournamentsPm::TournamentOperationAsync(
-    std::shared_ptr<MultipassTournamentsPm> self, std::shared_ptr<CreateOrUpdateMultipassTournamentOperation> operation) {
-  MultipassTournamentDataPtr result;
+template <class Operation, class Result>
+MultipassTournamentsPm::Task MultipassTournamentsPm::AnswerAsync(std::shared_ptr<MultipassTournamentsPm> self,
+                                                                  std::shared_ptr<Operation> operation,
+                                                                  Framework::Async::Task<Result> work) {
+  Result result;
   std::exception_ptr failure;
   try {
-    auto request = self->KeepOperation(self->_ctx.apiClient->GetTournamentAsync(operation->Context().tournamentId));
-    std::shared_ptr<MultipassTournamentResponseData> answer = co_await request;
-    if (!answer) throw InvalidMultipassAnswerError("No tournament " + operation->Context().tournamentId + " in the answer");
-    result = self->CreateOrUpdateTournament(*answer);
+    result = co_await work;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -420,45 +420,20 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::TournamentOperationAsync(
   self->_ctx.repositoryUpdated->Notify();
 }
 
-MultipassTournamentsPm::Task MultipassTournamentsPm::ParticipationOperationAsync(
-    std::shared_ptr<MultipassTournamentsPm> self,
-    std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationOperation> operation) {
-  MultipassTournamentParticipationDataPtr result;
-  std::exception_ptr failure;
-  try {
-    auto request =
-        self->KeepOperation(self->_ctx.apiClient->GetTournamentParticipationAsync(operation->Context().participationId));
-    std::shared_ptr<ParticipationResponse> answer = co_await request;
-    auto update = CreateOrUpdateParticipationAsync(self, std::move(answer));
-    result = co_await update;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    operation->SetError(failure);
-    co_return;
-  }
-  operation->SetResult(result);
-  self->_ctx.repositoryUpdated->Notify();
+Framework::Async::Task<MultipassTournamentDataPtr> MultipassTournamentsPm::FetchTournamentAsync(
+    std::shared_ptr<MultipassTournamentsPm> self, std::string tournamentId) {
+  auto request = self->KeepOperation(self->_ctx.apiClient->GetTournamentAsync(tournamentId));
+  std::shared_ptr<MultipassTournamentResponseData> answer = co_await request;
+  if (!answer) throw InvalidMultipassAnswerError("No tournament " + tournamentId + " in the answer");
+  co_return self->CreateOrUpdateTournament(*answer);
 }
 
-MultipassTournamentsPm::Task MultipassTournamentsPm::ParticipationFromResponseOperationAsync(
-    std::shared_ptr<MultipassTournamentsPm> self,
-    std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation> operation) {
-  MultipassTournamentParticipationDataPtr result;
-  std::exception_ptr failure;
-  try {
-    auto update = CreateOrUpdateParticipationAsync(self, operation->Context().participationResponseData);
-    result = co_await update;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    operation->SetError(failure);
-    co_return;
-  }
-  operation->SetResult(result);
-  self->_ctx.repositoryUpdated->Notify();
+Framework::Async::Task<MultipassTournamentParticipationDataPtr> MultipassTournamentsPm::FetchParticipationAsync(
+    std::shared_ptr<MultipassTournamentsPm> self, std::string participationId) {
+  auto request = self->KeepOperation(self->_ctx.apiClient->GetTournamentParticipationAsync(participationId));
+  std::shared_ptr<ParticipationResponse> answer = co_await request;
+  auto update = CreateOrUpdateParticipationAsync(self, std::move(answer));
+  co_return co_await update;
 }
 
 // ---- timer, caches, disposal ----------------------------------------------------------

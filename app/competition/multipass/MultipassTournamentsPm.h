@@ -114,14 +114,14 @@ class MultipassTournamentsPm : public Framework::BaseDisposable {
   void DisposeAll();
   Data::GameDataPtr FindGame(const std::string& id) const;
 
-  static Task TournamentOperationAsync(std::shared_ptr<MultipassTournamentsPm> self,
-                                       std::shared_ptr<CreateOrUpdateMultipassTournamentOperation> operation);
-  static Task ParticipationOperationAsync(
-      std::shared_ptr<MultipassTournamentsPm> self,
-      std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationOperation> operation);
-  static Task ParticipationFromResponseOperationAsync(
-      std::shared_ptr<MultipassTournamentsPm> self,
-      std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation> operation);
+  static Framework::Async::Task<MultipassTournamentDataPtr> FetchTournamentAsync(
+      std::shared_ptr<MultipassTournamentsPm> self, std::string tournamentId);
+  static Framework::Async::Task<MultipassTournamentParticipationDataPtr> FetchParticipationAsync(
+      std::shared_ptr<MultipassTournamentsPm> self, std::string participationId);
+  // Hands the work's outcome to the operation; a success also signals `repositoryUpdated`.
+  template <class Operation, class Result>
+  static Task AnswerAsync(std::shared_ptr<MultipassTournamentsPm> self, std::shared_ptr<Operation> operation,
+                          Framework::Async::Task<Result> work);
 
   void ArmTimer();
   void DisposeTimer();

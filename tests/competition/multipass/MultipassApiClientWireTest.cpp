@@ -12,6 +12,8 @@
 using namespace Vornek::Quintar::Tournaments::Networking;
 using TestSupport::FaultText;
 using TestSupport::ScriptedAnswer;
+using TestSupport::Started;
+using TestSupport::Watch;
 using Vornek::Framework::Async::Task;
 using Vornek::Framework::Networking::AuthenticationData;
 using Vornek::Framework::Networking::AuthenticationDataPtr;
@@ -19,21 +21,6 @@ using Vornek::Framework::Networking::AuthenticationDataPtr;
 namespace {
 
 using AuthProperty = ::Rx::ReactiveProperty<AuthenticationDataPtr>;
-
-struct Started {
-  std::function<bool()> completed;
-  std::function<std::string()> fault;
-  std::function<void()> checkResult;
-};
-
-template <class T>
-Started Watch(Task<T> task, std::function<void(const T&)> check) {
-  return {[task] { return task.IsCompleted(); }, [task] { return FaultText(task); },
-          [task, check] { check(task.GetResult()); }};
-}
-Started Watch(Task<void> task) {
-  return {[task] { return task.IsCompleted(); }, [task] { return FaultText(task); }, [] {}};
-}
 
 std::string Authorised(const std::string& fields = "") {
   return std::string(R"({"id":"u-7","token":"tok-7")") + (fields.empty() ? "" : "," + fields) + "}";

@@ -51,11 +51,16 @@ std::shared_ptr<Networking::MultipassTournamentsApiClient> ClientFor(const Backe
   return std::make_shared<Networking::MultipassTournamentsApiClient>(backend.BaseUrl(), auth);
 }
 
-TEST(MultipassEndToEnd, StartUpWithoutAndWithCaches) {
+// A new player of the stand-in and the client a sender of theirs would use.
+class MultipassEndToEnd : public ::testing::Test {
+ protected:
   LoopbackTestEnv env;
   BackendFixture backend;
-  const auto player = backend.NewAccount();
-  auto client = ClientFor(backend, player);
+  const BackendCredentials player = backend.NewAccount();
+  std::shared_ptr<Networking::MultipassTournamentsApiClient> client = ClientFor(backend, player);
+};
+
+TEST_F(MultipassEndToEnd, StartUpWithoutAndWithCaches) {
   Play(env, *client, kMain, 2400);
   Play(env, *client, kMain, 1800);  // the second pass: the same participation
   Play(env, *client, kShort, 900);
@@ -88,11 +93,7 @@ TEST(MultipassEndToEnd, StartUpWithoutAndWithCaches) {
   EXPECT_EQ(second.Participation(ids[0])->ownBestScore, 2400u);
 }
 
-TEST(MultipassEndToEnd, RefreshAddsChangesAndRemoves) {
-  LoopbackTestEnv env;
-  BackendFixture backend;
-  const auto player = backend.NewAccount();
-  auto client = ClientFor(backend, player);
+TEST_F(MultipassEndToEnd, RefreshAddsChangesAndRemoves) {
   const std::string mainId = Play(env, *client, kMain, 2400)->id;
   const std::string ufoId = Play(env, *client, kUfo, 50)->id;
 
@@ -130,11 +131,7 @@ TEST(MultipassEndToEnd, RefreshAddsChangesAndRemoves) {
   for (auto& sub : subs) sub->Dispose();
 }
 
-TEST(MultipassEndToEnd, RefreshWaitsWhileAGameRunsAndResumesAfter) {
-  LoopbackTestEnv env;
-  BackendFixture backend;
-  const auto player = backend.NewAccount();
-  auto client = ClientFor(backend, player);
+TEST_F(MultipassEndToEnd, RefreshWaitsWhileAGameRunsAndResumesAfter) {
   Play(env, *client, kShort, 400);
 
   MultipassRepoHarness repo(env);
@@ -165,7 +162,7 @@ TEST(MultipassEndToEnd, RefreshWaitsWhileAGameRunsAndResumesAfter) {
   EXPECT_EQ(Requests(env, "multipass-tournament/slice"), 1u);
 }
 
-TEST(MultipassEndToEnd, RestartWithoutNetworkKeepsTheCachesAndRestoresFromThem) {
+TEST(MultipassEndToEndRestart, WithoutNetworkKeepsTheCachesAndRestoresFromThem) {
   struct Folder {
     std::filesystem::path path = TestSupport::NewTempFolder("quintar-multipass");
     ~Folder() {
@@ -196,7 +193,7 @@ TEST(MultipassEndToEnd, RestartWithoutNetworkKeepsTheCachesAndRestoresFromThem) 
 
   LoopbackTestEnv env(app.path);
   BackendFixture backend(database);
-  backend->Faults().Add({.path = "*", .kind = Backend::FaultKind::Status, .status = 503});
+  backend->Faults().Add(Backend::Fault::Parse("*:status=503", backend.Now()));
   MultipassRepoHarness repo(env);
   repo.Start(player.id, backend.BaseUrl(), player.token);
   env.Settle(15);  // the sender's three attempts run out

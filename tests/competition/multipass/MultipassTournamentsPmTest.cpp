@@ -67,8 +67,12 @@ TEST(MultipassTournamentsPmStartUp, SkippedAndRefusedAnswers) {
     EXPECT_EQ(repo.WaitInitialized(), c.initializes);
     EXPECT_EQ(repo.ParticipationIds(), c.participations);
     EXPECT_EQ(repo.retries.size(), c.initializes ? 0u : 1u);
-    if (c.logged) EXPECT_EQ(env.CountContaining(c.logged), 1u) << env.AllText();
-    if (c.games.size() == 2) EXPECT_EQ(env.CountContaining("Gameplay null in game g2. Game initialize was skiped."), 1u);
+    if (c.logged) {
+      EXPECT_EQ(env.CountContaining(c.logged), 1u) << env.AllText();
+    }
+    if (c.games.size() == 2) {
+      EXPECT_EQ(env.CountContaining("Gameplay null in game g2. Game initialize was skiped."), 1u);
+    }
   }
 }
 
