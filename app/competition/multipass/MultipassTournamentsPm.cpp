@@ -125,6 +125,8 @@ void MultipassTournamentsPm::OnInitializationFailed(std::exception_ptr failure) 
   Debug::LogException(failure);
   DisposeAll();
   _games.clear();
+  // The participations are gone with the containers: a retry numbers them from 1 again.
+  _gamesParticipations.clear();
   std::weak_ptr<MultipassTournamentsPm> weak = Self();
   _ctx.showNoInternetConnectionScreenEvent->Notify([weak] {
     if (auto self = weak.lock()) self->StartInitialization();

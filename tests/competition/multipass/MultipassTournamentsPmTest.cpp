@@ -137,8 +137,10 @@ TEST_F(MultipassTournamentsPmTest, FirstStartBuildsTournamentsFromParticipations
 
 TEST_F(MultipassTournamentsPmTest, FailedStartUpClearsAndItsRetryUpdatesGamesById) {
   ServeDefaults();
-  server.Enqueue(kActive, ScriptedAnswer::Fail("server_error", "Try later"));
-  server.Enqueue(kInfo, Ok(TournamentAnswer("t1", "g1")));
+  // The active list arrives, the history fails: the first try had numbered p1 already.
+  server.Enqueue(kActive, Ok(Json::array({ParticipationAnswer("p1", "t1", {{"u-7", 5}}, 1000)})));
+  server.Enqueue(kHistory, ScriptedAnswer::Fail("server_error", "Try later"));
+  server.SetFallback(kInfo, Ok(TournamentAnswer("t1", "g1")));
   size_t replaced = 0;
   auto sub = repo.games->ObserveReplace()->Subscribe([&](const auto&) { ++replaced; });
 
@@ -146,6 +148,8 @@ TEST_F(MultipassTournamentsPmTest, FailedStartUpClearsAndItsRetryUpdatesGamesByI
   ASSERT_FALSE(repo.WaitInitialized());
   EXPECT_EQ(repo.games->Count(), 1u);
   EXPECT_EQ(repo.initializedCount, 0);
+  EXPECT_EQ(repo.participations->Count(), 0u);
+  EXPECT_EQ(repo.tournaments->Count(), 0u);
   EXPECT_EQ(env.CountContaining("Try later"), 2u);  // the client's line and the repository's
 
   server.SetFallback(kActive, Ok(Json::array({ParticipationAnswer("p1", "t1", {{"u-7", 5}}, 1000)})));
@@ -157,6 +161,7 @@ TEST_F(MultipassTournamentsPmTest, FailedStartUpClearsAndItsRetryUpdatesGamesByI
   EXPECT_EQ((*repo.games)[0], firstGame);  // the same object, updated in place
   EXPECT_EQ(repo.Tournament("t1")->game, firstGame);
   EXPECT_EQ(repo.ParticipationIds(), std::vector<std::string>{"p1"});
+  EXPECT_EQ(repo.Participation("p1")->number, 1u);
   repo.retries.at(0)();  // a stale retry after success starts nothing
   env.Settle();
   EXPECT_EQ(server.RequestCount(kGames), 2u);
