@@ -1,5 +1,6 @@
 #include "backend/Fixtures.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -163,6 +164,29 @@ void LoadLocation(Fixtures& f, const Json& json) {
   });
 }
 
+template <class F>
+void EachOptional(const Reader& r, const std::string& key, F f) {
+  if (r.Value().contains(key) && !r.Value().at(key).is_null()) r.Each(key, f);
+}
+
+void LoadMultipass(Fixtures& f, const Json& json) {
+  Reader r(json, "multipass.json");
+  Reader opponents = r.Object("opponents");
+  f.opponentSeed = opponents.UInt("seed");
+  opponents.Each("names", [&](const Reader& name) {
+    if (!name.Value().is_string() || name.Value().get<std::string>().empty()) name.Fail("", "must be a name");
+    f.opponentNames.push_back(name.Value().get<std::string>());
+  });
+  if (f.opponentNames.empty()) opponents.Fail("names", "must not be empty");
+  size_t index = 0;
+  r.Each("tournaments", [&](const Reader& entry) {
+    auto tournament = f.ReadMultipassTournament(entry.Value(), "multipass.json.tournaments[" + std::to_string(index++) + "]");
+    for (const auto& known : f.multipassTournaments)
+      if (known.Id() == tournament.Id()) entry.Fail("tournament.id", "repeats " + tournament.Id());
+    f.multipassTournaments.push_back(std::move(tournament));
+  });
+}
+
 void LoadRules(Fixtures& f, const Json& json) {
   Reader r(json, "service.json");
   ServiceRules& rules = f.rules;
@@ -190,7 +214,67 @@ Fixtures Fixtures::Load(const std::filesystem::path& dir) {
   LoadOnboarding(f, ReadFile(dir, "onboarding.json"));
   LoadLocation(f, ReadFile(dir, "location.json"));
   LoadRules(f, ReadFile(dir, "service.json"));
+  LoadMultipass(f, ReadFile(dir, "multipass.json"));
   return f;
+}
+
+MultipassTournament Fixtures::ReadMultipassTournament(const Json& entry, const std::string& where) const {
+  Reader r(entry, where);
+  if (!entry.is_object()) r.Fail("", "must be an object");
+  Reader t = r.Object("tournament");
+  MultipassTournament tournament;
+  if (t.String("id").empty()) t.Fail("id", "must not be empty");
+  t.String("name");
+  t.String("system_name");
+  const std::string game = t.String("game_id");
+  bool known = false;
+  for (const auto& g : games) known |= g.at("id") == game;
+  if (!known) t.Fail("game_id", "names no game of games.json");
+  if (!t.Field("enabled").is_boolean()) t.Fail("enabled", "must be true or false");
+  Reader price = t.Object("start_price");
+  price.UInt("ticket");
+  price.Amount("token");
+  if (!price.Field("ad_allowed").is_boolean()) price.Fail("ad_allowed", "must be true or false");
+  price.UInt("ad_count");
+  EachOptional(price, "options", [](const Reader& option) {
+    option.Amount("token");
+    if (option.UInt("medal_multiplier") < 2) option.Fail("medal_multiplier", "must be at least 2");
+  });
+  const uint32_t size = t.UInt("room_size");
+  if (size == 0 || size > 1000) t.Fail("room_size", "must be between 1 and 1000");
+  const uint32_t passes = t.UInt("max_participant_passes");
+  if (passes == 0 || passes > size) t.Fail("max_participant_passes", "must be between 1 and room_size");
+  int64_t previous = -1;
+  t.Each("rewards", [&](const Reader& range) {
+    const uint32_t low = range.UInt("low_place");
+    if (static_cast<int64_t>(low) <= previous || low >= size)
+      range.Fail("low_place", "must rise and stay below room_size");
+    previous = low;
+    range.UInt("ticket");
+    range.Amount("token");
+    range.UInt("lb_medals_ad");
+    std::vector<uint32_t> multipliers;
+    EachOptional(range, "options", [&](const Reader& option) {
+      option.Amount("token");
+      const uint32_t multiplier = option.UInt("medal_multiplier");
+      // The app refuses a range with two variants for one multiplier.
+      if (std::find(multipliers.begin(), multipliers.end(), multiplier) != multipliers.end())
+        option.Fail("medal_multiplier", "repeats " + std::to_string(multiplier));
+      multipliers.push_back(multiplier);
+      option.UInt("lb_medals");
+    });
+  });
+  if (previous < 0) t.Fail("rewards", "must not be empty");
+  Reader room = r.Object("room");
+  tournament.roomDurationSeconds = room.UInt("duration_seconds");
+  tournament.opponentIntervalSeconds = room.UInt("opponent_interval_seconds");
+  if (tournament.roomDurationSeconds == 0) room.Fail("duration_seconds", "must be positive");
+  if (tournament.opponentIntervalSeconds == 0) room.Fail("opponent_interval_seconds", "must be positive");
+  tournament.scoreMin = room.UInt("score_min");
+  tournament.scoreMax = room.UInt("score_max");
+  if (tournament.scoreMin > tournament.scoreMax) room.Fail("score_min", "must not exceed score_max");
+  tournament.wire = entry.at("tournament");
+  return tournament;
 }
 
 const Product* Fixtures::FindProduct(std::string_view id) const {

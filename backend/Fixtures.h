@@ -1,6 +1,7 @@
 // The stand-in's data, read once at start from readable JSON files (backend/fixtures/ by
 // default): the common configuration, shop products, games with their tuning, the
-// onboarding bots and prize table, the location blacklist and the service's rules.
+// onboarding bots and prize table, the location blacklist, the service's rules and the
+// multipass tournaments with their simulated opponents.
 // A missing or malformed file raises FixtureError naming the file and the field.
 //
 //   Fixtures fixtures = Fixtures::Load(Fixtures::DefaultDir());
@@ -56,6 +57,19 @@ struct Prize {
   uint32_t medals = 0;
 };
 
+// A multipass tournament: its record as the multipass paths send it, and how its rooms run
+// (opened at a player's first commit, joined by a simulated opponent every interval, closed
+// and rewarded after the duration).
+struct MultipassTournament {
+  Json wire;
+  uint32_t roomDurationSeconds = 0;
+  uint32_t opponentIntervalSeconds = 0;
+  uint32_t scoreMin = 0;  // an opponent's score lies in [scoreMin, scoreMax]
+  uint32_t scoreMax = 0;
+
+  std::string Id() const { return wire.at("id").get<std::string>(); }
+};
+
 struct ServiceRules {
   std::string namePrefix = "Player";
   Cents newAccountTokens = 0;
@@ -77,6 +91,9 @@ struct Fixtures {
   std::vector<Place> blacklist;  // a place with an empty region blocks the whole country
   std::vector<Region> regions;
   ServiceRules rules;
+  std::vector<MultipassTournament> multipassTournaments;
+  std::vector<std::string> opponentNames;
+  uint64_t opponentSeed = 0;
 
   static std::filesystem::path DefaultDir();
   static Fixtures Load(const std::filesystem::path& dir);
@@ -87,6 +104,9 @@ struct Fixtures {
   const Region* RegionAt(double latitude, double longitude) const;
   // The prize range holding a place; nullptr when the place wins nothing.
   const Prize* PrizeFor(uint32_t place) const;
+  // Checks one {"tournament", "room"} entry (its game must be one of `games`); FixtureError
+  // names `where` and the field.
+  MultipassTournament ReadMultipassTournament(const Json& entry, const std::string& where) const;
 };
 
 }  // namespace Backend

@@ -15,6 +15,7 @@ void RegisterAds(Router& router);          // ads/watch
 void RegisterShop(Router& router);         // shop/list, paypal/*, shop/iap/*
 void RegisterWithdraw(Router& router);     // withdraw/*
 void RegisterLocation(Router& router);     // geocoding/*
+void RegisterMultipass(Router& router);    // game/list, multipass-tournament/*
 
 inline void RegisterAll(Router& router) {
   RegisterAccounts(router);
@@ -26,6 +27,7 @@ inline void RegisterAll(Router& router) {
   RegisterShop(router);
   RegisterWithdraw(router);
   RegisterLocation(router);
+  RegisterMultipass(router);
 }
 
 }  // namespace Backend::Areas

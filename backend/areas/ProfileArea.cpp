@@ -5,6 +5,7 @@
 #include "backend/areas/Areas.h"
 #include "backend/core/ApiError.h"
 #include "backend/core/Money.h"
+#include "backend/store/Multipass.h"
 
 namespace Backend::Areas {
 
@@ -64,7 +65,12 @@ Json Info(Call& call) {
   info["avatar_image"] = row.Text(5);
   info["games_count"] = row.Int(6);
   info["onboarding_status"] = status;
-  info["tournament_pass"] = nullptr;  // no tournament entered yet
+  // A pass left held (a game started and neither committed nor stopped), so the app can give it back.
+  if (auto pass = Multipass::HeldPass(call.db, call.accountId)) {
+    info["tournament_pass"] = {{"tournament_id", pass->tournamentId}, {"ad_payment", pass->adPayment}};
+  } else {
+    info["tournament_pass"] = nullptr;
+  }
   info["is_payer"] = row.Int(7) != 0;
   info["is_cheater"] = row.Int(8) != 0;
   info["payment_sum"] = CentsToDouble(row.Int(9));

@@ -39,6 +39,14 @@ inline constexpr const char* TRANSACTION_USED = "transaction_used";
 inline constexpr const char* PURCHASE_NOT_ALLOWED = "purchase_not_allowed";
 inline constexpr const char* ONBOARDING_STEP_INVALID = "onboarding_step_invalid";
 inline constexpr const char* LOCATION_INVALID = "location_invalid";
+inline constexpr const char* TOURNAMENT_UNKNOWN = "tournament_unknown";
+inline constexpr const char* TOURNAMENT_DISABLED = "tournament_disabled";
+inline constexpr const char* ADS_NOT_ALLOWED = "ads_not_allowed";
+inline constexpr const char* PRICE_INVALID = "price_invalid";
+inline constexpr const char* PASS_HELD = "pass_held";
+inline constexpr const char* PASS_MISSING = "pass_missing";
+inline constexpr const char* PARTICIPATION_UNKNOWN = "participation_unknown";
+inline constexpr const char* ROOM_OPEN = "room_open";
 }  // namespace Codes
 
 class ApiError : public std::runtime_error {

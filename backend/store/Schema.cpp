@@ -101,6 +101,57 @@ CREATE TABLE analytics_events (
 CREATE INDEX analytics_events_by_account ON analytics_events(account_id, no);
 )sql";
 
+// Multipass tournaments. A room keeps the tournament's record and schedule as they were when
+// it opened, so a later change of the tournament does not rewrite a running room.
+constexpr const char* kVersion2 = R"sql(
+CREATE TABLE multipass_tournaments (
+  id TEXT PRIMARY KEY,
+  position INTEGER NOT NULL,
+  record TEXT NOT NULL,
+  room_duration INTEGER NOT NULL,
+  opponent_interval INTEGER NOT NULL,
+  score_min INTEGER NOT NULL,
+  score_max INTEGER NOT NULL
+);
+CREATE TABLE multipass_passes (
+  account_id TEXT PRIMARY KEY,
+  pass_id TEXT NOT NULL UNIQUE,
+  tournament_id TEXT NOT NULL,
+  ad_payment INTEGER NOT NULL,
+  medal_multiplier INTEGER NOT NULL,
+  price INTEGER NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE TABLE multipass_rooms (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  tournament_id TEXT NOT NULL,
+  record TEXT NOT NULL,
+  created_at INTEGER NOT NULL,
+  closes_at INTEGER NOT NULL,
+  opponent_interval INTEGER NOT NULL,
+  score_min INTEGER NOT NULL,
+  score_max INTEGER NOT NULL,
+  seed INTEGER NOT NULL
+);
+CREATE TABLE multipass_participations (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id TEXT NOT NULL,
+  room_id INTEGER NOT NULL,
+  created_at INTEGER NOT NULL,
+  claimed_at INTEGER
+);
+CREATE INDEX multipass_participations_by_account ON multipass_participations(account_id, id);
+CREATE TABLE multipass_results (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  participation_id INTEGER NOT NULL,
+  score INTEGER NOT NULL,
+  ad_payment INTEGER NOT NULL,
+  medal_multiplier INTEGER NOT NULL,
+  created_at INTEGER NOT NULL
+);
+CREATE INDEX multipass_results_by_participation ON multipass_results(participation_id, id);
+)sql";
+
 }  // namespace
 
 void Prepare(Database& db) {
@@ -111,8 +162,9 @@ void Prepare(Database& db) {
                         std::to_string(VERSION));
   if (version == VERSION) return;
   Transaction transaction(db);
-  db.Exec(kVersion1);
-  db.Exec("PRAGMA user_version = 1");
+  if (version < 1) db.Exec(kVersion1);
+  if (version < 2) db.Exec(kVersion2);
+  db.Exec("PRAGMA user_version = 2");
   transaction.Commit();
 }
 

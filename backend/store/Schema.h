@@ -7,9 +7,10 @@
 
 namespace Backend::Schema {
 
-inline constexpr int VERSION = 1;
+inline constexpr int VERSION = 2;
 
-// Creates the tables of a new database; a database of a newer version raises DatabaseError.
+// Creates the tables of a new database and adds those of later versions to an older one;
+// a database of a newer version raises DatabaseError.
 void Prepare(Database& db);
 
 }  // namespace Backend::Schema

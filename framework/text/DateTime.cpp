@@ -116,6 +116,27 @@ int64_t ToUnixSeconds(DateTime time) {
   return floor<seconds>(time.time_since_epoch()).count();
 }
 
+namespace {
+using Ticks = duration<int64_t, std::ratio<1, 10000000>>;
+constexpr int64_t UNIX_EPOCH_TICKS = 621355968000000000LL;  // 1970-01-01 in ticks
+}  // namespace
+
+int64_t ToTicks(DateTime time) {
+  return floor<Ticks>(time.time_since_epoch()).count() + UNIX_EPOCH_TICKS;
+}
+
+DateTime DateTimeFromTicks(int64_t ticks) {
+  constexpr int64_t limit = duration_cast<Ticks>(DateTime::duration::max()).count();
+  // Subtract first in a range that cannot overflow: every int64 tick count minus the
+  // epoch stays within int64 once the low end is clamped.
+  int64_t sinceEpoch = ticks < std::numeric_limits<int64_t>::min() + UNIX_EPOCH_TICKS
+                           ? std::numeric_limits<int64_t>::min()
+                           : ticks - UNIX_EPOCH_TICKS;
+  if (sinceEpoch > limit) sinceEpoch = limit;
+  if (sinceEpoch < -limit) sinceEpoch = -limit;
+  return DateTime(duration_cast<DateTime::duration>(Ticks(sinceEpoch)));
+}
+
 std::string ToIso8601(DateTime time) {
   CivilTime c = ToCivil(time);
   char buf[48];

@@ -33,6 +33,11 @@ DateTime DateTimeFromUnixSeconds(int64_t seconds);
 DateTime LocalNow();
 int64_t ToUnixSeconds(DateTime time);
 
+// .NET ticks: 100 ns units since 0001-01-01T00:00:00 (UTC here), the cache form of some
+// stored dates. Ticks outside what a DateTime holds are clamped to its range.
+int64_t ToTicks(DateTime time);
+DateTime DateTimeFromTicks(int64_t ticks);
+
 // "2024-03-01T12:30:05Z", with fraction digits only when there are any
 // ("2024-03-01T12:30:05.25Z").
 std::string ToIso8601(DateTime time);

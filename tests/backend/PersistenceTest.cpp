@@ -50,6 +50,12 @@ TEST(Persistence, BadFixtureNamesTheFileAndField) {
       {"products.json", R"({"products":[{"id":"p"}]})", "products.json.products[0].items is missing"},
       {"service.json", "{", "service.json is not valid JSON"},
       {"onboarding.json", R"({"game_id":"nope","bots":[],"prizes":[]})", "game_id names no game"},
+      {"multipass.json", R"({"opponents":{"seed":1,"names":["A"]},"tournaments":[{"tournament":{"id":"t",
+        "name":"T","system_name":"t","game_id":"blocks","enabled":true,
+        "start_price":{"ticket":0,"token":1,"ad_allowed":true,"ad_count":1},
+        "rewards":[{"low_place":5,"ticket":0,"token":1,"lb_medals_ad":1}],"room_size":3,"max_participant_passes":1},
+        "room":{"duration_seconds":60,"opponent_interval_seconds":10,"score_min":1,"score_max":2}}]})",
+       "multipass.json.tournaments[0].tournament.rewards[0].low_place must rise and stay below room_size"},
   };
   for (const auto& c : cases) {
     auto original = folder.path / (std::string(c.file) + ".original");

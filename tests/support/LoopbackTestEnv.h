@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "framework/core/Task.h"
 #include "framework/http/HttpClient.h"
 #include "support/LogCapture.h"
 
@@ -48,6 +50,23 @@ std::string FaultText(const TaskT& task) {
     return e.what();
   }
   return "";
+}
+
+// A started client call, whatever its result type: whether it completed, its fault text and a
+// check of its result (for tables of calls).
+struct Started {
+  std::function<bool()> completed;
+  std::function<std::string()> fault;
+  std::function<void()> checkResult;
+};
+
+template <class T>
+Started Watch(Vornek::Framework::Async::Task<T> task, std::function<void(const T&)> check) {
+  return {[task] { return task.IsCompleted(); }, [task] { return FaultText(task); },
+          [task, check] { check(task.GetResult()); }};
+}
+inline Started Watch(Vornek::Framework::Async::Task<void> task) {
+  return {[task] { return task.IsCompleted(); }, [task] { return FaultText(task); }, [] {}};
 }
 
 class LoopbackTestEnv {

@@ -14,6 +14,8 @@
 using namespace Vornek::Quintar;
 using Vornek::Framework::Async::Task;
 using TestSupport::ScriptedAnswer;
+using TestSupport::Started;
+using TestSupport::Watch;
 
 namespace ProfileTests {
 namespace {
@@ -23,22 +25,6 @@ struct Clients {
   std::shared_ptr<ProfileApiClient> profile;
   std::shared_ptr<TutorialApiClient> tutorial;
 };
-
-// A started call: whether it completed, its fault, and a check of its result.
-struct Started {
-  std::function<bool()> completed;
-  std::function<std::string()> fault;
-  std::function<void()> checkResult;
-};
-
-template <class T>
-Started Watch(Task<T> task, std::function<void(const T&)> check) {
-  return {[task] { return task.IsCompleted(); }, [task] { return FaultText(task); },
-          [task, check] { check(task.GetResult()); }};
-}
-Started Watch(Task<void> task) {
-  return {[task] { return task.IsCompleted(); }, [task] { return FaultText(task); }, [] {}};
-}
 
 constexpr const char* kCredentials = R"("id":"u-7","token":"tok-7")";
 

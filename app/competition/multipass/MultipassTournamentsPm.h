@@ -1,0 +1,141 @@
+// The single source of the player's multipass tournaments and participations. It fills the
+// shared games list and the tournaments and participations dictionaries (ProfileData's
+// members, handed in through Ctx) from two per-player cache files and from the backend,
+// keeps them current with a refresh two minutes after the last refresh or operation
+// (paused while `updateOverTime` is false), answers the three create-or-update commands,
+// and writes the caches back when the app is paused and when it is disposed.
+//
+//   auto pm = MultipassTournamentsPm::Create({.playerId = auth->userId, .apiClient = client, ...});
+//   AddUnsafe(pm);                        // `repositoryInitialized` fires once the first load is done
+//
+// Initialization runs at once, asynchronously: games, the tournaments cache, a refresh by
+// slice, the participations cache, the active and history lists. Any failure empties the
+// containers and asks for the no-internet screen, whose retry starts again. A tournament
+// whose game the catalogue lacks (a game without tuning is left out of it) is skipped with
+// a logged error, as is a listed participation of such a tournament, rather than failing
+// the load. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/competition/multipass/MultipassTournamentData.h"
+#include "app/competition/multipass/MultipassTournamentOperations.h"
+#include "app/competition/multipass/MultipassTournamentsApiClient.h"
+#include "app/profile/data/GameData.h"
+#include "engine/CacheFile.h"
+#include "engine/CallbackList.h"
+#include "framework/core/BaseDisposable.h"
+#include "framework/core/ReactiveEvent.h"
+#include "framework/core/ReactiveTrigger.h"
+#include "framework/core/Task.h"
+#include "rx/ReactiveCollection.h"
+#include "rx/ReactiveDictionary.h"
+#include "rx/ReactiveProperty.h"
+
+namespace Vornek::Quintar::Tournaments {
+
+using MultipassTournamentsDictionary = ::Rx::ReactiveDictionary<std::string, MultipassTournamentDataPtr>;
+using MultipassParticipationsDictionary =
+    ::Rx::ReactiveDictionary<std::string, MultipassTournamentParticipationDataPtr>;
+
+class MultipassTournamentsPm : public Framework::BaseDisposable {
+ public:
+  struct Ctx {
+    std::string playerId;  // empty: no cache files are read or written
+    std::shared_ptr<Networking::MultipassTournamentsApiClient> apiClient;
+    std::shared_ptr<::Rx::ReactiveCollection<Data::GameDataPtr>> games;
+    std::shared_ptr<MultipassTournamentsDictionary> tournaments;
+    std::shared_ptr<MultipassParticipationsDictionary> participations;
+    std::shared_ptr<Framework::Rx::ReactiveTrigger> repositoryInitialized;  // once, when the first load is done
+    std::shared_ptr<Framework::Rx::IReadOnlyReactiveTrigger> updateRepository;  // asks for a full refresh
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> updateOverTime;    // the refresh timer may run
+    // After each successful full refresh and each completed operation.
+    std::shared_ptr<Framework::Rx::ReactiveTrigger> repositoryUpdated;
+    std::shared_ptr<::Rx::ReactiveProperty<bool>> historyParticipationsUpdate;  // true while the history loads
+    OperationCommandPtr<CreateOrUpdateMultipassTournamentOperation> createOrUpdateTournamentCommand;
+    OperationCommandPtr<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>
+        createOrUpdateTournamentParticipationFromResponseCommand;
+    OperationCommandPtr<CreateOrUpdateMultipassTournamentParticipationOperation>
+        createOrUpdateTournamentParticipationCommand;
+    std::shared_ptr<Framework::Rx::ReactiveEvent<std::function<void()>>> showNoInternetConnectionScreenEvent;
+  };
+
+  static constexpr const char* TOURNAMENTS_CACHE_FILE_NAME = "multipass_tournaments_cache";
+  static constexpr const char* PARTICIPATIONS_CACHE_FILE_NAME = "multipass_tournaments_participations_cache";
+  static constexpr double UPDATE_INTERVAL_SECONDS = 120;
+
+  static std::shared_ptr<MultipassTournamentsPm> Create(Ctx ctx);
+
+  // Replaces both cache files with the containers' content. Skipped until the caches have
+  // been read in (a write before would wipe what the last run kept).
+  void FlushCache();
+
+ protected:
+  void OnDispose() override;
+
+ private:
+  using Task = Framework::Async::Task<void>;
+  using ParticipationResponse = Networking::MultipassTournamentParticipationResponseData;
+  using ParticipationResponsePtr = std::shared_ptr<const ParticipationResponse>;
+
+  explicit MultipassTournamentsPm(Ctx ctx);
+  std::shared_ptr<MultipassTournamentsPm> Self() {
+    return std::static_pointer_cast<MultipassTournamentsPm>(shared_from_this());
+  }
+
+  void StartInitialization();
+  static Task InitializeAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  void OnInitialized();
+  void OnInitializationFailed(std::exception_ptr failure);
+  void UpdateGames(const std::vector<Networking::GameResponseData>& games);
+  static Task LoadTournamentsCacheAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  static Task LoadParticipationsCacheAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  void RenumberParticipations();
+
+  static Task FullRefreshAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  static Task RefreshTournamentsBySliceAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  static Task RefreshActiveParticipationsAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  static Task RefreshHistoryAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  // Each listed participation in order; one of a tournament without a known game is skipped.
+  static Task CreateOrUpdateParticipationsAsync(std::shared_ptr<MultipassTournamentsPm> self,
+                                                std::shared_ptr<const std::vector<ParticipationResponse>> list);
+
+  MultipassTournamentDataPtr CreateOrUpdateTournament(const Networking::MultipassTournamentResponseData& record);
+  static Framework::Async::Task<MultipassTournamentParticipationDataPtr> CreateOrUpdateParticipationAsync(
+      std::shared_ptr<MultipassTournamentsPm> self, ParticipationResponsePtr record);
+  void RemoveTournament(const std::string& id);
+  void DisposeAll();
+  Data::GameDataPtr FindGame(const std::string& id) const;
+
+  static Framework::Async::Task<MultipassTournamentDataPtr> FetchTournamentAsync(
+      std::shared_ptr<MultipassTournamentsPm> self, std::string tournamentId);
+  static Framework::Async::Task<MultipassTournamentParticipationDataPtr> FetchParticipationAsync(
+      std::shared_ptr<MultipassTournamentsPm> self, std::string participationId);
+  // Hands the work's outcome to the operation; a success also signals `repositoryUpdated`.
+  template <class Operation, class Result>
+  static Task AnswerAsync(std::shared_ptr<MultipassTournamentsPm> self, std::shared_ptr<Operation> operation,
+                          Framework::Async::Task<Result> work);
+
+  void ArmTimer();
+  void DisposeTimer();
+
+  Ctx _ctx;
+  std::unordered_map<std::string, Data::GameDataPtr> _games;  // by id, for the tournaments
+  std::unordered_map<std::string, uint32_t> _gamesParticipations;  // game type -> next participation number
+  std::optional<Engine::CacheFile> _tournamentsCacheFile;
+  std::optional<Engine::CacheFile> _participationsCacheFile;
+  bool _isInitializing = false;
+  bool _isInitialized = false;
+  bool _isFullUpdateOperationAwait = false;
+  ::Rx::DisposablePtr _fullUpdateTimer;
+  std::optional<Engine::ListenerId> _pauseListener;
+};
+
+}  // namespace Vornek::Quintar::Tournaments
