@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine {
 

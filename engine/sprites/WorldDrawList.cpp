@@ -6,10 +6,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/sprites/SpriteRenderer.h"
-#include "engine/ui/Camera.h"
+#include "engine/transform/Transform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Transform.h"
 
 namespace Engine {
 namespace {

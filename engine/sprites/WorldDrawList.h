@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine {
 

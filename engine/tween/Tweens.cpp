@@ -1,10 +1,10 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/transform/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Transform.h"
 
 namespace Engine::Tween {
 namespace {

@@ -3,8 +3,8 @@
 // component's value when its delay is over.
 #pragma once
 
+#include "engine/geometry/Geometry.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Geometry.h"
 
 namespace Engine {
 class Transform;

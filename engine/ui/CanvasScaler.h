@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine::UI {
 

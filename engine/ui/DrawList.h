@@ -12,7 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "engine/GameObject.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine::UI {
 

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "engine/GameObject.h"
-#include "engine/ui/Geometry.h"
-#include "engine/ui/Transform.h"
+#include "engine/geometry/Geometry.h"
+#include "engine/transform/Transform.h"
 
 namespace Engine::UI {
 

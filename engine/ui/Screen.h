@@ -3,7 +3,7 @@
 // shell set them; each runtime starts with a 1080 x 1920 portrait screen, all of it safe.
 #pragma once
 
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine::UI::Screen {
 

@@ -7,8 +7,8 @@
 
 #include "engine/CallbackList.h"
 #include "engine/Component.h"
+#include "engine/geometry/Geometry.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Geometry.h"
 
 namespace Engine::UI {
 

@@ -3,7 +3,7 @@
 // angles as the vector converter reads its components.
 #pragma once
 
-#include "engine/ui/Quaternion.h"
+#include "engine/geometry/Quaternion.h"
 #include "framework/json/JsonConverterBase.h"
 
 namespace Vornek::Framework::Json {

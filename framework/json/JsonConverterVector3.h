@@ -2,7 +2,7 @@
 // reads "x"/"X", "y"/"Y", "z"/"Z" (a null component counts as 0).
 #pragma once
 
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 #include "framework/json/JsonConverterBase.h"
 
 namespace Vornek::Framework::Json {

@@ -5,9 +5,9 @@
 // Euler angles in degrees, {"x","y","z"}).
 #pragma once
 
+#include "engine/geometry/Geometry.h"
+#include "engine/geometry/Quaternion.h"
 #include "framework/json/JsonCodec.h"
-#include "engine/ui/Geometry.h"
-#include "engine/ui/Quaternion.h"
 #include "framework/json/RawJson.h"
 #include "framework/json/SerializableDictionary.h"
 #include "framework/text/DateTime.h"

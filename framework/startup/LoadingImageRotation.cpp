@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/ui/Transform.h"
+#include "engine/transform/Transform.h"
 
 namespace Vornek::Framework {
 

@@ -4,7 +4,7 @@
 // lower than `cameraSizeMin` allows.
 
 #include "engine/Component.h"
-#include "engine/ui/Camera.h"
+#include "engine/camera/Camera.h"
 
 namespace Vornek::Framework {
 

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Vornek::Quintar::UI {
 

@@ -13,8 +13,8 @@
 #include "engine/Frame.h"
 #include "engine/Object.h"
 #include "engine/Timers.h"
+#include "engine/geometry/Geometry.h"
 #include "engine/tween/Ease.h"
-#include "engine/ui/Geometry.h"
 
 namespace Engine::Tween {
 

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Frame.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 #include "engine/ui/RuntimeLocal.h"
 
 namespace Engine::UI {

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "engine/transform/Transform.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/ui/Transform.h"
 #include "framework/ui/animations/ICustomAnimation.h"
 
 namespace Vornek::Framework::Animations {

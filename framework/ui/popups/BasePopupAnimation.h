@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/Component.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Vornek::Framework::UI {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Vornek::Framework::UI {
 

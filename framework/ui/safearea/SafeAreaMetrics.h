@@ -4,8 +4,8 @@
 // application so a component re-applies only when one of them changed.
 
 #include "engine/GameObject.h"
+#include "engine/geometry/Geometry.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Geometry.h"
 
 namespace Vornek::Framework::UI {
 

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "support/LogCapture.h"
+#include "engine/camera/Camera.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/sprites/Sprites.h"
-#include "engine/ui/Camera.h"
+#include "engine/transform/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Transform.h"
+#include "support/LogCapture.h"
 
 namespace {
 

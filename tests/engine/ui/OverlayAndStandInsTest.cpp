@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/Camera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/transform/Transform.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Animator.h"
-#include "engine/ui/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Transform.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "StartupFixture.h"
 #include "engine/Time.h"
-#include "engine/ui/Transform.h"
+#include "engine/transform/Transform.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 

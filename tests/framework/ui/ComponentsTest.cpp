@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/ui/Camera.h"
+#include "engine/camera/Camera.h"
+#include "engine/transform/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Transform.h"
 #include "framework/ui/CameraWidthFitter.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/animations/StepTimerAnimation.h"
+#include "support/EngineFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/Camera.h"
+#include "engine/camera/Camera.h"
 
 #include "engine/GameObject.h"
+#include "engine/transform/Transform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/Transform.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Animator.h"
+#include "engine/animation/Animator.h"
 
 #include <algorithm>
 

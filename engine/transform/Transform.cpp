@@ -1,4 +1,4 @@
-#include "engine/ui/Transform.h"
+#include "engine/transform/Transform.h"
 
 #include <cmath>
 #include <numbers>

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine {
 
