@@ -9,7 +9,7 @@
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/startup/DeletedAccountScreenView.h"
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Framework {
 

@@ -11,12 +11,12 @@
 
 #include "engine/Component.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/startup/CountedFadeOverlay.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/startup/LoadingScreenAvatar.h"
 #include "framework/startup/LoadingScreenType.h"
 #include "framework/startup/LoadingScreenVariantView.h"
+#include "framework/ui/screens/CountedFadeOverlay.h"
 #include "rx/ReactiveProperty.h"
 
 namespace Vornek::Quintar {

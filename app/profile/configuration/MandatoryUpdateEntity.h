@@ -19,7 +19,7 @@
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 #include "rx/ReactiveProperty.h"
 
 namespace Vornek::Quintar {

@@ -2,7 +2,7 @@
 // A template that is not set yet is empty: instantiating it logs an error and builds nothing.
 #pragma once
 
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar {
 

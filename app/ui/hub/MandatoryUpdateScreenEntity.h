@@ -8,7 +8,7 @@
 #include "app/ui/hub/MandatoryUpdateScreenView.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::UI {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/ui/Button.h"
-#include "framework/startup/SingleButtonScreenView.h"
+#include "framework/ui/screens/SingleButtonScreenView.h"
 
 namespace Vornek::Quintar::UI {
 

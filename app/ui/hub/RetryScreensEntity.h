@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::UI {
 

@@ -7,7 +7,7 @@
 #include "app/ui/hub/WaitingScreenView.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::UI {
 

@@ -11,7 +11,7 @@
 #include "framework/core/BaseComponent.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
-#include "framework/startup/CountedFadeOverlay.h"
+#include "framework/ui/screens/CountedFadeOverlay.h"
 
 namespace Vornek::Quintar::UI {
 

@@ -10,9 +10,9 @@
 
 #include "engine/ui/RectTransform.h"
 #include "framework/core/BaseComponent.h"
-#include "framework/startup/ViewTemplate.h"
 #include "framework/ui/popups/BasePopupView.h"
 #include "framework/ui/popups/PopupSettings.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Framework::UI {
 

@@ -1,4 +1,4 @@
-#include "framework/startup/CountedFadeOverlay.h"
+#include "framework/ui/screens/CountedFadeOverlay.h"
 
 #include <algorithm>
 

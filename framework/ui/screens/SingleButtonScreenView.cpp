@@ -1,4 +1,4 @@
-#include "framework/startup/SingleButtonScreenView.h"
+#include "framework/ui/screens/SingleButtonScreenView.h"
 
 #include "engine/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 #include "framework/core/Debug.h"
 
