@@ -1,5 +1,13 @@
 # One folder, one module, one static library. Sources are globbed so a new file
 # needs no build edit; CONFIGURE_DEPENDS makes the build notice it.
+#
+# A folder is one of two kinds:
+# - a module, quintar_module(<target>): one library from every .cpp below the folder;
+# - a group, quintar_module_group(<target>): it only adds its areas (the folders below
+#   it with a CMakeLists.txt, each a module or a group) and links them as <target>.
+# A subfolder of a module that has a CMakeLists.txt of its own is a module of its own:
+# the parent's library leaves its files out and quintar_module adds it right after
+# the parent's library (so it may use it). No source is compiled into two libraries.
 
 set(QUINTAR_APP_LIBS "" CACHE INTERNAL "")
 
@@ -9,25 +17,59 @@ macro(quintar_add_module_dir dir)
   endif()
 endmacro()
 
-# quintar_module(<target> [DEPS <targets>...])
-# Builds lib <target> from every .cpp below the calling folder; headers are
-# included from the repository root ("engine/GameObject.h").
-function(quintar_module target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  # A subfolder with its own CMakeLists.txt is a module of its own (engine/render).
-  file(GLOB_RECURSE child_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-  foreach(child_list ${child_lists})
-    get_filename_component(child_dir ${child_list} DIRECTORY)
-    set(kept "")
-    foreach(source ${sources})
-      string(FIND "${source}" "${child_dir}/" at)
-      if(NOT at EQUAL 0)
-        list(APPEND kept ${source})
+# The outermost folders below the calling one that have a CMakeLists.txt of their own.
+function(_quintar_child_modules out)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+  set(dirs "")
+  foreach(list_file ${lists})
+    get_filename_component(dir ${list_file} DIRECTORY)
+    if(NOT dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      list(APPEND dirs ${dir})
+    endif()
+  endforeach()
+  list(SORT dirs)
+  set(outermost "")
+  foreach(dir ${dirs})
+    set(nested FALSE)
+    foreach(outer ${outermost})
+      string(FIND "${dir}/" "${outer}/" at)
+      if(at EQUAL 0)
+        set(nested TRUE)
       endif()
     endforeach()
-    set(sources ${kept})
+    if(NOT nested)
+      list(APPEND outermost ${dir})
+    endif()
   endforeach()
+  set(${out} ${outermost} PARENT_SCOPE)
+endfunction()
+
+# The .cpp files below the calling folder that no child module's folder holds.
+function(_quintar_own_sources out child_modules)
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(sources "")
+  foreach(source ${all_sources})
+    set(own TRUE)
+    foreach(child ${child_modules})
+      string(FIND "${source}" "${child}/" at)
+      if(at EQUAL 0)
+        set(own FALSE)
+      endif()
+    endforeach()
+    if(own)
+      list(APPEND sources ${source})
+    endif()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# quintar_module(<target> [DEPS <targets>...])
+# Builds lib <target> from every .cpp below the calling folder, child modules' folders
+# excepted; headers are included from the repository root ("engine/GameObject.h").
+function(quintar_module target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _quintar_child_modules(child_modules)
+  _quintar_own_sources(sources "${child_modules}")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -38,10 +80,36 @@ function(quintar_module target)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
   set(QUINTAR_APP_LIBS ${QUINTAR_APP_LIBS} ${target} CACHE INTERNAL "")
+  foreach(child ${child_modules})
+    add_subdirectory(${child})
+  endforeach()
 endfunction()
 
-# Adds every direct subfolder that has a CMakeLists.txt (large modules split
-# into areas, each its own library, so one area builds without the others).
+# quintar_module_group(<target>)
+# For a folder that only holds areas: adds each of them and makes <target> an interface
+# library linking every library they define, so a user can take the whole group or one area.
+function(quintar_module_group target)
+  _quintar_child_modules(areas_dirs)
+  _quintar_own_sources(stray "${areas_dirs}")
+  if(stray)
+    list(JOIN stray "\n  " stray_text)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} only groups areas (quintar_module_group), so no "
+                        "library would build these sources; move them into an area folder:\n  ${stray_text}")
+  endif()
+  list(LENGTH QUINTAR_APP_LIBS first)
+  foreach(area ${areas_dirs})
+    add_subdirectory(${area})
+  endforeach()
+  list(LENGTH QUINTAR_APP_LIBS last)
+  set(areas "")
+  if(last GREATER first)
+    list(SUBLIST QUINTAR_APP_LIBS ${first} -1 areas)
+  endif()
+  add_library(${target} INTERFACE)
+  target_link_libraries(${target} INTERFACE ${areas})
+endfunction()
+
+# Adds every direct subfolder that has a CMakeLists.txt (test folders mirroring areas).
 macro(quintar_add_subdirs)
   file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(child ${children})
