@@ -3,35 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 
-// Counts heap allocations, reported as allocs_per_iter next to the timings. The
-// replacement pair is malloc/free on purpose; g++ misreads it once inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-static std::atomic<long> g_allocations{0};
-void* operator new(std::size_t size)
-{
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
 namespace {
-
-void ReportAllocations(benchmark::State& state, long before)
-{
-    state.counters["allocs_per_iter"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
-}
 
 std::vector<Rx::DisposablePtr> SubscribeMany(Rx::IObservable<int>& source, int count, long& sink)
 {
@@ -47,10 +25,10 @@ void SubjectOnNext(benchmark::State& state)
     long sink = 0;
     auto subs = SubscribeMany(subject, static_cast<int>(state.range(0)), sink);
     int v = 0;
-    const long before = g_allocations.load();
+    const long before = Bench::AllocationCount();
     for (auto _ : state)
         subject.OnNext(++v);
-    ReportAllocations(state, before);
+    Bench::ReportAllocations(state, before);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -62,10 +40,10 @@ void PropertySetValue(benchmark::State& state)
     long sink = 0;
     auto subs = SubscribeMany(property, static_cast<int>(state.range(0)), sink);
     int v = 0;
-    const long before = g_allocations.load();
+    const long before = Bench::AllocationCount();
     for (auto _ : state)
         property.SetValue(++v);
-    ReportAllocations(state, before);
+    Bench::ReportAllocations(state, before);
     benchmark::DoNotOptimize(sink);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -91,8 +69,10 @@ void SubscribeDispose(benchmark::State& state)
     Rx::Subject<int> subject;
     long sink = 0;
     auto others = SubscribeMany(subject, static_cast<int>(state.range(0)), sink);
+    const long before = Bench::AllocationCount();
     for (auto _ : state)
         subject.Subscribe([&sink](int v) { sink += v; })->Dispose();
+    Bench::ReportAllocations(state, before);
     benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(SubscribeDispose)->Arg(1)->Arg(10);
