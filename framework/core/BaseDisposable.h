@@ -6,11 +6,14 @@
 //
 //   class ScreenEntity : public BaseDisposable {
 //     ... _pm = AddUnsafe(std::make_shared<ScreenPm>(ctx));
-//         _view = AttachComponent(template.Instantiate<ScreenView>(uiRoot));
+//         _view = OpenScreen<ScreenView>(_ctx.viewAsset, _ctx.uiRoot, ScreenView::Ctx{_pm->Title()});
 //   };
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -71,9 +74,30 @@ class BaseDisposable : public ::Rx::IDisposable, public std::enable_shared_from_
       Engine::Destroy(&obj->gameObject());
       return nullptr;
     }
+    // Owners that open a screen per request would otherwise keep a handle per closed one.
+    std::erase_if(_engineObjects, [](const Engine::GameObjectHandle& object) { return !object; });
     if (_engineObjects.capacity() == 0) _engineObjects.reserve(1);
     _engineObjects.push_back(obj->gameObject().Handle());
     return obj;
+  }
+
+  // Opens a screen: instantiates the template's TView under `root`, attaches it (the
+  // screen goes when this owner is disposed) and gives the view its context: `ctx` is the
+  // view's Ctx, or a callable making it from the new view (a context that closes just that
+  // screen). Null, with nothing left open, when the root is gone, the template makes no
+  // TView or this owner is disposed. `viewTemplate` is a Framework::ViewTemplate (a template
+  // parameter only because this core sits below framework/ui).
+  template <class TView, class TTemplate, class TCtx>
+  TView* OpenScreen(const TTemplate& viewTemplate, const Engine::GameObjectHandle& root, TCtx&& ctx) {
+    auto* parent = root.Get();
+    if (!parent) return nullptr;
+    auto* view = AttachComponent(viewTemplate.template Instantiate<TView>(*parent));
+    if (!view) return nullptr;
+    if constexpr (std::is_invocable_v<TCtx&, TView&>)
+      view->SetCtx(std::invoke(ctx, *view));
+    else
+      view->SetCtx(std::forward<TCtx>(ctx));
+    return view;
   }
 
   // Await what this returns instead of the task: when this owner is disposed first, the

@@ -12,22 +12,13 @@ std::shared_ptr<DeletedAccountScreenEntity> DeletedAccountScreenEntity::Create(C
 
 void DeletedAccountScreenEntity::ShowScreen(std::function<void()> callback) {
   if (auto* old = _view.Get()) Engine::Destroy(&old->gameObject());
-  _view.Reset();
-  auto* parent = _ctx.uiRoot.Get();
-  if (!parent) return;
-  auto* view = _ctx.viewAsset.Instantiate<DeletedAccountScreenView>(*parent);
-  if (!view) return;
-  _view = view;
-  Engine::GameObjectHandle object = view->gameObject().Handle();
   // The view runs this once (a second click in the same frame, before the view goes, does not).
-  view->SetCtx({[callback = std::move(callback), object] {
-    if (callback) callback();
-    Engine::Destroy(object);
-  }});
-}
-
-void DeletedAccountScreenEntity::OnDispose() {
-  if (auto* view = _view.Get()) Engine::Destroy(&view->gameObject());
+  _view = OpenScreen<DeletedAccountScreenView>(_ctx.viewAsset, _ctx.uiRoot, [&callback](DeletedAccountScreenView& view) {
+    return DeletedAccountScreenView::Ctx{[callback = std::move(callback), object = view.gameObject().Handle()] {
+      if (callback) callback();
+      Engine::Destroy(object);
+    }};
+  });
 }
 
 }  // namespace Vornek::Framework

@@ -25,9 +25,6 @@ class DeletedAccountScreenEntity : public BaseDisposable {
 
   DeletedAccountScreenView* View() const { return _view.Get(); }
 
- protected:
-  void OnDispose() override;
-
  private:
   explicit DeletedAccountScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
   void ShowScreen(std::function<void()> callback);

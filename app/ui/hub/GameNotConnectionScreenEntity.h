@@ -16,9 +16,7 @@ class GameNotConnectionScreenEntity : public RetryScreensEntity<GameNotConnectio
   }
 
  protected:
-  void BindView(GameNotConnectionScreenView& view, std::function<void()> retry) override {
-    view.SetCtx({std::move(retry), nullptr});
-  }
+  GameNotConnectionScreenView::Ctx ViewCtx(std::function<void()> retry) override { return {std::move(retry), nullptr}; }
 
  private:
   explicit GameNotConnectionScreenEntity(Ctx ctx) : RetryScreensEntity(std::move(ctx)) {}

@@ -10,13 +10,8 @@ std::shared_ptr<MandatoryUpdateScreenEntity> MandatoryUpdateScreenEntity::Create
   auto entity = std::shared_ptr<MandatoryUpdateScreenEntity>(new MandatoryUpdateScreenEntity(std::move(ctx)));
   entity->openUpdateLink = entity->AddUnsafe(std::make_shared<::Rx::ReactiveCommand<>>());
   entity->AddUnsafe(entity->openUpdateLink->Subscribe([raw = entity.get()](const ::Rx::Unit&) { raw->OpenUpdateLink(); }));
-  auto* parent = entity->_ctx.uiRoot.Get();
-  auto* view =
-      parent ? entity->AttachComponent(entity->_ctx.viewAsset.Instantiate<MandatoryUpdateScreenView>(*parent)) : nullptr;
-  if (view) {
-    entity->_view = view;
-    view->SetCtx({entity->openUpdateLink});
-  }
+  entity->_view = entity->OpenScreen<MandatoryUpdateScreenView>(entity->_ctx.viewAsset, entity->_ctx.uiRoot,
+                                                                 MandatoryUpdateScreenView::Ctx{entity->openUpdateLink});
   return entity;
 }
 

@@ -18,9 +18,7 @@ class NoInternetConnectionScreenEntity : public RetryScreensEntity<NoInternetCon
 
  protected:
   // Every destruction of the view, the close button's included, runs the retry.
-  void BindView(NoInternetConnectionScreenView& view, std::function<void()> retry) override {
-    view.SetCtx({std::move(retry)});
-  }
+  NoInternetConnectionScreenView::Ctx ViewCtx(std::function<void()> retry) override { return {std::move(retry)}; }
 
  private:
   explicit NoInternetConnectionScreenEntity(Ctx ctx) : RetryScreensEntity(std::move(ctx)) {}

@@ -9,25 +9,19 @@ std::shared_ptr<NotificationsRequestScreenEntity> NotificationsRequestScreenEnti
 }
 
 void NotificationsRequestScreenEntity::ShowScreen(std::function<void(bool)> callback) {
-  auto* parent = _ctx.uiRoot.Get();
-  if (!parent) return;
-  auto* opened = AttachComponent(_ctx.viewAsset.Instantiate<NotificationsRequestScreenView>(*parent));
-  if (!opened) return;
-  view = opened;
   // Each screen holds its own request: answered once, then only that screen goes.
-  auto pending = std::make_shared<std::function<void(bool)>>(std::move(callback));
-  auto answered = std::make_shared<bool>(false);
-  Engine::GameObjectHandle own = opened->gameObject().Handle();
-  auto answer = [pending, answered, own](bool allowed) {
-    if (*answered) return;
-    *answered = true;
-    auto run = std::move(*pending);
-    if (run) run(allowed);
-    Engine::Destroy(own);
+  auto makeCtx = [&callback](NotificationsRequestScreenView& opened) {
+    auto pending = std::make_shared<std::function<void(bool)>>(std::move(callback));
+    auto answered = std::make_shared<bool>(false);
+    Engine::GameObjectHandle own = opened.gameObject().Handle();
+    auto answer = [pending, answered, own](bool allowed) {
+      if (*answered) return;
+      *answered = true;
+      auto run = std::move(*pending);
+      if (run) run(allowed);
+      Engine::Destroy(own);
+    };
+    return NotificationsRequestScreenView::Ctx{[answer] { answer(true); }, [] {}, [answer] { answer(false); }};
   };
-  opened->SetCtx({[answer] { answer(true); }, [] {}, [answer] { answer(false); }});
-}
-
-void NotificationsRequestScreenEntity::OnDispose() {
-  if (auto* current = view.Get()) Engine::Destroy(&current->gameObject());
+  if (auto* opened = OpenScreen<NotificationsRequestScreenView>(_ctx.viewAsset, _ctx.uiRoot, makeCtx)) view = opened;
 }

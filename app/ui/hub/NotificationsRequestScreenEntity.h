@@ -24,9 +24,6 @@ class NotificationsRequestScreenEntity : public Vornek::Framework::BaseDisposabl
   // The most recently opened screen still open.
   NotificationsRequestScreenView* View() const { return view.Get(); }
 
- protected:
-  void OnDispose() override;
-
  private:
   explicit NotificationsRequestScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
   void ShowScreen(std::function<void(bool)> callback);

@@ -1,6 +1,6 @@
 // One more screen per request (several can be open at once), each carrying the retry of
 // whoever raised it: the base of the no-internet and game-not-connected screens, which
-// differ only in how their view runs that retry (BindView). The retry runs at most once
+// differ only in how their view runs that retry (ViewCtx). The retry runs at most once
 // and only while this entity lives: once it is disposed (its owner is going away) its open
 // screens close without retrying.
 #pragma once
@@ -41,35 +41,29 @@ class RetryScreensEntity : public Framework::BaseDisposable {
     return entity;
   }
 
-  // Gives a new view its callbacks; `retry` is the caller's action, guarded as above.
-  virtual void BindView(TView& view, std::function<void()> retry) = 0;
+  // A new view's callbacks; `retry` is the caller's action, guarded as above.
+  virtual typename TView::Ctx ViewCtx(std::function<void()> retry) = 0;
 
-  void OnDispose() override {
-    auto open = std::move(views);
-    views.clear();
-    for (auto& [id, view] : open)
-      if (auto* v = view.Get()) Engine::Destroy(&v->gameObject());
-  }
+  // The open screens are attached, so they go with this entity.
+  void OnDispose() override { views.clear(); }
 
  private:
   void ShowScreen(std::function<void()> retry) {
-    auto* parent = _ctx.uiRoot.Get();
-    if (!parent) return;
-    auto* view = _ctx.viewAsset.template Instantiate<TView>(*parent);
-    if (!view) return;
-    uint64_t id = ++_lastViewId;
-    views[id] = view;
     auto weak = WeakSelf(this);
-    // However the view goes, it is forgotten.
-    view->gameObject().AddDestroyListener([weak, id] {
-      if (auto self = weak.lock()) self->views.erase(id);
-    });
-    BindView(*view, [weak, retry = std::move(retry)]() mutable {
+    auto guarded = [weak, retry = std::move(retry)]() mutable {
       auto self = weak.lock();
       if (!self || self->IsDisposed()) return;
       auto run = std::move(retry);
       retry = nullptr;
       if (run) run();
+    };
+    auto* view = this->template OpenScreen<TView>(_ctx.viewAsset, _ctx.uiRoot, ViewCtx(std::move(guarded)));
+    if (!view) return;
+    uint64_t id = ++_lastViewId;
+    views[id] = view;
+    // However the view goes, it is forgotten.
+    view->gameObject().AddDestroyListener([weak, id] {
+      if (auto self = weak.lock()) self->views.erase(id);
     });
   }
 

@@ -46,6 +46,7 @@ class Owner : public BaseDisposable {
   using BaseDisposable::AttachComponent;
   using BaseDisposable::KeepOperation;
   using BaseDisposable::KeptOperationCount;
+  using BaseDisposable::OpenScreen;
 
  protected:
   void OnDispose() override {
@@ -73,6 +74,25 @@ Task<int> AwaitKept(std::shared_ptr<Owner> owner, AwaiterPtr<int> source, Journa
   journal->push_back("resumed " + std::to_string(v));
   co_return v;
 }
+
+struct ScreenView : Engine::Component {
+  struct Ctx {
+    std::string title;
+  };
+  void SetCtx(Ctx ctx) { title = std::move(ctx.title); }
+  std::string title;
+};
+
+// What OpenScreen needs of a view template: a builder under a parent; `withView` false
+// builds an object without the view.
+struct StubTemplate {
+  bool withView = true;
+  template <class TView>
+  TView* Instantiate(Engine::GameObject& parent) const {
+    auto* object = Engine::GameObject::Create("screen", &parent).Get();
+    return withView ? object->AddComponent<TView>() : nullptr;
+  }
+};
 
 class BaseDisposableTest : public CoreTest::CoreFixture {
  protected:
@@ -220,6 +240,46 @@ TEST_F(BaseDisposableTest, KeptTaskFinishedOnAWorkerResumesOnTheMainThread) {
   EXPECT_TRUE(onMain);
   EXPECT_EQ(owner->KeptOperationCount(), 0u);
   owner->Dispose();
+}
+
+TEST_F(BaseDisposableTest, OpenScreenAttachesTheViewAndGivesItItsContext) {
+  auto owner = std::make_shared<Owner>(&journal);
+  auto* root = Engine::GameObject::Create("root").Get();
+  auto* plain = owner->OpenScreen<ScreenView>(StubTemplate{}, root->Handle(), ScreenView::Ctx{"plain"});
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->title, "plain");
+  EXPECT_EQ(plain->gameObject().Parent(), root);
+  // A context made from the new view, as a screen that closes only itself needs.
+  auto* made = owner->OpenScreen<ScreenView>(StubTemplate{}, root->Handle(), [](ScreenView& view) {
+    return ScreenView::Ctx{view.gameObject().Name() + " made"};
+  });
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->title, "screen made");
+
+  Engine::ComponentHandle<ScreenView> first = plain, second = made;
+  owner->Dispose();
+  Frame();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+}
+
+TEST_F(BaseDisposableTest, OpenScreenOpensNothingWithoutRootViewOrLiveOwner) {
+  auto owner = std::make_shared<Owner>(&journal);
+  auto* root = Engine::GameObject::Create("root").Get();
+  Engine::GameObjectHandle rootHandle = root->Handle();
+  int made = 0;
+  auto countingCtx = [&made](ScreenView&) {
+    ++made;
+    return ScreenView::Ctx{};
+  };
+
+  EXPECT_EQ(owner->OpenScreen<ScreenView>(StubTemplate{}, Engine::GameObjectHandle(), countingCtx), nullptr);
+  EXPECT_EQ(owner->OpenScreen<ScreenView>(StubTemplate{false}, rootHandle, countingCtx), nullptr);
+  owner->Dispose();
+  EXPECT_EQ(owner->OpenScreen<ScreenView>(StubTemplate{}, rootHandle, countingCtx), nullptr);
+  Frame();
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(root->ChildCount(), 1u);  // only the object without a view, which the stub leaves
 }
 
 }  // namespace
