@@ -2,8 +2,8 @@
 
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
+#include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
-#include "app/ui/boot/ScreenTemplates.h"
 #include "app/ui/boot/UiBuild.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/SceneManager.h"
@@ -67,7 +67,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");
     auto& uiRoot = UiRoot("UndestructableUiRoot", UNDESTRUCTABLE_UI_SORTING_ORDER);
-    auto& loadingScreen = ScreenTemplates::BuildLoadingScreen(uiRoot, *theme);
+    auto& loadingScreen = BootTemplates::BuildLoadingScreen(uiRoot, *theme);
     auto* enterPoint = Engine::GameObject::Create("EnterPoint")->AddComponent<Framework::EnterPoint>();
     enterPoint->mainSceneName = MAIN_SCENE;
     enterPoint->undestructableUiRoot = &Engine::UI::RectTransform::Of(uiRoot);
@@ -79,7 +79,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   Engine::SceneManager::RegisterScene(MAIN_SCENE, [assetsDir, apiHosts, theme](Engine::Scene) {
     auto* view = Engine::GameObject::Create("MainSceneView")->AddComponent<Framework::MainSceneView>();
     try {
-      view->contentStorage = ContentStorage::Load(assetsDir, ScreenTemplates::Build(*theme), apiHosts);
+      view->contentStorage = ContentStorage::Load(assetsDir, BootTemplates::Build(*theme), apiHosts);
     } catch (const SettingsAssetError& ex) {
       // The root then stops start-up with its content-storage message.
       Debug::LogError(ex.what());

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/ui/boot/ScreenTemplates.h"
+#include "app/ui/boot/BootTemplates.h"
 #include "app/ui/hub/ExternalUrl.h"
 #include "app/ui/hub/GameNotConnectionScreenEntity.h"
 #include "app/ui/hub/MandatoryUpdateScreenEntity.h"
@@ -36,7 +36,7 @@ class SystemOverlaysTest : public ::testing::Test {
   }
 
   Engine::Runtime _runtime;
-  ScreenViewsContent _templates = ScreenTemplates::Build();
+  ScreenViewsContent _templates = BootTemplates::Build();
   Engine::GameObject* _uiRoot = nullptr;
 };
 

@@ -11,8 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/EngineFixture.h"
-#include "app/ui/boot/ScreenTemplates.h"
+#include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/UiBuild.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/render/Renderer.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawList.h"
 #include "framework/startup/LoadingScreenView.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ class ScreenLookTest : public EngineFixture {
 };
 
 TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
-  const ScreenViewsContent views = ScreenTemplates::Build(theme);
+  const ScreenViewsContent views = BootTemplates::Build(theme);
   const Vornek::Framework::ViewTemplate* templates[] = {
       &views.noInternetConnectionScreenView, &views.gameNotConnectionScreenView, &views.mandatoryUpdateScreenView,
       &views.deletedAccountScreenView,       &views.waitingScreenView,           &views.notificationsRequestScreenView,
@@ -104,7 +104,7 @@ TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
 }
 
 TEST_F(ScreenLookTest, TheLoadingScreenShowsItsVariantOnTheThemeBackground) {
-  auto& view = ScreenTemplates::BuildLoadingScreen(*uiRoot, theme);
+  auto& view = BootTemplates::BuildLoadingScreen(*uiRoot, theme);
   view.loadingScreenCanvasGroup->SetAlpha(1);
   view.SetCtx({});
   ExpectReadable("LoadingScreen");

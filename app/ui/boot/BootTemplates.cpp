@@ -1,4 +1,4 @@
-#include "app/ui/boot/ScreenTemplates.h"
+#include "app/ui/boot/BootTemplates.h"
 
 #include "app/ui/boot/UiBuild.h"
 #include "app/ui/hub/GameNotConnectionScreenView.h"
@@ -14,7 +14,7 @@
 #include "framework/startup/DeletedAccountScreenView.h"
 #include "framework/startup/LoadingImageRotation.h"
 
-namespace Vornek::Quintar::UI::ScreenTemplates {
+namespace Vornek::Quintar::UI::BootTemplates {
 namespace {
 
 using Engine::GameObject;
@@ -196,4 +196,4 @@ Framework::LoadingScreenView& BuildLoadingScreen(GameObject& uiRoot, const Theme
   return *view;
 }
 
-}  // namespace Vornek::Quintar::UI::ScreenTemplates
+}  // namespace Vornek::Quintar::UI::BootTemplates

@@ -8,11 +8,11 @@
 #include "engine/GameObject.h"
 #include "framework/startup/LoadingScreenView.h"
 
-namespace Vornek::Quintar::UI::ScreenTemplates {
+namespace Vornek::Quintar::UI::BootTemplates {
 
 ScreenViewsContent Build(const Theme& theme = {});
 
 // The loading overlay with its four variants, avatar place and spinner, under `uiRoot`.
 Framework::LoadingScreenView& BuildLoadingScreen(Engine::GameObject& uiRoot, const Theme& theme = {});
 
-}  // namespace Vornek::Quintar::UI::ScreenTemplates
+}  // namespace Vornek::Quintar::UI::BootTemplates
