@@ -23,8 +23,11 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   std::vector<Line> Lines() const;
-  // True when a line of this level contains the text.
+  // True when a line of this level (of any level) contains the text.
   bool Contains(Engine::LogLevel level, std::string_view text) const;
+  bool Contains(std::string_view text) const;
+  // The texts of the error and exception lines.
+  std::vector<std::string> Errors() const;
   size_t Count(Engine::LogLevel level) const;
   void Clear();
 

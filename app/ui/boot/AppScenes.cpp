@@ -4,8 +4,9 @@
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
-#include "app/ui/boot/UiBuild.h"
+#include "app/ui/hub/HubTemplates.h"
 #include "app/ui/theme/Theme.h"
+#include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -38,6 +39,13 @@ void BuildDeveloperTools() {
 }
 
 }  // namespace
+
+ScreenViewsContent ScreenTemplates(const Theme& theme) {
+  ScreenViewsContent views;
+  BootTemplates::AddTo(views, theme);
+  HubTemplates::AddTo(views, theme);
+  return views;
+}
 
 std::filesystem::path DefaultAssetsDir() { return QUINTAR_ASSETS_DIR; }
 
@@ -79,7 +87,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   Engine::SceneManager::RegisterScene(MAIN_SCENE, [assetsDir, apiHosts, theme](Engine::Scene) {
     auto* view = Engine::GameObject::Create("MainSceneView")->AddComponent<Framework::MainSceneView>();
     try {
-      view->contentStorage = ContentStorage::Load(assetsDir, BootTemplates::Build(*theme), apiHosts);
+      view->contentStorage = ContentStorage::Load(assetsDir, ScreenTemplates(*theme), apiHosts);
     } catch (const SettingsAssetError& ex) {
       // The root then stops start-up with its content-storage message.
       Debug::LogError(ex.what());

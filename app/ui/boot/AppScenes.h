@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "app/profile/settings/NetworkSettings.h"
-
+#include "app/profile/settings/ScreenViewsContent.h"
+#include "app/ui/theme/Theme.h"
 #include "framework/startup/Root.h"
 
 namespace Vornek::Quintar::UI::AppScenes {
@@ -23,6 +24,9 @@ inline constexpr const char* LOCALIZATION_FOLDER = "localization";
 // the network settings asset (none: the asset's own).
 void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework::IRootHandOver> handOver = nullptr,
               std::optional<NetworkSettings::ApiHosts> apiHosts = std::nullopt);
+
+// Every screen template of the build: each ui area contributes its own.
+ScreenViewsContent ScreenTemplates(const Theme& theme = {});
 
 // The build's assets folder.
 std::filesystem::path DefaultAssetsDir();

@@ -1,6 +1,6 @@
-// The screen templates of the build (the editor prefabs of an engine with an editor): each
-// builds its screen's hierarchy in the theme's look and wires its view's fields. Screens not
-// built yet are left empty in the content storage.
+// The start-up screens' templates (the editor prefabs of an engine with an editor), in the
+// theme's look: the loading overlay, built straight into the boot scene, and the
+// deleted-account screen. The other areas contribute their own (HubTemplates, ...).
 #pragma once
 
 #include "app/profile/settings/ScreenViewsContent.h"
@@ -10,7 +10,8 @@
 
 namespace Vornek::Quintar::UI::BootTemplates {
 
-ScreenViewsContent Build(const Theme& theme = {});
+// Sets the start-up screens' templates in `views`.
+void AddTo(ScreenViewsContent& views, const Theme& theme = {});
 
 // The loading overlay with its four variants, avatar place and spinner, under `uiRoot`.
 Framework::LoadingScreenView& BuildLoadingScreen(Engine::GameObject& uiRoot, const Theme& theme = {});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "StartupFixture.h"
+#include "LoadingScreenParts.h"
+#include "ScreenFixture.h"
 #include "engine/Time.h"
 #include "engine/transform/Transform.h"
 #include "framework/core/ReactiveEvent.h"
@@ -13,29 +14,26 @@ namespace {
 
 constexpr double DT = 0.01;
 
-class LoadingScreenViewTest : public ::testing::Test {
+class LoadingScreenViewTest : public ScreenFixture {
  protected:
-  LoadingScreenViewTest() {
-    auto* uiRoot = Engine::GameObject::Create("UiRoot").Get();
-    uiRoot->AddComponent<Engine::UI::Canvas>();
-    _parts = StartupTest::BuildLoadingScreen(*uiRoot);
-    _behind = StartupTest::BuildButtonOutside();
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    _parts = StartupTest::BuildLoadingScreen(UiRoot());
+    StartupTest::BuildButtonOutside();
     _parts.view->SetCtx({_avatarId, _storage, _show, _hide, _setType});
-    _runtime.StepFrame(DT);
+    Step(1, DT);
   }
-  ~LoadingScreenViewTest() override {
+  void TearDown() override {
     _show->Dispose();
     _hide->Dispose();
     _setType->Dispose();
+    ScreenFixture::TearDown();
   }
 
-  void RunFor(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / DT + 0.5); i < n; ++i) _runtime.StepFrame(DT);
-  }
+  void RunFor(double seconds) { StepSeconds(seconds, DT); }
   float Alpha() const { return _parts.group->Alpha(); }
-  bool InputBlocked() const { return !_behind->Click(); }
+  bool InputBlocked() { return !Click("Behind"); }
 
-  Engine::Runtime _runtime;
   std::shared_ptr<FRx::ReactiveTrigger> _show = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<FRx::ReactiveTrigger> _hide = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<FRx::ReactiveEvent<LoadingScreenType>> _setType = std::make_shared<FRx::ReactiveEvent<LoadingScreenType>>();
@@ -43,7 +41,6 @@ class LoadingScreenViewTest : public ::testing::Test {
   std::shared_ptr<::Rx::ReactiveProperty<std::shared_ptr<Vornek::Quintar::RemoteSpritesStorage>>> _storage =
       std::make_shared<::Rx::ReactiveProperty<std::shared_ptr<Vornek::Quintar::RemoteSpritesStorage>>>();
   StartupTest::LoadingScreenParts _parts;
-  Engine::UI::Button* _behind = nullptr;
 };
 
 }  // namespace

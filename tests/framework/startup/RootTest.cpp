@@ -4,7 +4,8 @@
 #include <locale>
 #include <sstream>
 
-#include "StartupFixture.h"
+#include "LoadingScreenParts.h"
+#include "ScreenFixture.h"
 #include "app/profile/settings/ContentStorage.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -32,9 +33,10 @@ struct RecordingHandOver : IRootHandOver {
 
 enum class MainScene { Complete, NoView, NoContentStorage, NoUiRoot, DestroyedUiRoot, Throws };
 
-class RootTest : public ::testing::Test {
+class RootTest : public ScreenFixture {
  protected:
-  RootTest() {
+  void SetUp() override {
+    ScreenFixture::SetUp();
     Engine::SceneManager::RegisterScene("Boot", [this](Engine::Scene) {
       auto* uiRoot = Engine::GameObject::Create("UndestructableUiRoot").Get();
       uiRoot->AddComponent<Engine::UI::Canvas>();
@@ -58,15 +60,16 @@ class RootTest : public ::testing::Test {
       if (_mainScene == MainScene::DestroyedUiRoot) Engine::DestroyImmediate(uiRoot);
     });
   }
-  ~RootTest() override { Root::Shutdown(); }
+  void TearDown() override {
+    Root::Shutdown();
+    ScreenFixture::TearDown();
+  }
 
   void Boot() {
     Engine::SceneManager::LoadSceneAsync("Boot");
-    for (int i = 0; i < 5; ++i) _runtime.StepFrame(0.02);
+    Step(5, 0.02);
   }
 
-  StartupTest::LogCapture _log;
-  Engine::Runtime _runtime;
   std::shared_ptr<RecordingHandOver> _handOver = std::make_shared<RecordingHandOver>();
   StartupTest::LoadingScreenParts _loading;
   MainScene _mainScene = MainScene::Complete;
@@ -77,7 +80,7 @@ class RootTest : public ::testing::Test {
 
 TEST_F(RootTest, BootShowsTheLoadingScreenThenLoadsTheMainSceneOnTheNextFrame) {
   Engine::SceneManager::LoadSceneAsync("Boot");
-  while (_handOver->bootCalls == 0 && Engine::Time::FrameCount() < 10) _runtime.StepFrame(0.02);
+  while (_handOver->bootCalls == 0 && Engine::Time::FrameCount() < 10) Step(1, 0.02);
   ASSERT_EQ(_handOver->bootCalls, 1);
   // Shown before the main scene starts loading, in the frame the root was built.
   EXPECT_TRUE(_loading.view->DisplayState());
@@ -90,11 +93,11 @@ TEST_F(RootTest, BootShowsTheLoadingScreenThenLoadsTheMainSceneOnTheNextFrame) {
   number << 1.5;
   EXPECT_EQ(number.str(), "1.5");
 
-  for (int i = 0; i < 4; ++i) _runtime.StepFrame(0.02);
+  Step(4, 0.02);
   // Requested in the next frame's update, loaded at the start of the frame after.
   EXPECT_EQ(_mainSceneFrame, _handOver->bootFrame + 2);
   EXPECT_EQ(_handOver->sceneCalls, 1);
-  EXPECT_TRUE(_log.Errors().empty());
+  EXPECT_TRUE(log.Errors().empty());
   // The UI root with the loading screen survived the switch to the main scene.
   EXPECT_NE(Engine::GameObject::Find("UndestructableUiRoot"), nullptr);
   EXPECT_TRUE(_loading.view->DisplayState());
@@ -104,7 +107,7 @@ TEST_F(RootTest, ASecondCreateRootChangesNothing) {
   Boot();
   auto other = std::make_shared<RecordingHandOver>();
   Root::CreateRoot({"Elsewhere", {}, _loading.view, other});
-  for (int i = 0; i < 3; ++i) _runtime.StepFrame(0.02);
+  Step(3, 0.02);
   EXPECT_EQ(other->bootCalls, 0);
   EXPECT_EQ(other->sceneCalls, 0);
   EXPECT_EQ(_handOver->bootCalls, 1);
@@ -123,9 +126,9 @@ TEST_F(RootTest, EachMissingPieceOfTheMainSceneStopsStartUpWithItsMessage) {
     Root::Shutdown();
     _handOver = std::make_shared<RecordingHandOver>();
     _mainScene = scene;
-    StartupTest::LogCapture log;
+    LogCapture caseLog;
     Boot();
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{message}) << message;
+    EXPECT_EQ(caseLog.Errors(), std::vector<std::string>{message}) << message;
     EXPECT_EQ(_handOver->sceneCalls, 0) << message;
     EXPECT_TRUE(_loading.view->DisplayState()) << message;
   }
@@ -135,7 +138,7 @@ TEST_F(RootTest, AMainSceneThatFailsToLoadIsLoggedAndNothingIsHandedOver) {
   _mainScene = MainScene::Throws;
   Boot();
   EXPECT_EQ(_handOver->sceneCalls, 0);
-  EXPECT_TRUE(_log.Contains("scene asset damaged"));
+  EXPECT_TRUE(log.Contains("scene asset damaged"));
   EXPECT_TRUE(_loading.view->DisplayState());
 }
 
@@ -153,6 +156,6 @@ TEST_F(RootTest, AnExceptionInTheHandOverReachesTheLog) {
   };
   _handOver = std::make_shared<Throwing>();
   Boot();
-  EXPECT_TRUE(_log.Contains("profile could not be built"));
+  EXPECT_TRUE(log.Contains("profile could not be built"));
   EXPECT_TRUE(_loading.view->DisplayState());
 }

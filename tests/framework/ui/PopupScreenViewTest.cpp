@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,12 +41,12 @@ GameObjectHandle BuildPopup(GameObject& parent) {
   return root;
 }
 
-class PopupScreenViewTest : public EngineFixture {
+class PopupScreenViewTest : public ScreenFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    auto* canvasObject = GameObject::Create("Canvas").Get();
-    canvasObject->AddComponent<Canvas>()->SetScaleFactor(2);
+    ScreenFixture::SetUp();
+    auto* canvasObject = &UiRoot();
+    canvasObject->GetComponent<Canvas>()->SetScaleFactor(2);
     auto* popupsRoot = GameObject::Create("PopupsRoot", canvasObject).Get();
     auto& rootRect = RectTransform::Of(*popupsRoot);
     rootRect.SetAnchors({0, 0}, {1, 1});

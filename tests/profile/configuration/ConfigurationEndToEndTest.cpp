@@ -9,7 +9,7 @@
 
 #include "app/profile/configuration/CommonConfigPm.h"
 #include "app/profile/configuration/MandatoryUpdateEntity.h"
-#include "app/ui/boot/BootTemplates.h"
+#include "app/ui/hub/HubTemplates.h"
 #include "engine/Application.h"
 #include "engine/ui/Canvas.h"
 #include "profile/api/ProfileTestEnv.h"
@@ -53,7 +53,11 @@ class ConfigurationEndToEndTest : public ::testing::Test {
 
   ProfileTestEnv env;
   TestSupport::BackendFixture backend;
-  ScreenViewsContent templates = UI::BootTemplates::Build();
+  ScreenViewsContent templates = [] {
+    ScreenViewsContent views;
+    UI::HubTemplates::AddTo(views);
+    return views;
+  }();
   Engine::GameObject* uiRoot = nullptr;
   std::shared_ptr<::Rx::ReactiveProperty<Data::CommonConfigurationPtr>> configuration =
       std::make_shared<::Rx::ReactiveProperty<Data::CommonConfigurationPtr>>();

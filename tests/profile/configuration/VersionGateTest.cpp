@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/profile/configuration/MandatoryUpdateEntity.h"
-#include "app/ui/boot/BootTemplates.h"
+#include "app/ui/hub/HubTemplates.h"
 #include "engine/Application.h"
 #include "engine/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -94,7 +94,11 @@ class MandatoryUpdateTest : public ::testing::Test {
     options.version = "1.4.0";
     return options;
   }()};
-  ScreenViewsContent templates = UI::BootTemplates::Build();
+  ScreenViewsContent templates = [] {
+    ScreenViewsContent views;
+    UI::HubTemplates::AddTo(views);
+    return views;
+  }();
   Engine::GameObject* _uiRoot = nullptr;
   std::shared_ptr<Configuration> configuration = std::make_shared<Configuration>();
   std::shared_ptr<FRx::ReactiveEvent<std::function<void(bool)>>> request =

@@ -2,14 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 
+#include "ScreenFixture.h"
 #include "app/profile/avatars/RemoteSpritesStorage.h"
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/menu/AvatarView.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "framework/startup/LoadingScreenView.h"
 #include "framework/startup/MainSceneView.h"
@@ -36,47 +34,30 @@ struct WatchedHandOver : UI::QuintarRootHandOver {
   }
 };
 
-class AppBootTest : public ::testing::Test {
+class AppBootTest : public ScreenFixture {
  protected:
-  AppBootTest() {
-    fs::remove_all(_dataDir);
-    _sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view text) {
-      std::lock_guard lock(_mutex);
-      if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) _errors.emplace_back(text);
-    });
-  }
-  ~AppBootTest() override {
+  void TearDown() override {
     Root::Shutdown();
-    _runtime.reset();
-    Engine::Log::RemoveSink(_sink);
-    fs::remove_all(_dataDir);
+    ScreenFixture::TearDown();
   }
 
   void Boot(const fs::path& assetsDir) {
-    Engine::RuntimeOptions options;
-    options.persistentDataPath = _dataDir / "data";
-    _runtime = std::make_unique<Engine::Runtime>(options);
     UI::AppScenes::Register(assetsDir, _handOver);
     Engine::SceneManager::LoadSceneAsync(UI::AppScenes::BOOT_SCENE);
-    for (int i = 0; i < 6; ++i) _runtime->StepFrame(0.02);
+    Step(6, 0.02);
   }
   Vornek::Framework::LoadingScreenView* LoadingScreen() const {
     return Engine::GameObject::Find("UndestructableUiRoot")->FindComponent<Vornek::Framework::LoadingScreenView>();
   }
 
-  fs::path _dataDir = fs::temp_directory_path() / ("quintar_app_boot_" + std::to_string(::getpid()));
-  std::unique_ptr<Engine::Runtime> _runtime;
   std::shared_ptr<WatchedHandOver> _handOver = std::make_shared<WatchedHandOver>();
-  std::mutex _mutex;
-  std::vector<std::string> _errors;
-  Engine::SinkId _sink = 0;
 };
 
 }  // namespace
 
 TEST_F(AppBootTest, BootsToTheLoadingScreenWhoseAvatarsFollowThePlayersKey) {
   Boot(UI::AppScenes::DefaultAssetsDir());
-  EXPECT_TRUE(_errors.empty()) << _errors.front();
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
   EXPECT_EQ(_handOver->sceneCalls, 1);
   auto* loading = LoadingScreen();
   ASSERT_NE(loading, nullptr);
@@ -89,19 +70,20 @@ TEST_F(AppBootTest, BootsToTheLoadingScreenWhoseAvatarsFollowThePlayersKey) {
   auto* avatar = loading->avatarViews.front().Get();
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(static_cast<UI::AvatarView*>(avatar)->avatarImage->Sprite(), key);
-  EXPECT_TRUE(fs::exists(_dataDir / "data" / "\xd1\x81" "ache/images/avatars/avatars/avatar_05.png.png"));
+  EXPECT_TRUE(fs::exists(dataPath() / "\xd1\x81" "ache/images/avatars/avatars/avatar_05.png.png"));
 }
 
 TEST_F(AppBootTest, ABadSettingsAssetStopsStartUpWithAClearError) {
-  auto assets = _dataDir / "assets";
+  auto assets = dataPath() / "assets-copy";
   fs::create_directories(assets);
   fs::copy(UI::AppScenes::DefaultAssetsDir(), assets, fs::copy_options::recursive);
   std::ofstream(assets / "settings/advertisement_settings.json") << R"({"adRequestInterval": -2})";
   Boot(assets);
-  ASSERT_EQ(_errors.size(), 2u);
-  EXPECT_NE(_errors[0].find("advertisement_settings.json: field \"adRequestInterval\""), std::string::npos)
-      << _errors[0];
-  EXPECT_EQ(_errors[1], "ContentStorage is missed in the MainSceneView, initialization will be aborted.");
+  auto errors = log.Errors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("advertisement_settings.json: field \"adRequestInterval\""), std::string::npos)
+      << errors[0];
+  EXPECT_EQ(errors[1], "ContentStorage is missed in the MainSceneView, initialization will be aborted.");
   EXPECT_EQ(_handOver->sceneCalls, 0);
   EXPECT_TRUE(LoadingScreen()->DisplayState());
 }

@@ -2,16 +2,15 @@
 
 #include <functional>
 
-#include "app/ui/boot/BootTemplates.h"
+#include "ScreenFixture.h"
 #include "app/ui/hub/ExternalUrl.h"
 #include "app/ui/hub/GameNotConnectionScreenEntity.h"
+#include "app/ui/hub/HubTemplates.h"
 #include "app/ui/hub/MandatoryUpdateScreenEntity.h"
 #include "app/ui/hub/NoInternetConnectionScreenEntity.h"
 #include "app/ui/hub/NotificationsRequestScreenEntity.h"
 #include "app/ui/hub/WaitingScreenEntity.h"
 #include "engine/Application.h"
-#include "engine/Runtime.h"
-#include "engine/ui/Canvas.h"
 
 using namespace Vornek::Quintar;
 using namespace Vornek::Quintar::UI;
@@ -19,25 +18,13 @@ namespace FRx = Vornek::Framework::Rx;
 
 namespace {
 
-class SystemOverlaysTest : public ::testing::Test {
+class SystemOverlaysTest : public ScreenFixture {
  protected:
-  SystemOverlaysTest() {
-    _uiRoot = Engine::GameObject::Create("UiRoot").Get();
-    _uiRoot->AddComponent<Engine::UI::Canvas>();
-  }
-
-  void Frame() { _runtime.StepFrame(0.02); }
-  void RunFor(double seconds) {
-    for (int i = 0, n = static_cast<int>(seconds / 0.01 + 0.5); i < n; ++i) _runtime.StepFrame(0.01);
-  }
-  template <class TView>
-  std::vector<TView*> OpenViews() const {
-    return _uiRoot->GetComponentsInChildren<TView>(true);
-  }
-
-  Engine::Runtime _runtime;
-  ScreenViewsContent _templates = BootTemplates::Build();
-  Engine::GameObject* _uiRoot = nullptr;
+  ScreenViewsContent _templates = [] {
+    ScreenViewsContent views;
+    HubTemplates::AddTo(views);
+    return views;
+  }();
 };
 
 using RetryEvent = FRx::ReactiveEvent<std::function<void()>>;
@@ -46,29 +33,29 @@ using RetryEvent = FRx::ReactiveEvent<std::function<void()>>;
 
 TEST_F(SystemOverlaysTest, NoInternetScreensStackAndEachCloseRunsItsOwnRetryOnce) {
   auto show = std::make_shared<RetryEvent>();
-  auto entity = NoInternetConnectionScreenEntity::Create({_templates.noInternetConnectionScreenView, _uiRoot, show});
+  auto entity = NoInternetConnectionScreenEntity::Create({_templates.noInternetConnectionScreenView, UiRootHandle(), show});
   int runs[3] = {0, 0, 0};
   for (int& count : runs) show->Notify([&count] { ++count; });
-  Frame();
-  auto views = OpenViews<NoInternetConnectionScreenView>();
+  Step();
+  auto views = Views<NoInternetConnectionScreenView>();
   ASSERT_EQ(views.size(), 3u);
-  views[1]->closeButton->Click();
-  views[1]->closeButton->Click();
-  Frame();
+  EXPECT_TRUE(Click("CloseButton", &views[1]->gameObject()));
+  Click("CloseButton", &views[1]->gameObject());
+  Step();
   EXPECT_EQ(runs[0], 0);
   EXPECT_EQ(runs[1], 1);
   EXPECT_EQ(runs[2], 0);
   EXPECT_EQ(entity->OpenViewCount(), 2u);
   show->Notify(nullptr);  // a null retry is skipped, the view still goes
-  Frame();
-  OpenViews<NoInternetConnectionScreenView>().back()->closeButton->Click();
-  Frame();
+  Step();
+  Click("CloseButton", &Views<NoInternetConnectionScreenView>().back()->gameObject());
+  Step();
   EXPECT_EQ(entity->OpenViewCount(), 2u);
 
   // Disposing the entity (its owner is going away) closes the rest without retrying.
   entity->Dispose();
-  Frame();
-  EXPECT_TRUE(OpenViews<NoInternetConnectionScreenView>().empty());
+  Step();
+  EXPECT_TRUE(Views<NoInternetConnectionScreenView>().empty());
   EXPECT_EQ(runs[0], 0);
   EXPECT_EQ(runs[2], 0);
   show->Dispose();
@@ -76,60 +63,60 @@ TEST_F(SystemOverlaysTest, NoInternetScreensStackAndEachCloseRunsItsOwnRetryOnce
 
 TEST_F(SystemOverlaysTest, GameNotConnectedTryAgainRunsOnlyThatScreensRetry) {
   auto show = std::make_shared<RetryEvent>();
-  auto entity = GameNotConnectionScreenEntity::Create({_templates.gameNotConnectionScreenView, _uiRoot, show});
+  auto entity = GameNotConnectionScreenEntity::Create({_templates.gameNotConnectionScreenView, UiRootHandle(), show});
   int first = 0, second = 0;
   show->Notify([&] { ++first; });
   show->Notify([&] { ++second; });
-  Frame();
-  auto views = OpenViews<GameNotConnectionScreenView>();
+  Step();
+  auto views = Views<GameNotConnectionScreenView>();
   ASSERT_EQ(views.size(), 2u);
-  views[1]->tryAgainButton->Click();
-  views[1]->tryAgainButton->Click();
-  Frame();
+  EXPECT_TRUE(Click("TryAgainButton", &views[1]->gameObject()));
+  Click("TryAgainButton", &views[1]->gameObject());
+  Step();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(entity->OpenViewCount(), 1u);
   // Removed another way, a screen runs nothing and is forgotten.
   Engine::Destroy(&views[0]->gameObject());
-  Frame();
+  Step();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(entity->OpenViewCount(), 0u);
   show->Notify([&] { ++first; });
-  Frame();
+  Step();
   entity->Dispose();
-  Frame();
+  Step();
   EXPECT_EQ(first, 0);
-  EXPECT_TRUE(OpenViews<GameNotConnectionScreenView>().empty());
+  EXPECT_TRUE(Views<GameNotConnectionScreenView>().empty());
   show->Dispose();
 }
 
 TEST_F(SystemOverlaysTest, PushRequestScreensAnswerTheirOwnCallbacks) {
   using PushEvent = FRx::ReactiveEvent<std::function<void(bool)>>;
   auto show = std::make_shared<PushEvent>();
-  auto entity = NotificationsRequestScreenEntity::Create({_templates.notificationsRequestScreenView, _uiRoot, show});
+  auto entity = NotificationsRequestScreenEntity::Create({_templates.notificationsRequestScreenView, UiRootHandle(), show});
   std::vector<std::pair<int, bool>> answers;
   show->Notify([&](bool allowed) { answers.emplace_back(1, allowed); });
   show->Notify([&](bool allowed) { answers.emplace_back(2, allowed); });
-  Frame();
-  auto views = OpenViews<NotificationsRequestScreenView>();
+  Step();
+  auto views = Views<NotificationsRequestScreenView>();
   ASSERT_EQ(views.size(), 2u);
 
   // The older screen's allow answers the older request and leaves the newer screen open.
-  views[0]->allowButton->Click();
-  Frame();
-  ASSERT_EQ(OpenViews<NotificationsRequestScreenView>().size(), 1u);
-  auto* newer = OpenViews<NotificationsRequestScreenView>()[0];
+  EXPECT_TRUE(Click("AllowButton", &views[0]->gameObject()));
+  Step();
+  ASSERT_EQ(Views<NotificationsRequestScreenView>().size(), 1u);
+  auto* newer = Views<NotificationsRequestScreenView>()[0];
   EXPECT_EQ(newer, views[1]);
 
   // Not-allow switches panes and keeps the screen; close then answers false, once.
-  newer->notAllowButton->Click();
+  EXPECT_TRUE(Click("NotAllowButton", &newer->gameObject()));
   EXPECT_FALSE(newer->requestState->ActiveSelf());
   EXPECT_TRUE(newer->notAllowState->ActiveSelf());
-  newer->closeButton->Click();
-  newer->closeButton->Click();
-  Frame();
+  EXPECT_TRUE(Click("CloseButton", &newer->gameObject()));
+  Click("CloseButton", &newer->gameObject());
+  Step();
   EXPECT_EQ(answers, (std::vector<std::pair<int, bool>>{{1, true}, {2, false}}));
-  EXPECT_TRUE(OpenViews<NotificationsRequestScreenView>().empty());
+  EXPECT_TRUE(Views<NotificationsRequestScreenView>().empty());
   entity->Dispose();
   show->Dispose();
 }
@@ -141,20 +128,20 @@ TEST_F(SystemOverlaysTest, MandatoryUpdateOpensTheRunningPlatformsStorePage) {
     Engine::Application::SetPlatform(platform);
     ExternalUrl::ResetForTests();
     auto entity = MandatoryUpdateScreenEntity::Create(
-        {_templates.mandatoryUpdateScreenView, _uiRoot, "https://play.example/app", "https://apps.example/app"});
+        {_templates.mandatoryUpdateScreenView, UiRootHandle(), "https://play.example/app", "https://apps.example/app"});
     ASSERT_NE(entity->View(), nullptr);
-    entity->View()->updateButton->Click();
+    EXPECT_TRUE(Click("UpdateButton", &entity->View()->gameObject()));
     EXPECT_EQ(ExternalUrl::LastOpened(), expected) << platform;
     entity->Dispose();
-    Frame();
+    Step();
   }
-  EXPECT_TRUE(OpenViews<MandatoryUpdateScreenView>().empty());
+  EXPECT_TRUE(Views<MandatoryUpdateScreenView>().empty());
 }
 
 TEST_F(SystemOverlaysTest, WaitingOverlayCountsRequestsAndWaitsOutItsMinimum) {
   auto show = std::make_shared<FRx::ReactiveTrigger>();
   auto hide = std::make_shared<FRx::ReactiveTrigger>();
-  auto entity = WaitingScreenEntity::Create({_templates.waitingScreenView, _uiRoot, show, hide});
+  auto entity = WaitingScreenEntity::Create({_templates.waitingScreenView, UiRootHandle(), show, hide});
   auto* view = entity->View();
   ASSERT_NE(view, nullptr);
   auto* group = view->loadingScreenCanvasGroup.Get();
@@ -164,26 +151,26 @@ TEST_F(SystemOverlaysTest, WaitingOverlayCountsRequestsAndWaitsOutItsMinimum) {
   show->Notify();
   show->Notify();
   hide->Notify();
-  RunFor(1);
+  StepSeconds(1, 0.01);
   EXPECT_TRUE(view->DisplayState());
   EXPECT_EQ(group->Alpha(), 1.0f);
   hide->Notify();
   hide->Notify();
   EXPECT_EQ(view->RequestCounter(), 0);
-  RunFor(0.3);
+  StepSeconds(0.3, 0.01);
   EXPECT_EQ(group->Alpha(), 0.0f);
 
   show->Notify();
-  RunFor(0.2);
+  StepSeconds(0.2, 0.01);
   hide->Notify();
-  RunFor(0.35);  // 0.55 s after the show: still opaque
+  StepSeconds(0.35, 0.01);  // 0.55 s after the show: still opaque
   EXPECT_EQ(group->Alpha(), 1.0f);
   EXPECT_TRUE(group->BlocksRaycasts());
-  RunFor(0.3);
+  StepSeconds(0.3, 0.01);
   EXPECT_EQ(group->Alpha(), 0.0f);
   EXPECT_FALSE(group->BlocksRaycasts());
   entity->Dispose();
-  Frame();
+  Step();
   show->Dispose();
   hide->Dispose();
 }

@@ -11,9 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
-#include "app/ui/boot/UiBuild.h"
 #include "app/ui/theme/Theme.h"
+#include "app/ui/theme/UiBuild.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -87,7 +88,7 @@ class ScreenLookTest : public EngineFixture {
 };
 
 TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
-  const ScreenViewsContent views = BootTemplates::Build(theme);
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   const Vornek::Framework::ViewTemplate* templates[] = {
       &views.noInternetConnectionScreenView, &views.gameNotConnectionScreenView, &views.mandatoryUpdateScreenView,
       &views.deletedAccountScreenView,       &views.waitingScreenView,           &views.notificationsRequestScreenView,

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "ScreenFixture.h"
 #include "app/ui/menu/AvatarView.h"
-#include "engine/Runtime.h"
 
-namespace fs = std::filesystem;
 using namespace Vornek::Quintar;
 
 namespace {
@@ -13,26 +10,17 @@ namespace {
 const std::string A = "https://static.quintar.example/avatars/avatar_01.png";
 const std::string B = "https://static.quintar.example/avatars/avatar_02.png";
 
-class AvatarViewTest : public ::testing::Test {
+class AvatarViewTest : public ScreenFixture {
  protected:
-  AvatarViewTest() {
-    fs::remove_all(_dataDir);
-    Engine::RuntimeOptions options;
-    options.persistentDataPath = _dataDir;
-    _runtime = std::make_unique<Engine::Runtime>(options);
+  void SetUp() override {
+    ScreenFixture::SetUp();
     _store = std::make_shared<RemoteSpritesStorage>(RemoteFakeImages::Load(QUINTAR_ASSETS_DIR));
-    auto* object = Engine::GameObject::Create("Avatar").Get();
+    auto* object = Engine::GameObject::Create("Avatar", &UiRoot()).Get();
     _view = object->AddComponent<UI::AvatarView>();
     _image = object->AddComponent<Engine::UI::Image>();
     _view->avatarImage = _image;
   }
-  ~AvatarViewTest() override {
-    _runtime.reset();
-    fs::remove_all(_dataDir);
-  }
 
-  fs::path _dataDir = fs::temp_directory_path() / ("quintar_avatar_view_" + std::to_string(::getpid()));
-  std::unique_ptr<Engine::Runtime> _runtime;
   std::shared_ptr<RemoteSpritesStorage> _store;
   UI::AvatarView* _view = nullptr;
   Engine::UI::Image* _image = nullptr;

@@ -1,5 +1,6 @@
 // Small helpers for the code that plays the editor's part: building UI objects, plain or in
-// the theme's look (app/ui/theme/Theme.h). A screen template builds its hierarchy with them:
+// the theme's look (app/ui/theme/Theme.h). Every ui area's templates build their screens'
+// hierarchies with them:
 //
 //   auto& root = UiBuild::Backdrop("MyScreenView", parent, theme);   // dims what is behind
 //   auto& card = UiBuild::Card("Card", root, theme);                  // a rounded panel
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "app/ui/theme/Theme.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::UI::UiBuild {
 
@@ -40,5 +43,32 @@ Engine::UI::Text& Label(std::string name, Engine::GameObject& parent, std::strin
 // A rounded button with a centred label: primary (filled) or secondary.
 Engine::UI::Button& Button(std::string name, Engine::GameObject& parent, std::string label, const Theme& theme,
                            bool primary = true, float width = 0);
+// Moves `object` by (x, y) from where its anchors put it.
+void MoveBy(Engine::GameObject& object, float x, float y);
+// A turning three-quarter ring of `color`, `y` above the parent's centre.
+Engine::GameObject& Spinner(Engine::GameObject& parent, Engine::Color color, float y);
+
+// The dialog screens: a scrim, and a card with a title, a message and its buttons.
+struct Dialog {
+  Engine::GameObject& root;
+  Engine::GameObject& card;
+};
+Engine::GameObject& TextCard(Engine::GameObject& parent, const Theme& theme, std::string title, std::string message);
+Dialog MakeDialog(std::string name, Engine::GameObject& parent, const Theme& theme, std::string title,
+                  std::string message);
+
+// A dialog template whose one button is the view's `button` field.
+template <class TView>
+Framework::ViewTemplate OneButtonDialog(std::string name, const Theme& theme, std::string title, std::string message,
+                                        std::string buttonName, std::string label,
+                                        Engine::ComponentHandle<Engine::UI::Button> TView::*button) {
+  return {name, [=](Engine::GameObject& parent) {
+            auto d = MakeDialog(name, parent, theme, title, message);
+            auto* view = d.root.AddComponent<TView>();
+            view->*button = &Button(buttonName, d.card, label, theme);
+            FitCard(d.card);
+            return Engine::GameObjectHandle(&d.root);
+          }};
+}
 
 }  // namespace Vornek::Quintar::UI::UiBuild

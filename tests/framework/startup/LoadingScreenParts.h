@@ -1,17 +1,9 @@
-// A virtual-clock engine with a log capture, and a loading screen built as the boot scene
-// would carry it (Default and ExitTournament variants, a spinner, a modal canvas group),
-// plus a button outside it to tell whether input gets through.
+// A loading screen built as the boot scene would carry it (Default and ExitTournament
+// variants, a spinner, a modal canvas group), plus a button outside it to tell whether
+// input gets through; the suites run it in a ScreenFixture.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <mutex>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,35 +12,6 @@
 #include "framework/startup/LoadingScreenView.h"
 
 namespace StartupTest {
-
-class LogCapture {
- public:
-  LogCapture() {
-    _sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view message) {
-      std::lock_guard lock(_mutex);
-      _lines.emplace_back(level, std::string(message));
-    });
-  }
-  ~LogCapture() { Engine::Log::RemoveSink(_sink); }
-  std::vector<std::string> Errors() const {
-    std::lock_guard lock(_mutex);
-    std::vector<std::string> out;
-    for (auto& [level, text] : _lines)
-      if (level == Engine::LogLevel::Error || level == Engine::LogLevel::Exception) out.push_back(text);
-    return out;
-  }
-  bool Contains(std::string_view part) const {
-    std::lock_guard lock(_mutex);
-    for (auto& line : _lines)
-      if (line.second.find(part) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  mutable std::mutex _mutex;
-  std::vector<std::pair<Engine::LogLevel, std::string>> _lines;
-  Engine::SinkId _sink = 0;
-};
 
 struct LoadingScreenParts {
   Vornek::Framework::LoadingScreenView* view = nullptr;

@@ -1,7 +1,8 @@
-#include "app/ui/boot/UiBuild.h"
+#include "app/ui/theme/UiBuild.h"
 
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/LayoutGroup.h"
+#include "framework/startup/LoadingImageRotation.h"
 
 namespace Vornek::Quintar::UI::UiBuild {
 namespace {
@@ -106,6 +107,38 @@ Engine::UI::Button& Button(std::string name, Engine::GameObject& parent, std::st
                      ContentWidth(object, 0) - 2 * theme.spacing.medium, theme.sizes.buttonHeight);
   text.SetColor(primary ? theme.colors.onPrimary : theme.colors.onSecondary);
   return *button;
+}
+
+void MoveBy(Engine::GameObject& object, float x, float y) {
+  Engine::UI::RectTransform::Of(object).SetAnchoredPosition({x, y});
+}
+
+Engine::GameObject& Spinner(Engine::GameObject& parent, Engine::Color color, float y) {
+  constexpr int kSize = 160;
+  auto& spinner = Sized("Spinner", parent, kSize, kSize);
+  MoveBy(spinner, 0, y);
+  auto* image = spinner.AddComponent<Engine::UI::Image>();
+  image->SetSprite(Engine::Sprites::Ring(kSize, 18));
+  image->SetImageType(Engine::UI::Image::Type::Filled);
+  image->SetFillMethod(Engine::UI::Image::FillMethod::Radial360);
+  image->SetFillAmount(0.75f);
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  spinner.AddComponent<Framework::LoadingImageRotation>()->rotationSpeed = -360;
+  return spinner;
+}
+
+Engine::GameObject& TextCard(Engine::GameObject& parent, const Theme& theme, std::string title, std::string message) {
+  auto& card = Card("Card", parent, theme);
+  Label("Title", card, std::move(title), TextStyle::Heading, theme);
+  Label("Message", card, std::move(message), TextStyle::Body, theme, 0, theme.fontSizes.body * 4);
+  return card;
+}
+
+Dialog MakeDialog(std::string name, Engine::GameObject& parent, const Theme& theme, std::string title,
+                  std::string message) {
+  auto& root = Backdrop(std::move(name), parent, theme);
+  return {root, TextCard(root, theme, std::move(title), std::move(message))};
 }
 
 }  // namespace Vornek::Quintar::UI::UiBuild
