@@ -12,7 +12,7 @@
 namespace Engine {
 class GameObject;
 class Component;
-} // namespace Engine
+}  // namespace Engine
 
 namespace Rx {
 
@@ -22,4 +22,4 @@ DisposablePtr AddTo(DisposablePtr subscription, Engine::Component& owner);
 // Returns `subscription`; a disposed bag disposes it at once.
 DisposablePtr AddTo(DisposablePtr subscription, CompositeDisposable& owner);
 
-} // namespace Rx
+}  // namespace Rx

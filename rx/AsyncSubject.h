@@ -21,74 +21,61 @@ namespace detail {
 
 template <class T>
 class AsyncSubjectCore final : public SubjectCoreBase<T, AsyncSubjectCore<T>> {
-public:
-    void OnNext(const T& value) override
-    {
-        if (this->IsOpen())
-            value_ = value;
+ public:
+  void OnNext(const T& value) override {
+    if (this->IsOpen()) value_ = value;
+  }
+
+  void OnError(std::exception_ptr error) override {
+    if (!this->TryStop(error)) return;
+    value_.reset();
+    Publish();
+  }
+
+  void OnCompleted() override {
+    if (this->TryStop(nullptr)) Publish();
+  }
+
+  void Replay(IObserver<T>& o) const {
+    if (this->error_) {
+      o.OnError(this->error_);
+      return;
     }
+    if (value_) o.OnNext(*value_);
+    o.OnCompleted();
+  }
 
-    void OnError(std::exception_ptr error) override
-    {
-        if (!this->TryStop(error))
-            return;
-        value_.reset();
-        Publish();
-    }
+  bool HasValue() const { return value_.has_value(); }
+  bool HasError() const { return this->error_ != nullptr; }
 
-    void OnCompleted() override
-    {
-        if (this->TryStop(nullptr))
-            Publish();
-    }
+  const T& Value() const {
+    this->ThrowIfDisposed();
+    if (!this->IsStopped()) throw std::logic_error("AsyncSubject is not completed yet");
+    if (this->error_) std::rethrow_exception(this->error_);
+    if (!value_) throw std::logic_error("AsyncSubject completed without a value");
+    return *value_;
+  }
 
-    void Replay(IObserver<T>& o) const
-    {
-        if (this->error_) {
-            o.OnError(this->error_);
-            return;
-        }
-        if (value_)
-            o.OnNext(*value_);
-        o.OnCompleted();
-    }
+ private:
+  void Publish() {
+    this->EmitFinal([this](IObserver<T>& o) { Replay(o); });
+  }
 
-    bool HasValue() const { return value_.has_value(); }
-    bool HasError() const { return this->error_ != nullptr; }
-
-    const T& Value() const
-    {
-        this->ThrowIfDisposed();
-        if (!this->IsStopped())
-            throw std::logic_error("AsyncSubject is not completed yet");
-        if (this->error_)
-            std::rethrow_exception(this->error_);
-        if (!value_)
-            throw std::logic_error("AsyncSubject completed without a value");
-        return *value_;
-    }
-
-private:
-    void Publish()
-    {
-        this->EmitFinal([this](IObserver<T>& o) { Replay(o); });
-    }
-
-    std::optional<T> value_;
+  std::optional<T> value_;
 };
 
-} // namespace detail
+}  // namespace detail
 
 template <class T>
 class AsyncSubject final : public detail::SubjectHandle<T, detail::AsyncSubjectCore<T>> {
-public:
-    AsyncSubject() = default;
+ public:
+  AsyncSubject() = default;
 
-    bool IsCompleted() const { return this->core_->IsStopped(); }
-    bool HasValue() const { return this->core_->HasValue(); }
-    bool HasError() const { return this->core_->HasError(); }
-    // The published value; throws when not completed, rethrows the error.
-    const T& Value() const { return this->core_->Value(); }
+  bool IsCompleted() const { return this->core_->IsStopped(); }
+  bool HasValue() const { return this->core_->HasValue(); }
+  bool HasError() const { return this->core_->HasError(); }
+  // The published value; throws when not completed, rethrows the error.
+  const T& Value() const { return this->core_->Value(); }
 };
 
-} // namespace Rx
+}  // namespace Rx

@@ -29,10 +29,10 @@ namespace Rx {
 
 template <class T>
 struct IObserver {
-    virtual ~IObserver() = default;
-    virtual void OnNext(const T& value) = 0;
-    virtual void OnError(std::exception_ptr error) = 0;
-    virtual void OnCompleted() = 0;
+  virtual ~IObserver() = default;
+  virtual void OnNext(const T& value) = 0;
+  virtual void OnError(std::exception_ptr error) = 0;
+  virtual void OnCompleted() = 0;
 };
 
 template <class T>
@@ -54,62 +54,50 @@ template <class F>
 concept CompletedHandler = std::invocable<F&>;
 
 template <class T, class F>
-std::function<void(const T&)> ToNext(F&& f)
-{
-    if constexpr (std::invocable<F&, const T&>) {
-        return std::function<void(const T&)>(std::forward<F>(f));
-    } else {
-        return [g = std::forward<F>(f)](const T&) mutable { g(); };
-    }
+std::function<void(const T&)> ToNext(F&& f) {
+  if constexpr (std::invocable<F&, const T&>) {
+    return std::function<void(const T&)>(std::forward<F>(f));
+  } else {
+    return [g = std::forward<F>(f)](const T&) mutable { g(); };
+  }
 }
-} // namespace detail
+}  // namespace detail
 
 // An observer from callbacks. An empty onError rethrows the error. After an error
 // or completion it ignores further calls.
 template <class T>
 class AnonymousObserver final : public IObserver<T> {
-public:
-    AnonymousObserver(std::function<void(const T&)> onNext, std::function<void(std::exception_ptr)> onError,
-                      std::function<void()> onCompleted)
-        : onNext_(std::move(onNext)), onError_(std::move(onError)), onCompleted_(std::move(onCompleted))
-    {
-    }
+ public:
+  AnonymousObserver(std::function<void(const T&)> onNext, std::function<void(std::exception_ptr)> onError,
+                    std::function<void()> onCompleted)
+      : onNext_(std::move(onNext)), onError_(std::move(onError)), onCompleted_(std::move(onCompleted)) {}
 
-    void OnNext(const T& value) override
-    {
-        if (!stopped_ && onNext_)
-            onNext_(value);
-    }
-    void OnError(std::exception_ptr error) override
-    {
-        if (stopped_)
-            return;
-        stopped_ = true;
-        if (!onError_)
-            std::rethrow_exception(error);
-        onError_(error);
-    }
-    void OnCompleted() override
-    {
-        if (stopped_)
-            return;
-        stopped_ = true;
-        if (onCompleted_)
-            onCompleted_();
-    }
+  void OnNext(const T& value) override {
+    if (!stopped_ && onNext_) onNext_(value);
+  }
+  void OnError(std::exception_ptr error) override {
+    if (stopped_) return;
+    stopped_ = true;
+    if (!onError_) std::rethrow_exception(error);
+    onError_(error);
+  }
+  void OnCompleted() override {
+    if (stopped_) return;
+    stopped_ = true;
+    if (onCompleted_) onCompleted_();
+  }
 
-private:
-    std::function<void(const T&)> onNext_;
-    std::function<void(std::exception_ptr)> onError_;
-    std::function<void()> onCompleted_;
-    bool stopped_ = false;
+ private:
+  std::function<void(const T&)> onNext_;
+  std::function<void(std::exception_ptr)> onError_;
+  std::function<void()> onCompleted_;
+  bool stopped_ = false;
 };
 
 template <class T>
 ObserverPtr<T> MakeObserver(std::function<void(const T&)> onNext, std::function<void(std::exception_ptr)> onError = {},
-                            std::function<void()> onCompleted = {})
-{
-    return std::make_shared<AnonymousObserver<T>>(std::move(onNext), std::move(onError), std::move(onCompleted));
+                            std::function<void()> onCompleted = {}) {
+  return std::make_shared<AnonymousObserver<T>>(std::move(onNext), std::move(onError), std::move(onCompleted));
 }
 
 // The observable interface. Besides the one virtual Subscribe it offers the
@@ -117,62 +105,57 @@ ObserverPtr<T> MakeObserver(std::function<void(const T&)> onNext, std::function<
 // that overrides Subscribe adds `using IObservable<T>::Subscribe;` to keep them.
 template <class T>
 struct IObservable {
-    using ValueType = T;
+  using ValueType = T;
 
-    virtual ~IObservable() = default;
-    virtual DisposablePtr Subscribe(std::shared_ptr<IObserver<T>> observer) = 0;
+  virtual ~IObservable() = default;
+  virtual DisposablePtr Subscribe(std::shared_ptr<IObserver<T>> observer) = 0;
 
-    // A shared handle that operators keep as their source. Subjects and properties
-    // return their shared inner state, so a chain stays valid on its own; the
-    // default is a non-owning handle, so such a source must outlive chains built on it.
-    virtual ObservablePtr<T> AsObservable() { return ObservablePtr<T>(ObservablePtr<T>(), this); }
+  // A shared handle that operators keep as their source. Subjects and properties
+  // return their shared inner state, so a chain stays valid on its own; the
+  // default is a non-owning handle, so such a source must outlive chains built on it.
+  virtual ObservablePtr<T> AsObservable() { return ObservablePtr<T>(ObservablePtr<T>(), this); }
 
-    template <detail::NextHandler<T> OnNext>
-    DisposablePtr Subscribe(OnNext onNext)
-    {
-        return Subscribe(MakeObserver<T>(detail::ToNext<T>(std::move(onNext))));
-    }
-    template <detail::NextHandler<T> OnNext, detail::ErrorHandler OnError>
-    DisposablePtr Subscribe(OnNext onNext, OnError onError)
-    {
-        return Subscribe(MakeObserver<T>(detail::ToNext<T>(std::move(onNext)),
-                                         std::function<void(std::exception_ptr)>(std::move(onError))));
-    }
-    template <detail::NextHandler<T> OnNext, detail::ErrorHandler OnError, detail::CompletedHandler OnCompleted>
-    DisposablePtr Subscribe(OnNext onNext, OnError onError, OnCompleted onCompleted)
-    {
-        return Subscribe(MakeObserver<T>(detail::ToNext<T>(std::move(onNext)),
-                                         std::function<void(std::exception_ptr)>(std::move(onError)),
-                                         std::function<void()>(std::move(onCompleted))));
-    }
+  template <detail::NextHandler<T> OnNext>
+  DisposablePtr Subscribe(OnNext onNext) {
+    return Subscribe(MakeObserver<T>(detail::ToNext<T>(std::move(onNext))));
+  }
+  template <detail::NextHandler<T> OnNext, detail::ErrorHandler OnError>
+  DisposablePtr Subscribe(OnNext onNext, OnError onError) {
+    return Subscribe(MakeObserver<T>(detail::ToNext<T>(std::move(onNext)),
+                                     std::function<void(std::exception_ptr)>(std::move(onError))));
+  }
+  template <detail::NextHandler<T> OnNext, detail::ErrorHandler OnError, detail::CompletedHandler OnCompleted>
+  DisposablePtr Subscribe(OnNext onNext, OnError onError, OnCompleted onCompleted) {
+    return Subscribe(MakeObserver<T>(detail::ToNext<T>(std::move(onNext)),
+                                     std::function<void(std::exception_ptr)>(std::move(onError)),
+                                     std::function<void()>(std::move(onCompleted))));
+  }
 
-    // Operators (rx/Operators.h). Each subscription to the result subscribes to this source.
-    template <class Predicate>
-    ObservablePtr<T> Where(Predicate predicate);
-    template <class Selector>
-    ObservablePtr<std::decay_t<std::invoke_result_t<Selector&, const T&>>> Select(Selector selector);
-    ObservablePtr<T> Skip(std::size_t count);
-    // Passes the first `count` values, then completes; ends the source subscription
-    // before passing the last one (so a one-shot handler is detached when it runs).
-    ObservablePtr<T> Take(std::size_t count);
-    // Take(1). A source that ends without a value just completes.
-    ObservablePtr<T> First();
-    ObservablePtr<T> DistinctUntilChanged();
+  // Operators (rx/Operators.h). Each subscription to the result subscribes to this source.
+  template <class Predicate>
+  ObservablePtr<T> Where(Predicate predicate);
+  template <class Selector>
+  ObservablePtr<std::decay_t<std::invoke_result_t<Selector&, const T&>>> Select(Selector selector);
+  ObservablePtr<T> Skip(std::size_t count);
+  // Passes the first `count` values, then completes; ends the source subscription
+  // before passing the last one (so a one-shot handler is detached when it runs).
+  ObservablePtr<T> Take(std::size_t count);
+  // Take(1). A source that ends without a value just completes.
+  ObservablePtr<T> First();
+  ObservablePtr<T> DistinctUntilChanged();
 };
 
 // Free forms: Rx::Subscribe(source, onNext [, onError [, onCompleted]]).
 template <class T, class... Handlers>
-DisposablePtr Subscribe(IObservable<T>& source, Handlers&&... handlers)
-{
-    return source.Subscribe(std::forward<Handlers>(handlers)...);
+DisposablePtr Subscribe(IObservable<T>& source, Handlers&&... handlers) {
+  return source.Subscribe(std::forward<Handlers>(handlers)...);
 }
 template <class Source, class... Handlers>
-    requires requires(Source& s) { s.AsObservable(); }
-DisposablePtr Subscribe(const std::shared_ptr<Source>& source, Handlers&&... handlers)
-{
-    return source->Subscribe(std::forward<Handlers>(handlers)...);
+requires requires(Source& s) { s.AsObservable(); }
+DisposablePtr Subscribe(const std::shared_ptr<Source>& source, Handlers&&... handlers) {
+  return source->Subscribe(std::forward<Handlers>(handlers)...);
 }
 
-} // namespace Rx
+}  // namespace Rx
 
 #include "rx/Operators.h"

@@ -20,181 +20,164 @@ namespace Rx {
 
 template <class T>
 struct IReadOnlyReactiveProperty : IObservable<T> {
-    using IObservable<T>::Subscribe;
-    virtual const T& Value() const = 0;
+  using IObservable<T>::Subscribe;
+  virtual const T& Value() const = 0;
 };
 
 namespace detail {
 
 template <class T>
-bool SameValue(const T& a, const T& b)
-{
-    if constexpr (std::equality_comparable<T>)
-        return a == b;
-    else
-        return false;
+bool SameValue(const T& a, const T& b) {
+  if constexpr (std::equality_comparable<T>)
+    return a == b;
+  else
+    return false;
 }
 
 template <class T>
 class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
-public:
-    explicit PropertyCore(T value) : value_(std::move(value)) {}
-    using CoreBase<T, PropertyCore<T>>::Subscribe;
+ public:
+  explicit PropertyCore(T value) : value_(std::move(value)) {}
+  using CoreBase<T, PropertyCore<T>>::Subscribe;
 
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override
-    {
-        if (disposed_) {
-            observer->OnCompleted();
-            return Disposable::Empty();
-        }
-        if (stopped_) {
-            if (error_) {
-                observer->OnError(error_);
-            } else {
-                observer->OnNext(value_);
-                observer->OnCompleted();
-            }
-            return Disposable::Empty();
-        }
-        DisposablePtr subscription = this->AddObserver(observer);
-        try {
-            const T current = value_; // the handler may set a new value while it reads this one
-            observer->OnNext(current);
-        } catch (...) {
-            subscription->Dispose();
-            throw;
-        }
-        return subscription;
+  DisposablePtr Subscribe(ObserverPtr<T> observer) override {
+    if (disposed_) {
+      observer->OnCompleted();
+      return Disposable::Empty();
     }
-
-    const T& Value() const { return value_; }
-
-    // Delivers the argument, not the field: a handler that sets a new value starts a
-    // nested delivery, and the outer one goes on with the value it began with.
-    void Set(T value, bool force)
-    {
-        if (!force && SameValue(value_, value))
-            return;
-        value_ = value;
-        if (disposed_ || stopped_)
-            return;
-        this->Emit([&](IObserver<T>& o) { o.OnNext(value); });
+    if (stopped_) {
+      if (error_) {
+        observer->OnError(error_);
+      } else {
+        observer->OnNext(value_);
+        observer->OnCompleted();
+      }
+      return Disposable::Empty();
     }
-
-    void Complete()
-    {
-        if (disposed_ || stopped_)
-            return;
-        stopped_ = true;
-        this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
+    DisposablePtr subscription = this->AddObserver(observer);
+    try {
+      const T current = value_;  // the handler may set a new value while it reads this one
+      observer->OnNext(current);
+    } catch (...) {
+      subscription->Dispose();
+      throw;
     }
+    return subscription;
+  }
 
-    void Error(std::exception_ptr error)
-    {
-        if (disposed_ || stopped_)
-            return;
-        stopped_ = true;
-        error_ = error;
-        this->EmitFinal([&](IObserver<T>& o) { o.OnError(error); });
-    }
+  const T& Value() const { return value_; }
 
-    // notify: tell the subscribers (Dispose); silent when the owner is destroyed.
-    void Dispose(bool notify)
-    {
-        if (disposed_)
-            return;
-        disposed_ = true;
-        if (notify && !stopped_)
-            this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
-        else
-            this->observers_.Clear();
-    }
+  // Delivers the argument, not the field: a handler that sets a new value starts a
+  // nested delivery, and the outer one goes on with the value it began with.
+  void Set(T value, bool force) {
+    if (!force && SameValue(value_, value)) return;
+    value_ = value;
+    if (disposed_ || stopped_) return;
+    this->Emit([&](IObserver<T>& o) { o.OnNext(value); });
+  }
 
-    bool IsDisposed() const { return disposed_; }
+  void Complete() {
+    if (disposed_ || stopped_) return;
+    stopped_ = true;
+    this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
+  }
 
-private:
-    T value_;
-    std::exception_ptr error_;
-    bool stopped_ = false;
-    bool disposed_ = false;
+  void Error(std::exception_ptr error) {
+    if (disposed_ || stopped_) return;
+    stopped_ = true;
+    error_ = error;
+    this->EmitFinal([&](IObserver<T>& o) { o.OnError(error); });
+  }
+
+  // notify: tell the subscribers (Dispose); silent when the owner is destroyed.
+  void Dispose(bool notify) {
+    if (disposed_) return;
+    disposed_ = true;
+    if (notify && !stopped_)
+      this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
+    else
+      this->observers_.Clear();
+  }
+
+  bool IsDisposed() const { return disposed_; }
+
+ private:
+  T value_;
+  std::exception_ptr error_;
+  bool stopped_ = false;
+  bool disposed_ = false;
 };
 
 // The handle over a PropertyCore that ReactiveProperty and ReadOnlyReactiveProperty
 // share; each ends the core quietly in its own destructor.
 template <class T>
 class PropertyHandle : public IReadOnlyReactiveProperty<T>, public IDisposable {
-public:
-    PropertyHandle(const PropertyHandle&) = delete;
-    PropertyHandle& operator=(const PropertyHandle&) = delete;
+ public:
+  PropertyHandle(const PropertyHandle&) = delete;
+  PropertyHandle& operator=(const PropertyHandle&) = delete;
 
-    using IReadOnlyReactiveProperty<T>::Subscribe;
-    DisposablePtr Subscribe(ObserverPtr<T> observer) override { return core_->Subscribe(std::move(observer)); }
-    ObservablePtr<T> AsObservable() override { return core_; }
-    const T& Value() const override { return core_->Value(); }
+  using IReadOnlyReactiveProperty<T>::Subscribe;
+  DisposablePtr Subscribe(ObserverPtr<T> observer) override { return core_->Subscribe(std::move(observer)); }
+  ObservablePtr<T> AsObservable() override { return core_; }
+  const T& Value() const override { return core_->Value(); }
 
-    bool IsDisposed() const { return core_->IsDisposed(); }
-    bool HasObservers() const { return core_->HasObservers(); }
+  bool IsDisposed() const { return core_->IsDisposed(); }
+  bool HasObservers() const { return core_->HasObservers(); }
 
-protected:
-    explicit PropertyHandle(T initialValue) : core_(std::make_shared<PropertyCore<T>>(std::move(initialValue))) {}
-    ~PropertyHandle() override = default;
+ protected:
+  explicit PropertyHandle(T initialValue) : core_(std::make_shared<PropertyCore<T>>(std::move(initialValue))) {}
+  ~PropertyHandle() override = default;
 
-    const std::shared_ptr<PropertyCore<T>> core_;
+  const std::shared_ptr<PropertyCore<T>> core_;
 };
 
-} // namespace detail
+}  // namespace detail
 
 template <class T>
 class ReactiveProperty : public detail::PropertyHandle<T> {
-public:
-    ReactiveProperty() : detail::PropertyHandle<T>(T{}) {}
-    explicit ReactiveProperty(T initialValue) : detail::PropertyHandle<T>(std::move(initialValue)) {}
-    ~ReactiveProperty() override { this->core_->Dispose(false); }
+ public:
+  ReactiveProperty() : detail::PropertyHandle<T>(T{}) {}
+  explicit ReactiveProperty(T initialValue) : detail::PropertyHandle<T>(std::move(initialValue)) {}
+  ~ReactiveProperty() override { this->core_->Dispose(false); }
 
-    void SetValue(T value) { this->core_->Set(std::move(value), false); }
-    void SetValueAndForceNotify(T value) { this->core_->Set(std::move(value), true); }
+  void SetValue(T value) { this->core_->Set(std::move(value), false); }
+  void SetValueAndForceNotify(T value) { this->core_->Set(std::move(value), true); }
 
-    void Dispose() override { this->core_->Dispose(true); }
+  void Dispose() override { this->core_->Dispose(true); }
 };
 
 // A read-only cell that follows a source: holds its latest value (distinct by
 // default), replays it to new subscribers, and passes on the source's end.
 template <class T>
 class ReadOnlyReactiveProperty : public detail::PropertyHandle<T> {
-public:
-    explicit ReadOnlyReactiveProperty(IObservable<T>& source, T initialValue = T{}, bool distinctUntilChanged = true)
-        : detail::PropertyHandle<T>(std::move(initialValue))
-    {
-        std::weak_ptr<detail::PropertyCore<T>> weak = this->core_;
-        const bool force = !distinctUntilChanged;
-        sourceSubscription_ = source.Subscribe(MakeObserver<T>(
-            [weak, force](const T& v) {
-                if (auto core = weak.lock())
-                    core->Set(v, force);
-            },
-            [weak](std::exception_ptr e) {
-                if (auto core = weak.lock())
-                    core->Error(e);
-            },
-            [weak] {
-                if (auto core = weak.lock())
-                    core->Complete();
-            }));
-    }
-    ~ReadOnlyReactiveProperty() override
-    {
-        sourceSubscription_->Dispose();
-        this->core_->Dispose(false);
-    }
+ public:
+  explicit ReadOnlyReactiveProperty(IObservable<T>& source, T initialValue = T{}, bool distinctUntilChanged = true)
+      : detail::PropertyHandle<T>(std::move(initialValue)) {
+    std::weak_ptr<detail::PropertyCore<T>> weak = this->core_;
+    const bool force = !distinctUntilChanged;
+    sourceSubscription_ = source.Subscribe(MakeObserver<T>(
+        [weak, force](const T& v) {
+          if (auto core = weak.lock()) core->Set(v, force);
+        },
+        [weak](std::exception_ptr e) {
+          if (auto core = weak.lock()) core->Error(e);
+        },
+        [weak] {
+          if (auto core = weak.lock()) core->Complete();
+        }));
+  }
+  ~ReadOnlyReactiveProperty() override {
+    sourceSubscription_->Dispose();
+    this->core_->Dispose(false);
+  }
 
-    void Dispose() override
-    {
-        sourceSubscription_->Dispose();
-        this->core_->Dispose(true);
-    }
+  void Dispose() override {
+    sourceSubscription_->Dispose();
+    this->core_->Dispose(true);
+  }
 
-private:
-    DisposablePtr sourceSubscription_;
+ private:
+  DisposablePtr sourceSubscription_;
 };
 
-} // namespace Rx
+}  // namespace Rx

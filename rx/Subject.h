@@ -21,40 +21,33 @@ namespace detail {
 
 template <class T>
 class SubjectCore final : public SubjectCoreBase<T, SubjectCore<T>> {
-public:
-    void OnNext(const T& value) override
-    {
-        if (this->IsOpen())
-            this->Emit([&](IObserver<T>& o) { o.OnNext(value); });
-    }
+ public:
+  void OnNext(const T& value) override {
+    if (this->IsOpen()) this->Emit([&](IObserver<T>& o) { o.OnNext(value); });
+  }
 
-    void OnError(std::exception_ptr error) override
-    {
-        if (this->TryStop(error))
-            this->EmitFinal([&](IObserver<T>& o) { o.OnError(error); });
-    }
+  void OnError(std::exception_ptr error) override {
+    if (this->TryStop(error)) this->EmitFinal([&](IObserver<T>& o) { o.OnError(error); });
+  }
 
-    void OnCompleted() override
-    {
-        if (this->TryStop(nullptr))
-            this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
-    }
+  void OnCompleted() override {
+    if (this->TryStop(nullptr)) this->EmitFinal([](IObserver<T>& o) { o.OnCompleted(); });
+  }
 
-    void Replay(IObserver<T>& o) const
-    {
-        if (this->error_)
-            o.OnError(this->error_);
-        else
-            o.OnCompleted();
-    }
+  void Replay(IObserver<T>& o) const {
+    if (this->error_)
+      o.OnError(this->error_);
+    else
+      o.OnCompleted();
+  }
 };
 
-} // namespace detail
+}  // namespace detail
 
 template <class T>
 class Subject final : public detail::SubjectHandle<T, detail::SubjectCore<T>> {
-public:
-    Subject() = default;
+ public:
+  Subject() = default;
 };
 
-} // namespace Rx
+}  // namespace Rx

@@ -24,4 +24,4 @@ ObservablePtr<Unit> EveryUpdate();
 // One value in the next frame's update phase, then completion.
 ObservablePtr<Unit> NextFrame();
 
-} // namespace Rx::Observable
+}  // namespace Rx::Observable

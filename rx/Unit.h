@@ -5,7 +5,7 @@
 namespace Rx {
 
 struct Unit {
-    bool operator==(const Unit&) const = default;
+  bool operator==(const Unit&) const = default;
 };
 
-} // namespace Rx
+}  // namespace Rx
