@@ -17,7 +17,7 @@ class ActionAwaiter final : public IAwaiter<T> {
   ActionAwaiter() = default;
   ActionAwaiter(const ActionAwaiter&) = delete;
   ActionAwaiter& operator=(const ActionAwaiter&) = delete;
-  ~ActionAwaiter() override { Detail::Drop(std::move(_onComplete)); }
+  ~ActionAwaiter() override { detail::Drop(std::move(_onComplete)); }
 
   bool IsCompleted() const override {
     std::lock_guard lock(_mutex);
@@ -38,7 +38,7 @@ class ActionAwaiter final : public IAwaiter<T> {
         return;
       }
     }
-    Detail::Deliver(std::move(continuation));
+    detail::Deliver(std::move(continuation));
   }
 
   template <class U = T>
@@ -64,7 +64,7 @@ class ActionAwaiter final : public IAwaiter<T> {
       taken = std::move(_onComplete);
       _onComplete.clear();
     }
-    Detail::Deliver(std::move(taken));
+    detail::Deliver(std::move(taken));
   }
 
   struct NoValue {};

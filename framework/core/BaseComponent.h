@@ -63,12 +63,12 @@ class BaseComponent : public Engine::Component {
     if (_destroyed) {
       wrapper->Dispose();  // kept by a view that is gone: never resumes
     } else {
-      Detail::TrackOperation(_operations, wrapper);
+      detail::TrackOperation(_operations, wrapper);
     }
     return wrapper;
   }
 
-  std::shared_ptr<Detail::KeptOperations> _operations;
+  std::shared_ptr<detail::KeptOperations> _operations;
   std::vector<std::function<void()>> _fieldResets;
   bool _destroyed = false;
 };

@@ -7,7 +7,7 @@
 
 namespace Vornek::Framework {
 
-namespace Detail {
+namespace detail {
 
 void TrackOperation(std::shared_ptr<KeptOperations>& set, std::shared_ptr<Async::IDisposableAwaiterBase> wrapper) {
   if (!set) set = std::make_shared<KeptOperations>();
@@ -40,7 +40,7 @@ void DisposeOperations(std::shared_ptr<KeptOperations>& set) {
   Engine::ReleaseAtEndOfFrame(std::move(kept));
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 void BaseDisposable::DisposeOrphan(const ::Rx::DisposablePtr& orphan) {
   try {
@@ -54,7 +54,7 @@ void BaseDisposable::Dispose() {
   if (_isDisposed) return;
   _isDisposed = true;
 
-  Detail::DisposeOperations(_operations);
+  detail::DisposeOperations(_operations);
 
   if (!_mainThreadDisposables.empty()) {
     // A child whose disposal throws is logged; the others are still disposed.

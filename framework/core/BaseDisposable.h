@@ -26,13 +26,13 @@
 
 namespace Vornek::Framework {
 
-namespace Detail {
+namespace detail {
 using KeptOperations = std::vector<std::shared_ptr<Async::IDisposableAwaiterBase>>;
 // Adds the wrapper to the set and removes it again when it completes (if the set lives).
 void TrackOperation(std::shared_ptr<KeptOperations>& set, std::shared_ptr<Async::IDisposableAwaiterBase> wrapper);
 // Disposes every wrapper (a failing one is logged) and empties the set.
 void DisposeOperations(std::shared_ptr<KeptOperations>& set);
-}  // namespace Detail
+}  // namespace detail
 
 class BaseDisposable : public ::Rx::IDisposable, public std::enable_shared_from_this<BaseDisposable> {
  public:
@@ -107,7 +107,7 @@ class BaseDisposable : public ::Rx::IDisposable, public std::enable_shared_from_
   Async::AwaiterPtr<T> KeepOperation(Async::Task<T> task) {
     if (!task || _isDisposed) return nullptr;
     auto wrapper = Async::TaskDisposableAwaiter<T>::Create(task);
-    if (!task.IsCompleted()) Detail::TrackOperation(_operations, wrapper);
+    if (!task.IsCompleted()) detail::TrackOperation(_operations, wrapper);
     return wrapper;
   }
 
@@ -117,7 +117,7 @@ class BaseDisposable : public ::Rx::IDisposable, public std::enable_shared_from_
     if (!awaiter || _isDisposed) return nullptr;
     if (awaiter->IsCompleted()) return awaiter;
     auto wrapper = Async::EngineAsyncOperationDisposableAwaiter<T>::Create(awaiter);
-    Detail::TrackOperation(_operations, wrapper);
+    detail::TrackOperation(_operations, wrapper);
     return wrapper;
   }
   // Any concrete awaiter class (std::shared_ptr<ActionAwaiter<int>>, ...).
@@ -142,7 +142,7 @@ class BaseDisposable : public ::Rx::IDisposable, public std::enable_shared_from_
   bool _isDisposed = false;
   std::vector<::Rx::DisposablePtr> _mainThreadDisposables;
   std::vector<Engine::GameObjectHandle> _engineObjects;
-  std::shared_ptr<Detail::KeptOperations> _operations;
+  std::shared_ptr<detail::KeptOperations> _operations;
 };
 
 }  // namespace Vornek::Framework

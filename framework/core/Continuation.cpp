@@ -7,7 +7,7 @@
 #include "engine/MainThreadDispatcher.h"
 #include "engine/ReleaseQueue.h"
 
-namespace Vornek::Framework::Async::Detail {
+namespace Vornek::Framework::Async::detail {
 
 namespace MainThread = Engine::MainThreadDispatcher;
 
@@ -67,4 +67,4 @@ void Drop(Continuations continuations) {
   }
 }
 
-}  // namespace Vornek::Framework::Async::Detail
+}  // namespace Vornek::Framework::Async::detail

@@ -59,7 +59,7 @@ class Continuation {
 
 using Continuations = std::vector<Continuation>;
 
-namespace Detail {
+namespace detail {
 // Runs at once on the main thread, else posts to the main thread (a later frame).
 void Deliver(Continuation continuation);
 // Runs each in registration order: at once on the main thread, else in one post.
@@ -68,6 +68,6 @@ void Deliver(Continuations continuations);
 // thread (never in the middle of a call stack, never on a worker thread).
 void Drop(Continuation continuation);
 void Drop(Continuations continuations);
-}  // namespace Detail
+}  // namespace detail
 
 }  // namespace Vornek::Framework::Async

@@ -6,7 +6,7 @@
 
 #include "framework/core/Continuation.h"
 
-namespace Vornek::Framework::Async::Detail {
+namespace Vornek::Framework::Async::detail {
 
 class DisposableAwaiterCore {
  public:
@@ -68,4 +68,4 @@ class DisposableAwaiterCore {
   mutable std::mutex _mutex;
 };
 
-}  // namespace Vornek::Framework::Async::Detail
+}  // namespace Vornek::Framework::Async::detail

@@ -38,7 +38,7 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
   EngineAsyncOperationAwaiter& operator=(const EngineAsyncOperationAwaiter&) = delete;
   ~EngineAsyncOperationAwaiter() override {
     if (_attached) _operation->RemoveCompletedListener(_listener);
-    Detail::Drop(std::move(_onComplete));
+    detail::Drop(std::move(_onComplete));
   }
 
   bool IsCompleted() const override { return _operation->IsDone(); }
@@ -56,7 +56,7 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
         return;
       }
     }
-    Detail::Deliver(std::move(continuation));
+    detail::Deliver(std::move(continuation));
   }
 
  private:
@@ -77,7 +77,7 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
       _operation->RemoveCompletedListener(_listener);
       _attached = false;
     }
-    Detail::Deliver(std::move(taken));
+    detail::Deliver(std::move(taken));
   }
 
   Operation _operation;

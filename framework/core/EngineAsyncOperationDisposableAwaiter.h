@@ -40,7 +40,7 @@ class EngineAsyncOperationDisposableAwaiter final
   void OnAwaiterCompleted() { _core.Completed(); }
 
   AwaiterPtr<T> _awaiter;
-  Detail::DisposableAwaiterCore _core;
+  detail::DisposableAwaiterCore _core;
 };
 
 }  // namespace Vornek::Framework::Async

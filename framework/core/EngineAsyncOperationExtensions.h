@@ -33,18 +33,18 @@ std::shared_ptr<TaskDisposableAwaiter<T>> AsDisposable(Task<T> task) {
   return TaskDisposableAwaiter<T>::Create(std::move(task));
 }
 
-namespace Detail {
+namespace detail {
 template <class F>
 struct IsStdFunction : std::false_type {};
 template <class S>
 struct IsStdFunction<std::function<S>> : std::true_type {};
-}  // namespace Detail
+}  // namespace detail
 
 // The arguments travel by value to the main thread.
 template <class F, class... A>
 void TryInvokeOnMainThreadOrSchedule(F&& action, A&&... args) {
   using D = std::remove_cvref_t<F>;
-  if constexpr (std::is_pointer_v<D> || Detail::IsStdFunction<D>::value) {
+  if constexpr (std::is_pointer_v<D> || detail::IsStdFunction<D>::value) {
     if (!action) return;
   }
   if (Engine::MainThreadDispatcher::IsMainThread()) {

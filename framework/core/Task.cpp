@@ -3,7 +3,7 @@
 #include "engine/MainThreadDispatcher.h"
 #include "framework/core/Debug.h"
 
-namespace Vornek::Framework::Async::Detail {
+namespace Vornek::Framework::Async::detail {
 
 TaskStateBase::~TaskStateBase() {
   if (exception_ && !observed_.load(std::memory_order_relaxed)) Debug::LogException(exception_);
@@ -67,4 +67,4 @@ std::coroutine_handle<> DeliverFromFinalSuspend(Continuations continuations) noe
   return std::noop_coroutine();
 }
 
-}  // namespace Vornek::Framework::Async::Detail
+}  // namespace Vornek::Framework::Async::detail

@@ -31,7 +31,7 @@ namespace Vornek::Framework::Async {
 template <class T = void>
 class Task;
 
-namespace Detail {
+namespace detail {
 
 class TaskStateBase {
  public:
@@ -223,14 +223,14 @@ class TaskPromise<void> final : public TaskPromiseBase<void> {
   void return_void() noexcept {}
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 // A copyable handle to the task's shared state (like a managed task reference).
 // A default-constructed Task is null.
 template <class T>
 class Task {
  public:
-  using promise_type = Detail::TaskPromise<T>;
+  using promise_type = detail::TaskPromise<T>;
   using ResultType = T;
 
   Task() = default;
@@ -248,7 +248,7 @@ class Task {
   }
 
   static Task FromException(std::exception_ptr ex) {
-    auto state = std::make_shared<Detail::TaskState<T>>();
+    auto state = std::make_shared<detail::TaskState<T>>();
     state->SetException(std::move(ex));
     Continuations none;
     state->Complete(none);
@@ -257,7 +257,7 @@ class Task {
   template <class U = T>
     requires(!std::is_void_v<U>)
   static Task FromResult(U value) {
-    auto state = std::make_shared<Detail::TaskState<T>>();
+    auto state = std::make_shared<detail::TaskState<T>>();
     state->SetValue(std::move(value));
     Continuations none;
     state->Complete(none);
@@ -266,7 +266,7 @@ class Task {
   template <class U = T>
     requires std::is_void_v<U>
   static Task CompletedTask() {
-    auto state = std::make_shared<Detail::TaskState<void>>();
+    auto state = std::make_shared<detail::TaskState<void>>();
     Continuations none;
     state->Complete(none);
     return Task(std::move(state));
@@ -274,16 +274,16 @@ class Task {
 
  private:
   template <class>
-  friend class Detail::TaskPromiseBase;
+  friend class detail::TaskPromiseBase;
   template <class>
   friend class TaskCompletionSource;
-  explicit Task(std::shared_ptr<Detail::TaskState<T>> state) : state_(std::move(state)) {}
+  explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
 
-  std::shared_ptr<Detail::TaskState<T>> state_;
+  std::shared_ptr<detail::TaskState<T>> state_;
 };
 
 template <class T>
-Task<T> Detail::TaskPromiseBase<T>::get_return_object() {
+Task<T> detail::TaskPromiseBase<T>::get_return_object() {
   return Task<T>(state_);
 }
 
@@ -292,7 +292,7 @@ Task<T> Detail::TaskPromiseBase<T>::get_return_object() {
 template <class T = void>
 class TaskCompletionSource {
  public:
-  TaskCompletionSource() : state_(std::make_shared<Detail::TaskState<T>>()) {}
+  TaskCompletionSource() : state_(std::make_shared<detail::TaskState<T>>()) {}
   TaskCompletionSource(TaskCompletionSource&&) noexcept = default;
   TaskCompletionSource& operator=(TaskCompletionSource&&) = delete;
   ~TaskCompletionSource() {
@@ -322,11 +322,11 @@ class TaskCompletionSource {
     if (!state_) return false;
     Continuations taken;
     if (!state_->CompleteWith(store, taken)) return false;
-    Detail::DeliverFromCompletion(std::move(taken));  // outside every lock
+    detail::DeliverFromCompletion(std::move(taken));  // outside every lock
     return true;
   }
 
-  std::shared_ptr<Detail::TaskState<T>> state_;
+  std::shared_ptr<detail::TaskState<T>> state_;
 };
 
 }  // namespace Vornek::Framework::Async

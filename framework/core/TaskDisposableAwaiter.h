@@ -39,7 +39,7 @@ class TaskDisposableAwaiter final : public IDisposableAwaiter<T>,
   void OnAwaiterCompleted() { _core.Completed(); }
 
   Task<T> _awaiter;
-  Detail::DisposableAwaiterCore _core;
+  detail::DisposableAwaiterCore _core;
 };
 
 }  // namespace Vornek::Framework::Async

@@ -13,7 +13,7 @@ namespace {
 std::string ValueText(const Json::JsonValue& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
-  if (value.is_number_float()) return Json::Detail::NumberToString(value.get<double>());
+  if (value.is_number_float()) return Json::detail::NumberToString(value.get<double>());
   if (value.is_null()) throw ArgumentNullException("value");
   if (value.is_number()) return value.dump();
   return Json::Dump(value);

@@ -39,7 +39,7 @@ void JsonReader::FailConvert(const JsonValue& node, std::string_view typeName) c
   Fail("Error converting value " + Describe(node) + " to type '" + std::string(typeName) + "'.");
 }
 
-namespace Detail {
+namespace detail {
 
 JsonValue::const_iterator FindKey(const JsonValue& object, const std::string& key) {
   auto it = object.find(key);
@@ -70,7 +70,7 @@ JsonValue WriteDouble(double value) {
   return value;
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 void JsonAdapter<bool>::Read(const JsonValue& node, bool& target, JsonReader& reader) {
   switch (node.type()) {
@@ -79,7 +79,7 @@ void JsonAdapter<bool>::Read(const JsonValue& node, bool& target, JsonReader& re
     case JsonValue::value_t::number_unsigned:
     case JsonValue::value_t::number_float: target = node.get<double>() != 0; return;
     case JsonValue::value_t::string:
-      if (auto v = Detail::BoolFromString(node.get_ref<const std::string&>())) {
+      if (auto v = detail::BoolFromString(node.get_ref<const std::string&>())) {
         target = *v;
         return;
       }
@@ -90,7 +90,7 @@ void JsonAdapter<bool>::Read(const JsonValue& node, bool& target, JsonReader& re
 }
 
 void JsonAdapter<float>::Read(const JsonValue& node, float& target, JsonReader& reader) {
-  double d = Detail::ReadDouble(node, reader, "float");
+  double d = detail::ReadDouble(node, reader, "float");
   // Out of float's range the conversion would be undefined.
   if (std::isfinite(d) && std::fabs(d) > static_cast<double>(FLT_MAX)) reader.FailConvert(node, "float");
   target = static_cast<float>(d);
@@ -102,7 +102,7 @@ void JsonAdapter<std::string>::Read(const JsonValue& node, std::string& target, 
     case JsonValue::value_t::null: target.clear(); return;
     case JsonValue::value_t::number_integer: target = std::to_string(node.get<int64_t>()); return;
     case JsonValue::value_t::number_unsigned: target = std::to_string(node.get<uint64_t>()); return;
-    case JsonValue::value_t::number_float: target = Detail::NumberToString(node.get<double>()); return;
+    case JsonValue::value_t::number_float: target = detail::NumberToString(node.get<double>()); return;
     case JsonValue::value_t::boolean: target = node.get<bool>() ? "True" : "False"; return;
     default: reader.FailConvert(node, "string");
   }

@@ -108,7 +108,7 @@ class JsonReader {
   std::string _path;
 };
 
-namespace Detail {
+namespace detail {
 
 // Exact key first, then the first key equal but for ASCII case.
 JsonValue::const_iterator FindKey(const JsonValue& object, const std::string& key);
@@ -224,7 +224,7 @@ struct DictionaryAdapter {
   }
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 // ---- built-in adapters ----------------------------------------------------------
 
@@ -244,21 +244,21 @@ struct JsonAdapter<T> {
       return static_cast<uint64_t>(value);
   }
   static void Read(const JsonValue& node, T& target, JsonReader& reader) {
-    target = Detail::ReadInteger<T>(node, reader);
+    target = detail::ReadInteger<T>(node, reader);
   }
 };
 
 template <>
 struct JsonAdapter<double> {
-  static JsonValue Write(double value, JsonWriter&) { return Detail::WriteDouble(value); }
+  static JsonValue Write(double value, JsonWriter&) { return detail::WriteDouble(value); }
   static void Read(const JsonValue& node, double& target, JsonReader& reader) {
-    target = Detail::ReadDouble(node, reader, "double");
+    target = detail::ReadDouble(node, reader, "double");
   }
 };
 
 template <>
 struct JsonAdapter<float> {
-  static JsonValue Write(float value, JsonWriter&) { return Detail::WriteDouble(WidenFloat(value)); }
+  static JsonValue Write(float value, JsonWriter&) { return detail::WriteDouble(WidenFloat(value)); }
   static void Read(const JsonValue& node, float& target, JsonReader& reader);
 };
 
@@ -301,11 +301,11 @@ struct JsonAdapter<E> {
             return;
           }
       }
-      if (!Detail::SignedFromString(text)) reader.Fail("Requested value '" + text + "' was not found.");
+      if (!detail::SignedFromString(text)) reader.Fail("Requested value '" + text + "' was not found.");
     }
     if (node.is_boolean() || node.is_null() || node.is_structured()) reader.FailConvert(node, "enumeration");
     // Numbers the enumeration does not name are kept, as the original serializer did.
-    target = static_cast<E>(Detail::ReadInteger<U>(node, reader));
+    target = static_cast<E>(detail::ReadInteger<U>(node, reader));
   }
 };
 
@@ -367,7 +367,7 @@ struct JsonAdapter<std::shared_ptr<T>> {
 };
 
 template <class K, class V, class C, class A>
-struct JsonAdapter<std::map<K, V, C, A>> : Detail::DictionaryAdapter<std::map<K, V, C, A>> {};
+struct JsonAdapter<std::map<K, V, C, A>> : detail::DictionaryAdapter<std::map<K, V, C, A>> {};
 
 template <JsonRecord T>
 struct JsonAdapter<T> {
@@ -395,7 +395,7 @@ struct JsonAdapter<T> {
  private:
   template <class M, class C>
   static void ReadField(const JsonValue& node, T& target, const std::string& key, M C::*member, JsonReader& reader) {
-    auto it = Detail::FindKey(node, key);
+    auto it = detail::FindKey(node, key);
     if (it != node.end()) reader.ReadMember(*it, target.*member, key);
   }
 };
@@ -403,7 +403,7 @@ struct JsonAdapter<T> {
 // Enumeration keys by name (numbers for unnamed values).
 template <class K>
   requires std::is_enum_v<K>
-struct Detail::KeyText<K> {
+struct detail::KeyText<K> {
   static std::string ToText(K key) {
     if (const char* name = JsonAdapter<K>::NameOf(key)) return name;
     return std::to_string(static_cast<std::underlying_type_t<K>>(key));

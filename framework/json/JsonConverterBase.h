@@ -12,7 +12,7 @@
 
 namespace Vornek::Framework::Json {
 
-namespace Detail {
+namespace detail {
 void LogConverterError(std::string_view message);
 }
 
@@ -24,7 +24,7 @@ class JsonConverterBase : public IJsonConverter {
   void WriteJson(JsonValue& out, const T* value, JsonWriter& writer) const {
     if (value == nullptr) {
       out = nullptr;
-      Detail::LogConverterError(LogMsg("Value was null. Called WriteNull"));
+      detail::LogConverterError(LogMsg("Value was null. Called WriteNull"));
       return;
     }
     WriteJsonValue(*value, out, writer);

@@ -20,7 +20,7 @@ class JsonConverterDictionaryBase : public JsonConverterBase<::Rx::OrderedDictio
   void ReadJson(const JsonValue& in, Dictionary& target, JsonReader& reader) const override {
     if (!in.is_object()) {
       // A null, too, leaves an empty dictionary rather than none.
-      Detail::LogConverterError(this->LogMsg("reader.TokenType != JsonToken.StartObject! returning default"));
+      detail::LogConverterError(this->LogMsg("reader.TokenType != JsonToken.StartObject! returning default"));
       return;
     }
     for (auto it = in.begin(); it != in.end(); ++it) {
@@ -49,12 +49,12 @@ class JsonConverterDictionaryBase : public JsonConverterBase<::Rx::OrderedDictio
   virtual std::string KeyToString(const TKey& key) const = 0;
 };
 
-namespace Detail {
+namespace detail {
 // std::invalid_argument ("Input string was not in a correct format.") or
 // std::out_of_range, as the platform's number parsing fails.
 int32_t ParseInt32Key(const std::string& text);
 uint64_t ParseUInt64Key(const std::string& text);
-}  // namespace Detail
+}  // namespace detail
 
 template <class T>
 class JsonConverterDictionaryIntKey : public JsonConverterDictionaryBase<int32_t, T> {
@@ -62,7 +62,7 @@ class JsonConverterDictionaryIntKey : public JsonConverterDictionaryBase<int32_t
   JsonConverterDictionaryIntKey() : JsonConverterDictionaryBase<int32_t, T>("JsonConverterDictionaryIntKey") {}
 
  protected:
-  int32_t KeyFromString(const std::string& text) const override { return Detail::ParseInt32Key(text); }
+  int32_t KeyFromString(const std::string& text) const override { return detail::ParseInt32Key(text); }
   std::string KeyToString(const int32_t& key) const override { return std::to_string(key); }
 };
 
@@ -72,7 +72,7 @@ class JsonConverterDictionaryUlongKey : public JsonConverterDictionaryBase<uint6
   JsonConverterDictionaryUlongKey() : JsonConverterDictionaryBase<uint64_t, T>("JsonConverterDictionaryUlongKey") {}
 
  protected:
-  uint64_t KeyFromString(const std::string& text) const override { return Detail::ParseUInt64Key(text); }
+  uint64_t KeyFromString(const std::string& text) const override { return detail::ParseUInt64Key(text); }
   std::string KeyToString(const uint64_t& key) const override { return std::to_string(key); }
 };
 

@@ -11,7 +11,7 @@
 
 namespace Vornek::Framework::Json {
 
-namespace Detail {
+namespace detail {
 
 void LogConverterError(std::string_view message) { ::Debug::LogError(message); }
 void LogSerializeException(const std::exception& ex) { ::Debug::LogException(ex); }
@@ -45,7 +45,7 @@ Engine::Vector3 ReadXyz(const JsonValue& in, JsonReader& reader) {
 
 JsonValue WriteXyz(float x, float y, float z, bool cutToThreeDecimals) {
   auto component = [&](float v) {
-    return Detail::WriteDouble(WidenFloat(cutToThreeDecimals ? JsonSerializerExtensions::Round(v) : v));
+    return detail::WriteDouble(WidenFloat(cutToThreeDecimals ? JsonSerializerExtensions::Round(v) : v));
   };
   JsonValue out = JsonValue::object();
   out["x"] = component(x);
@@ -54,26 +54,26 @@ JsonValue WriteXyz(float x, float y, float z, bool cutToThreeDecimals) {
   return out;
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 void JsonConverterVector3::ReadJson(const JsonValue& in, Engine::Vector3& existingValue, JsonReader& reader) const {
-  existingValue = Detail::ReadXyz(in, reader);
+  existingValue = detail::ReadXyz(in, reader);
 }
 
 void JsonConverterVector3::WriteJsonValue(const Engine::Vector3& value, JsonValue& out, JsonWriter&) const {
-  out = Detail::WriteXyz(value.x, value.y, value.z, true);
+  out = detail::WriteXyz(value.x, value.y, value.z, true);
 }
 
 void JsonConverterQuaternion::ReadJson(const JsonValue& in, Engine::Quaternion& existingValue,
                                        JsonReader& reader) const {
   constexpr double DEG_TO_RAD = 0.017453292;
-  const Engine::Vector3 angles = Detail::ReadXyz(in, reader);
+  const Engine::Vector3 angles = detail::ReadXyz(in, reader);
   existingValue = Engine::Quaternion::EulerRadians(angles.x * DEG_TO_RAD, angles.y * DEG_TO_RAD, angles.z * DEG_TO_RAD);
 }
 
 void JsonConverterQuaternion::WriteJsonValue(const Engine::Quaternion& value, JsonValue& out, JsonWriter&) const {
   const Engine::Vector3 angles = value.EulerAngles();
-  out = Detail::WriteXyz(angles.x, angles.y, angles.z, true);
+  out = detail::WriteXyz(angles.x, angles.y, angles.z, true);
 }
 
 const SerializerSettings& JsonSerializerExtensions::Settings() {

@@ -49,7 +49,7 @@ struct JsonAdapter<::Rx::ReactiveProperty<T>> {
   }
 };
 
-namespace Detail {
+namespace detail {
 template <class K, class V, class H, class E>
 struct MapOps<::Rx::OrderedDictionary<K, V, H, E>> {
   using Key = K;
@@ -57,10 +57,10 @@ struct MapOps<::Rx::OrderedDictionary<K, V, H, E>> {
   static void Clear(::Rx::OrderedDictionary<K, V, H, E>& m) { m.Clear(); }
   static void Set(::Rx::OrderedDictionary<K, V, H, E>& m, K key, V value) { m.Set(key, std::move(value)); }
 };
-}  // namespace Detail
+}  // namespace detail
 
 template <class K, class V, class H, class E>
-struct JsonAdapter<::Rx::OrderedDictionary<K, V, H, E>> : Detail::DictionaryAdapter<::Rx::OrderedDictionary<K, V, H, E>> {};
+struct JsonAdapter<::Rx::OrderedDictionary<K, V, H, E>> : detail::DictionaryAdapter<::Rx::OrderedDictionary<K, V, H, E>> {};
 
 template <class K, class V>
 struct JsonAdapter<SerializableDictionary<K, V>> {
@@ -72,18 +72,18 @@ struct JsonAdapter<SerializableDictionary<K, V>> {
   }
 };
 
-namespace Detail {
+namespace detail {
 // The components of an {"x","y","z"} object: "x" or "X" (these two forms only), ...;
 // a null component counts as 0. JsonConverterVector3 writes them cut to three decimals.
 Engine::Vector3 ReadXyz(const JsonValue& in, JsonReader& reader);
 JsonValue WriteXyz(float x, float y, float z, bool cutToThreeDecimals);
-}  // namespace Detail
+}  // namespace detail
 
 template <>
 struct JsonAdapter<Engine::Vector3> {
-  static JsonValue Write(const Engine::Vector3& v, JsonWriter&) { return Detail::WriteXyz(v.x, v.y, v.z, false); }
+  static JsonValue Write(const Engine::Vector3& v, JsonWriter&) { return detail::WriteXyz(v.x, v.y, v.z, false); }
   static void Read(const JsonValue& node, Engine::Vector3& target, JsonReader& reader) {
-    target = Detail::ReadXyz(node, reader);
+    target = detail::ReadXyz(node, reader);
   }
 };
 
@@ -92,10 +92,10 @@ template <>
 struct JsonAdapter<Engine::Quaternion> {
   static JsonValue Write(const Engine::Quaternion& q, JsonWriter&) {
     const Engine::Vector3 angles = q.EulerAngles();
-    return Detail::WriteXyz(angles.x, angles.y, angles.z, false);
+    return detail::WriteXyz(angles.x, angles.y, angles.z, false);
   }
   static void Read(const JsonValue& node, Engine::Quaternion& target, JsonReader& reader) {
-    target = Engine::Quaternion::Euler(Detail::ReadXyz(node, reader));
+    target = Engine::Quaternion::Euler(detail::ReadXyz(node, reader));
   }
 };
 

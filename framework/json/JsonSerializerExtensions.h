@@ -14,7 +14,7 @@
 
 namespace Vornek::Framework::Json {
 
-namespace Detail {
+namespace detail {
 void LogSerializeException(const std::exception& ex);
 }
 
@@ -28,7 +28,7 @@ class JsonSerializerExtensions {
     try {
       return Dump(ToJsonValue(obj, Settings()));
     } catch (const std::exception& ex) {
-      Detail::LogSerializeException(ex);
+      detail::LogSerializeException(ex);
       return std::string();
     }
   }

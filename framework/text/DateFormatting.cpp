@@ -5,7 +5,7 @@
 #include "framework/text/Formatter.h"
 #include "framework/text/FormattingDetail.h"
 
-namespace Vornek::Framework::Text::Detail {
+namespace Vornek::Framework::Text::detail {
 namespace {
 
 const char* const MONTHS[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -153,4 +153,4 @@ std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
   return out;
 }
 
-}  // namespace Vornek::Framework::Text::Detail
+}  // namespace Vornek::Framework::Text::detail

@@ -19,7 +19,7 @@ Overload(F...) -> Overload<F...>;
 }  // namespace
 
 std::string Formatter::ToString(const FormatArg& value, std::string_view format) {
-  using namespace Detail;
+  using namespace detail;
   return std::visit(
       Overload{
           [&](int64_t v) {

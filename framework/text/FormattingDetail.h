@@ -6,7 +6,7 @@
 
 #include "framework/text/DateTime.h"
 
-namespace Vornek::Framework::Text::Detail {
+namespace Vornek::Framework::Text::detail {
 
 // A number as decimal digits: value = 0.<digits> * 10^intDigits, sign apart.
 // No leading or trailing zeros in `digits`; zero has no digits.
@@ -29,4 +29,4 @@ std::string FormatNumber(const Digits& number, std::string_view format, unsigned
 std::string FormatDateTime(DateTime time, std::string_view format);
 std::string FormatTimeSpan(TimeSpan span, std::string_view format);
 
-}  // namespace Vornek::Framework::Text::Detail
+}  // namespace Vornek::Framework::Text::detail

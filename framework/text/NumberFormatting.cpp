@@ -9,7 +9,7 @@
 #include "framework/text/Formatter.h"
 #include "framework/text/FormattingDetail.h"
 
-namespace Vornek::Framework::Text::Detail {
+namespace Vornek::Framework::Text::detail {
 namespace {
 
 void Normalize(Digits& d) {
@@ -397,4 +397,4 @@ std::string FormatNumber(const Digits& number, std::string_view format, unsigned
   }
 }
 
-}  // namespace Vornek::Framework::Text::Detail
+}  // namespace Vornek::Framework::Text::detail
