@@ -7,7 +7,7 @@ export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS ?= suppressions=$(CURDIR)/tools/lsan.supp
 
-.PHONY: deps test build-test run build-run bench fuzz clean
+.PHONY: deps test build-test tsan run build-run bench fuzz clean
 
 deps:
 	@tools/install-deps.sh
@@ -18,6 +18,12 @@ build-test: deps
 
 test: build-test
 	ctest --preset test -j $(JOBS)
+
+# Every test under ThreadSanitizer (tools/tsan.supp; not part of `make test`).
+tsan: deps
+	cmake --preset tsan >/dev/null
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 build-run: deps
 	cmake --preset release >/dev/null
