@@ -13,12 +13,13 @@ std::shared_ptr<DeletedAccountScreenEntity> DeletedAccountScreenEntity::Create(C
 void DeletedAccountScreenEntity::ShowScreen(std::function<void()> callback) {
   if (auto* old = _view.Get()) Engine::Destroy(&old->gameObject());
   // The view runs this once (a second click in the same frame, before the view goes, does not).
-  _view = OpenScreen<DeletedAccountScreenView>(_ctx.viewAsset, _ctx.uiRoot, [&callback](DeletedAccountScreenView& view) {
-    return DeletedAccountScreenView::Ctx{[callback = std::move(callback), object = view.gameObject().Handle()] {
-      if (callback) callback();
-      Engine::Destroy(object);
-    }};
-  });
+  _view =
+      OpenScreen<DeletedAccountScreenView>(_ctx.viewAsset, _ctx.uiRoot, [&callback](DeletedAccountScreenView& view) {
+        return DeletedAccountScreenView::Ctx{[callback = std::move(callback), object = view.gameObject().Handle()] {
+          if (callback) callback();
+          Engine::Destroy(object);
+        }};
+      });
 }
 
 }  // namespace Vornek::Framework

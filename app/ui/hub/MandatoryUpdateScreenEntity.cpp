@@ -11,7 +11,7 @@ std::shared_ptr<MandatoryUpdateScreenEntity> MandatoryUpdateScreenEntity::Create
   entity->openUpdateLink = entity->AddUnsafe(std::make_shared<::Rx::ReactiveCommand<>>());
   entity->AddUnsafe(entity->openUpdateLink->Subscribe([raw = entity.get()](const ::Rx::Unit&) { raw->OpenUpdateLink(); }));
   entity->_view = entity->OpenScreen<MandatoryUpdateScreenView>(entity->_ctx.viewAsset, entity->_ctx.uiRoot,
-                                                                 MandatoryUpdateScreenView::Ctx{entity->openUpdateLink});
+                                                                MandatoryUpdateScreenView::Ctx{entity->openUpdateLink});
   return entity;
 }
 

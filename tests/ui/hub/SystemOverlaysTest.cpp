@@ -33,7 +33,8 @@ using RetryEvent = FRx::ReactiveEvent<std::function<void()>>;
 
 TEST_F(SystemOverlaysTest, NoInternetScreensStackAndEachCloseRunsItsOwnRetryOnce) {
   auto show = std::make_shared<RetryEvent>();
-  auto entity = NoInternetConnectionScreenEntity::Create({_templates.noInternetConnectionScreenView, UiRootHandle(), show});
+  auto entity =
+      NoInternetConnectionScreenEntity::Create({_templates.noInternetConnectionScreenView, UiRootHandle(), show});
   int runs[3] = {0, 0, 0};
   for (int& count : runs) show->Notify([&count] { ++count; });
   Step();
@@ -93,7 +94,8 @@ TEST_F(SystemOverlaysTest, GameNotConnectedTryAgainRunsOnlyThatScreensRetry) {
 TEST_F(SystemOverlaysTest, PushRequestScreensAnswerTheirOwnCallbacks) {
   using PushEvent = FRx::ReactiveEvent<std::function<void(bool)>>;
   auto show = std::make_shared<PushEvent>();
-  auto entity = NotificationsRequestScreenEntity::Create({_templates.notificationsRequestScreenView, UiRootHandle(), show});
+  auto entity =
+      NotificationsRequestScreenEntity::Create({_templates.notificationsRequestScreenView, UiRootHandle(), show});
   std::vector<std::pair<int, bool>> answers;
   show->Notify([&](bool allowed) { answers.emplace_back(1, allowed); });
   show->Notify([&](bool allowed) { answers.emplace_back(2, allowed); });
