@@ -2,7 +2,7 @@
 
 #include "framework/core/Debug.h"
 
-namespace Vornek::Framework::Localization::Detail {
+namespace Vornek::Framework::Localization::detail {
 
 void WriteLabel(Engine::UI::Text* label, std::string_view term, const std::string& translation,
                 const std::function<std::string()>& select) {
@@ -20,4 +20,4 @@ void WriteLabel(Engine::UI::Text* label, std::string_view term, const std::strin
   }
 }
 
-}  // namespace Vornek::Framework::Localization::Detail
+}  // namespace Vornek::Framework::Localization::detail

@@ -19,11 +19,11 @@
 
 namespace Vornek::Framework::Localization {
 
-namespace Detail {
+namespace detail {
 // Sets the label (when it still exists) to selector(translation, data) or the translation.
 void WriteLabel(Engine::UI::Text* label, std::string_view term, const std::string& translation,
                 const std::function<std::string()>& select);
-}  // namespace Detail
+}  // namespace detail
 
 template <class TData>
 class LocalizedText final : public ::Rx::IDisposable {
@@ -44,7 +44,7 @@ class LocalizedText final : public ::Rx::IDisposable {
     const std::string translation = TranslateForDisplay(_term);
     std::function<std::string()> select;
     if (_selector) select = [&] { return _selector(translation, _data); };
-    Detail::WriteLabel(_textComponent.Get(), _term, translation, select);
+    detail::WriteLabel(_textComponent.Get(), _term, translation, select);
   }
 
   Engine::ComponentHandle<Engine::UI::Text> _textComponent;

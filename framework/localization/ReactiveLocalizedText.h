@@ -52,7 +52,7 @@ class ReactiveLocalizedText final : public ::Rx::IDisposable {
   void Rebuild(const TData& value) {
     std::function<std::string()> select;
     if (_selector) select = [&] { return _selector(_localizedString, value); };
-    Detail::WriteLabel(_textComponent.Get(), _term, _localizedString, select);
+    detail::WriteLabel(_textComponent.Get(), _term, _localizedString, select);
   }
 
   Engine::ComponentHandle<Engine::UI::Text> _textComponent;
