@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "ScreenFixture.h"
 #include "app/profile/configuration/MandatoryUpdateEntity.h"
 #include "app/ui/hub/HubTemplates.h"
 #include "engine/Application.h"
-#include "engine/Runtime.h"
-#include "engine/ui/Canvas.h"
 
 using namespace Vornek::Quintar;
 namespace FRx = Vornek::Framework::Rx;
@@ -48,23 +47,27 @@ TEST(VersionGate, AnUpdateIsRequiredOnlyBelowTheMinimum) {
     EXPECT_EQ(MandatoryUpdateCheckerPm::IsUpdateRequired(c.app, c.minimum), c.required) << c.app << " vs " << c.minimum;
 }
 
-class MandatoryUpdateTest : public ::testing::Test {
+class MandatoryUpdateTest : public ScreenFixture {
  protected:
   using Configuration = ::Rx::ReactiveProperty<Data::CommonConfigurationPtr>;
 
-  MandatoryUpdateTest() {
-    _uiRoot = Engine::GameObject::Create("UndestructableUiRoot").Get();
-    _uiRoot->AddComponent<Engine::UI::Canvas>();
+  void ConfigureRuntime(Engine::RuntimeOptions& options) override {
+    options.platform = "android";
+    options.version = "1.4.0";
+  }
+  void SetUp() override {
+    ScreenFixture::SetUp();
     onVersionOutdated->Subscribe([this] { ++outdated; });
   }
-  ~MandatoryUpdateTest() override {
+  void TearDown() override {
     if (gate) gate->Dispose();
     request->Dispose();
     onVersionOutdated->Dispose();
+    ScreenFixture::TearDown();
   }
 
   void CreateGate() {
-    gate = MandatoryUpdateEntity::Create({templates.mandatoryUpdateScreenView, _uiRoot, configuration, request,
+    gate = MandatoryUpdateEntity::Create({templates.mandatoryUpdateScreenView, UiRootHandle(), configuration, request,
                                           continuousAllowed, onVersionOutdated, "https://play.example/app",
                                           "https://apps.example/app"});
   }
@@ -86,20 +89,13 @@ class MandatoryUpdateTest : public ::testing::Test {
     EXPECT_EQ(answers, 1) << "the start-up check must always answer";
     return required;
   }
-  size_t OpenScreens() const { return _uiRoot->GetComponentsInChildren<UI::MandatoryUpdateScreenView>(true).size(); }
+  size_t OpenScreens() { return Views<UI::MandatoryUpdateScreenView>().size(); }
 
-  Engine::Runtime runtime{[] {
-    Engine::RuntimeOptions options;
-    options.platform = "android";
-    options.version = "1.4.0";
-    return options;
-  }()};
   ScreenViewsContent templates = [] {
     ScreenViewsContent views;
     UI::HubTemplates::AddTo(views);
     return views;
   }();
-  Engine::GameObject* _uiRoot = nullptr;
   std::shared_ptr<Configuration> configuration = std::make_shared<Configuration>();
   std::shared_ptr<FRx::ReactiveEvent<std::function<void(bool)>>> request =
       std::make_shared<FRx::ReactiveEvent<std::function<void(bool)>>>();
@@ -112,12 +108,12 @@ class MandatoryUpdateTest : public ::testing::Test {
 TEST_F(MandatoryUpdateTest, BelowTheSoftMinimumOnlyTheStartUpCheckRequiresAnUpdate) {
   CreateGate();
   configuration->SetValue(Config("1.5", "1.0"));
-  runtime.StepFrame(0.02);
+  Step(1, 0.02);
   EXPECT_EQ(outdated, 0) << "no check before the initializing state asks";
 
   EXPECT_TRUE(RequestCheck());
   EXPECT_EQ(outdated, 1);
-  runtime.StepFrame(0.02);
+  Step(1, 0.02);
   EXPECT_EQ(OpenScreens(), 1u);
 
   // Later answers are in-app checks against the hard minimum; a new start-up check uses the
@@ -126,7 +122,7 @@ TEST_F(MandatoryUpdateTest, BelowTheSoftMinimumOnlyTheStartUpCheckRequiresAnUpda
   configuration->SetValue(Config("1.5", "1.0"));
   EXPECT_TRUE(RequestCheck());
   configuration->SetValue(Config("1.5", "1.4.1"));
-  runtime.StepFrame(0.02);
+  Step(1, 0.02);
   EXPECT_EQ(OpenScreens(), 1u);
   EXPECT_EQ(outdated, 1);
 }
@@ -140,7 +136,7 @@ TEST_F(MandatoryUpdateTest, InAppChecksUseTheHardMinimumOnly) {
   EXPECT_EQ(outdated, 0);
   configuration->SetValue(Config("1.9", "1.4.1"));  // in-app: hard is below the app's
   EXPECT_EQ(outdated, 1);
-  runtime.StepFrame(0.02);
+  Step(1, 0.02);
   EXPECT_EQ(OpenScreens(), 1u);
 }
 

@@ -14,15 +14,13 @@
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/theme/Theme.h"
-#include "app/ui/theme/UiBuild.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawList.h"
 #include "framework/startup/LoadingScreenView.h"
-#include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 namespace {
 
@@ -37,22 +35,21 @@ Rgba ToRgba(Engine::Color c) {
   return {b(c.r), b(c.g), b(c.b), 255};
 }
 
-class ScreenLookTest : public EngineFixture {
+class ScreenLookTest : public ScreenFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
+    ScreenFixture::SetUp();
     Engine::Render::RendererOptions options;
     options.width = kWidth;
     options.height = kHeight;
     renderer = Engine::Render::Renderer::Create(options);
     theme = Theme::Load(QUINTAR_ASSETS_DIR);
-    uiRoot = &UiBuild::FullScreen("UiRoot", nullptr);
-    uiRoot->AddComponent<Engine::UI::Canvas>();
+    uiRoot = &UiRoot();
     uiRoot->AddComponent<Engine::UI::CanvasScaler>();
   }
   void TearDown() override {
     renderer.reset();
-    EngineFixture::TearDown();
+    ScreenFixture::TearDown();
   }
 
   // Every item on the screen, every button's label on its button.
