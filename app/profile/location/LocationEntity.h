@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/http/AuthenticationData.h"
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::Location {
 
