@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Transform.h"
 
 namespace Engine {
 
@@ -20,6 +22,7 @@ void AudioSource::Play() {
   paused_ = false;
   time_ = 0;
   ++playCount_;
+  Audio::detail::RecordPlay({clip_, Position(), volume_, loop_});
 }
 
 void AudioSource::Stop() {
@@ -35,7 +38,13 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() { paused_ = false; }
 
 void AudioSource::PlayOneShot(std::string clip, float volumeScale) {
+  Audio::detail::RecordPlay({clip, Position(), volume_ * volumeScale, false});
   oneShots_.push_back({std::move(clip), volumeScale});
+}
+
+Vector3 AudioSource::Position() const {
+  const auto* transform = gameObject().GetComponent<Transform>();
+  return transform ? transform->Position() : Vector3{};
 }
 
 void AudioSource::Update() {

@@ -1,12 +1,14 @@
 // Engine::AudioSource: a sound player's state without sound: the clip (an asset key),
 // volume, pitch, loop and mute, and whether it plays. A clip length, when known, makes a
-// non-looping clip stop by itself (audio ignores the time scale). One-shots are recorded.
+// non-looping clip stop by itself (audio ignores the time scale). One-shots are recorded, and
+// every play goes to the runtime's record of plays (engine/audio/Audio.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ui/Geometry.h"
 
 namespace Engine {
 
@@ -44,6 +46,8 @@ class AudioSource : public Component {
   void Update() override;
 
  private:
+  Vector3 Position() const;
+
   std::string clip_;
   double clipLength_ = 0;  // 0: unknown, plays until stopped
   float volume_ = 1;

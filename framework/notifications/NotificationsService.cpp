@@ -31,9 +31,14 @@ Async::Task<NotificationsPermission> NotificationsService::RequestPermissionAsyn
   auto request = std::make_shared<Async::TaskCompletionSource<NotificationsPermission>>();
   auto task = request->GetTask();
   // Falls back to the settings page once the system prompt can no longer be shown.
-  Sdk::OneSignal::Current().RequestPermissionAsync(true, [request](bool granted) {
-    request->TrySetResult(granted ? NotificationsPermission::Allowed : NotificationsPermission::Denied);
-  });
+  try {
+    Sdk::OneSignal::Current().RequestPermissionAsync(true, [request](bool granted) {
+      request->TrySetResult(granted ? NotificationsPermission::Allowed : NotificationsPermission::Denied);
+    });
+  } catch (...) {
+    // The SDK could not ask at all: the task faults instead of throwing into the caller.
+    request->TrySetException(std::current_exception());
+  }
   return task;
 }
 

@@ -30,6 +30,7 @@ class NotificationsService final : public BaseDisposable {
   void SetExternalUserId(const std::string& externalUserId);
   void RevokeExternalUserId();
   // Resumes on the main thread; Allowed when the SDK then reports the permission granted.
+  // Faults when the SDK cannot ask.
   Async::Task<NotificationsPermission> RequestPermissionAsync();
   // Opts in; or opts out and, with isClearShade, clears the shown notifications.
   void EnablePush(bool isEnabled, bool isClearShade);

@@ -1,5 +1,7 @@
 #include "sdk/onesignal/OneSignal.h"
 
+#include <stdexcept>
+
 namespace Sdk {
 
 void OneSignal::Initialize(std::string appId) {
@@ -19,6 +21,11 @@ void OneSignal::Logout() {
 
 void OneSignal::RequestPermissionAsync(bool fallbackToSettings, std::function<void(bool)> done) {
   calls_.Record("RequestPermissionAsync", fallbackToSettings);
+  if (requestError_) {
+    std::string error = std::move(*requestError_);
+    requestError_.reset();
+    throw std::runtime_error(error);
+  }
   // Answers are dropped once this stand-in is gone, so `this` is alive when one runs.
   answers_.Respond("RequestPermissionAsync", [this, done = std::move(done)](const Outcome& outcome) {
     SetPermission(outcome.succeeded && grantOnRequest_);

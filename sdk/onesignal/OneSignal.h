@@ -4,8 +4,9 @@
 // opts the push subscription in or out and clears the shown notifications. A test installs
 // its own (Sdk::Installed<OneSignal>::Scope), sets the device's permission, scripts the
 // permission request (Answers(), "RequestPermissionAsync": a success grants what
-// SetPermissionOnRequest says, true by default; a failure denies), puts notifications on
-// the shade and reads the rest. Main thread only.
+// SetPermissionOnRequest says, true by default; a failure denies; FailNextRequest makes the
+// next request throw, as the SDK does when it cannot ask at all), puts notifications on the
+// shade and reads the rest. Main thread only.
 
 #include <cstddef>
 #include <functional>
@@ -47,6 +48,8 @@ class OneSignal {
   // Raises the permission observers when it changes.
   void SetPermission(bool granted);
   void SetPermissionOnRequest(bool granted) { grantOnRequest_ = granted; }
+  // The next RequestPermissionAsync throws std::runtime_error(error) and never answers.
+  void FailNextRequest(std::string error) { requestError_ = std::move(error); }
   void ShowNotification() { ++shownNotifications_; }
   size_t ShownNotificationCount() const { return shownNotifications_; }
   size_t PermissionObserverCount() const { return permissionObservers_.Count(); }
@@ -62,6 +65,7 @@ class OneSignal {
   std::optional<bool> optedIn_;
   bool permission_ = false;
   bool grantOnRequest_ = true;
+  std::optional<std::string> requestError_;
   size_t shownNotifications_ = 0;
   Engine::CallbackList<bool> permissionObservers_{"push permission observer"};
 };

@@ -33,6 +33,10 @@ enum class RoomState : uint8_t {
 };
 QUINTAR_JSON_ENUM(RoomState, NOT_READY, READY_TO_GAME, GAMING, WAITING_PLAYERS, WIN, LOSE, CLAIMED)
 
+// The player's onboarding step: the tutorial game, registration, the first real game, done.
+enum class TutorialStep : int32_t { TUTORIAL_GAME = 0, REGISTER = 1, REAL_GAME = 2, COMPLETED = 3 };
+QUINTAR_JSON_ENUM(TutorialStep, TUTORIAL_GAME, REGISTER, REAL_GAME, COMPLETED)
+
 enum class AdPlacementType : int32_t { empty = 0, banner = 1, interstitial = 2, rewarded = 3 };
 QUINTAR_JSON_ENUM(AdPlacementType, empty, banner, interstitial, rewarded)
 

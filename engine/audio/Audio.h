@@ -1,0 +1,51 @@
+// Engine::Audio: the listener's master volume and fire-and-forget plays, per runtime. The
+// engine makes no sound; what would be heard is recorded, so a headless run and a test can
+// read it: every play of an audio source (PlayClipAtPoint's included) with the listener
+// volume it met. Main thread only.
+//
+//   Audio::SetListenerVolume(0);                                      // mutes everything, at once
+//   Audio::PlayClipAtPoint("button_click", 0.12, {0, 0, 0});          // gone when the clip ends
+//   for (const auto& play : Audio::RecentPlays()) ...
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Geometry.h"
+
+namespace Engine::Audio {
+
+struct PlayRecord {
+  std::string clip;
+  Vector3 position;  // world position of the playing source
+  float volume = 1;
+  bool loop = false;
+  float listenerVolume = 1;  // 0: muted by the listener
+  friend bool operator==(const PlayRecord&, const PlayRecord&) = default;
+};
+
+// Plays are kept up to this many per runtime, oldest dropped first.
+constexpr size_t kMaxRecentPlays = 256;
+
+// 1 without a runtime.
+float ListenerVolume();
+// Clamped to 0..1; does nothing without a runtime.
+void SetListenerVolume(float volume);
+
+// Plays the clip once at `position` on an object of its own ("One shot audio"), which is
+// destroyed when the clip's length has passed in real time (at the next timer pass when the
+// length is unknown). The handle is for inspection; the object needs no owner.
+GameObjectHandle PlayClipAtPoint(const std::string& clip, double lengthSeconds, Vector3 position,
+                                 float volume = 1);
+
+// This runtime's plays, oldest first.
+std::vector<PlayRecord> RecentPlays();
+void ClearRecentPlays();
+
+namespace detail {
+void RecordPlay(PlayRecord play);
+}  // namespace detail
+
+}  // namespace Engine::Audio
