@@ -12,7 +12,7 @@ namespace Vornek::Quintar::Sounds {
 struct PlaySoundData {
   AudioClip sound;
   bool isOneShot = true;
-  Engine::Vector3 position;
+  Engine::Vector3 position{};
   bool isLoop = false;
   float volume = 1;
 

@@ -63,6 +63,12 @@ TEST_F(NotificationsServiceTest, PermissionIsAllowedOrDeniedNeverNotDetermined) 
   auto denied = AwaitPermission(service, &answer, &onMainThread);
   Step();
   EXPECT_EQ(answer, NotificationsPermission::Denied);
+
+  // An SDK that cannot ask at all faults the task; nothing throws into the caller.
+  push->FailNextRequest("not initialised");
+  auto failed = service->RequestPermissionAsync();
+  ASSERT_TRUE(failed.IsFaulted());
+  EXPECT_THROW(failed.GetResult(), std::runtime_error);
 }
 
 TEST_F(NotificationsServiceTest, EnablePushOptsInOrOutAndClearsTheShadeOnlyWhenAsked) {
