@@ -66,6 +66,9 @@ Async::Task<> FirebaseRemoteConfigService::FetchDataAsync(std::chrono::milliseco
   auto fetchTask = fetch->GetTask();
   Sdk::FirebaseRemoteConfig::Current().FetchAsync(
       cacheExpiration, [fetch](const Sdk::FetchOutcome& outcome) { fetch->TrySetResult(outcome); });
+  // Only the SDK's callback holds the source: one it drops unanswered (a runtime that ends
+  // first) abandons this frame instead of keeping it in a cycle with its own continuation.
+  fetch.reset();
   const Sdk::FetchOutcome outcome = co_await fetchTask;
   if (outcome.faulted) {
     Debug::LogError("FirebaseRemoteConfig: Fetch task encountered an error.");
@@ -81,6 +84,7 @@ Async::Task<> FirebaseRemoteConfigService::FetchDataAsync(std::chrono::milliseco
     else
       activate->TrySetResult();
   });
+  activate.reset();
   co_await activateTask;
 }
 

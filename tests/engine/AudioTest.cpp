@@ -28,7 +28,9 @@ TEST_F(AudioTest, ListenerVolumeIsClampedAndStartsAtFullInEachRuntime) {
   ShutDown();
   EXPECT_EQ(Audio::ListenerVolume(), 1.0f);
   EXPECT_TRUE(Audio::RecentPlays().empty());
-  Runtime next(RuntimeOptions{.persistentDataPath = dataPath()});
+  RuntimeOptions options;
+  options.persistentDataPath = dataPath();
+  Runtime next(options);
   EXPECT_EQ(Audio::ListenerVolume(), 1.0f);
   EXPECT_TRUE(Audio::RecentPlays().empty());
 }

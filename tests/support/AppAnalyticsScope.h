@@ -24,10 +24,12 @@ namespace TestSupport {
 
 class AppAnalyticsScope {
  public:
-  explicit AppAnalyticsScope(const std::string& userId = "p-1") {
+  // With isStartupAnalyticsCollect, the start-up timing steps are sent too.
+  explicit AppAnalyticsScope(const std::string& userId = "p-1", bool isStartupAnalyticsCollect = false) {
     storage->SetUserId(userId);
     facade = Vornek::Quintar::Analytics::QuintarAnalyticsService::Create({
         .appMetadata = {.platform = "android", .version = "1.4.2", .environment = "production"},
+        .isStartupAnalyticsCollect = isStartupAnalyticsCollect,
         .firstSessionProcessed = std::make_shared<::Rx::ReactiveProperty<bool>>(),
         .tryTrackTutorialStep = std::make_shared<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent>(),
         .firebaseInitialized = std::make_shared<::Rx::ReactiveProperty<bool>>(),

@@ -110,6 +110,15 @@ TEST_F(FirebaseRemoteConfigServiceTest, DisposedWhileFetchingItNeverReportsAnyth
   EXPECT_TRUE(retries.empty());
 }
 
+// The SDK's answer is dropped with the runtime: the waiting start goes too (LeakSanitizer).
+TEST_F(FirebaseRemoteConfigServiceTest, ARuntimeEndingBeforeTheAnswerLeavesNothingBehind) {
+  Start();
+  service->Dispose();
+  service.reset();
+  ShutDown();
+  EXPECT_FALSE(initialized->Value());
+}
+
 TEST_F(FirebaseRemoteConfigServiceTest, LookupsGiveTheActiveValueOrTheDefault) {
   Start();
   // Before the values are ready: the ones held from earlier runs, else the default.

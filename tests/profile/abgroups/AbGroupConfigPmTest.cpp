@@ -8,11 +8,10 @@
 #include <string>
 
 #include "app/profile/abgroups/AbGroupConfigPm.h"
-#include "app/profile/storage/LocalKeyValueStorage.h"
 #include "sdk/core/Installed.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
 #include "support/EngineFixture.h"
-#include "support/RecordedAnalytics.h"
+#include "support/AppAnalyticsScope.h"
 
 namespace {
 
@@ -50,9 +49,7 @@ class AbGroupConfigPmTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    store = std::make_shared<LocalKeyValueStorage>();
-    store->SetUserId("p-1");
-    analytics.emplace(store);
+    analytics.emplace();
   }
   void TearDown() override {
     if (pm) pm->Dispose();
@@ -72,8 +69,7 @@ class AbGroupConfigPmTest : public EngineFixture {
   }
 
   Sdk::Installed<Sdk::FirebaseRemoteConfig>::Scope config;
-  std::shared_ptr<LocalKeyValueStorage> store;
-  std::optional<TestSupport::RecordedAnalytics> analytics;
+  std::optional<TestSupport::AppAnalyticsScope> analytics;
   std::shared_ptr<FirebaseRemoteConfigService> remoteConfig;
   std::shared_ptr<::Rx::ReactiveProperty<Data::CommonConfigurationPtr>> commonConfiguration =
       std::make_shared<::Rx::ReactiveProperty<Data::CommonConfigurationPtr>>();

@@ -11,13 +11,12 @@
 
 #include "app/profile/notifications/NotificationsPm.h"
 #include "app/profile/notifications/NotificationsRequestPm.h"
-#include "app/profile/storage/LocalKeyValueStorage.h"
 #include "engine/Preferences.h"
 #include "sdk/core/Installed.h"
 #include "sdk/onesignal/OneSignal.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
-#include "support/RecordedAnalytics.h"
+#include "support/AppAnalyticsScope.h"
 
 namespace {
 
@@ -38,9 +37,7 @@ class NotificationsTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    store = std::make_shared<LocalKeyValueStorage>();
-    store->SetUserId("p-1");
-    analytics.emplace(store);
+    analytics.emplace();
     service = NotificationsService::Create({APP_ID});
     showRequestScreen->Subscribe([this](const std::function<void(bool)>& answer) { screenAnswers.push_back(answer); });
   }
@@ -77,8 +74,7 @@ class NotificationsTest : public EngineFixture {
   }
 
   Sdk::Installed<Sdk::OneSignal>::Scope push;
-  std::shared_ptr<LocalKeyValueStorage> store;
-  std::optional<TestSupport::RecordedAnalytics> analytics;
+  std::optional<TestSupport::AppAnalyticsScope> analytics;
   std::shared_ptr<NotificationsService> service;
 
   std::shared_ptr<::Rx::ReactiveProperty<std::string>> userId = Property<std::string>();

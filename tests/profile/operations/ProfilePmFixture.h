@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "app/profile/operations/ProfilePm.h"
-#include "app/profile/storage/LocalKeyValueStorage.h"
 #include "profile/api/ProfileTestEnv.h"
-#include "support/RecordedAnalytics.h"
+#include "support/AppAnalyticsScope.h"
 
 namespace ProfileOperationsTests {
 
@@ -35,7 +34,6 @@ using OperationEvent = FRx::ReactiveEvent<T, ProfilePm::StateCallback>;
 class ProfilePmFixture : public ::testing::Test {
  protected:
   ProfilePmFixture() {
-    store->SetUserId("p-1");
     showNoInternet->Subscribe([this](const std::function<void()>& retry) { retries.push_back(retry); });
     repositoryInitialized->Subscribe([this] { ++initializedCount; });
     completeTutorialStep->Subscribe([this] { ++tutorialStepsCompleted; });
@@ -86,8 +84,7 @@ class ProfilePmFixture : public ::testing::Test {
   size_t Posts(const std::string& path) const { return env.CountContaining("POST " + path + " ->"); }
 
   ProfileTests::ProfileTestEnv env;
-  std::shared_ptr<LocalKeyValueStorage> store = std::make_shared<LocalKeyValueStorage>();
-  TestSupport::RecordedAnalytics analytics{store};
+  TestSupport::AppAnalyticsScope analytics{"p-1", true};
 
   std::shared_ptr<AuthProperty> authData = std::make_shared<AuthProperty>();
   std::shared_ptr<ProfilePm::RetryEvent> showNoInternet = std::make_shared<ProfilePm::RetryEvent>();
