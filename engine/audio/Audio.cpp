@@ -5,9 +5,9 @@
 
 #include "engine/Frame.h"
 #include "engine/Timers.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/transform/Transform.h"
 #include "engine/ui/RuntimeLocal.h"
-#include "engine/ui/Transform.h"
 
 namespace Engine::Audio {
 

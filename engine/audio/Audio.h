@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Engine::Audio {
 
@@ -37,8 +37,7 @@ void SetListenerVolume(float volume);
 // Plays the clip once at `position` on an object of its own ("One shot audio"), which is
 // destroyed when the clip's length has passed in real time (at the next timer pass when the
 // length is unknown). The handle is for inspection; the object needs no owner.
-GameObjectHandle PlayClipAtPoint(const std::string& clip, double lengthSeconds, Vector3 position,
-                                 float volume = 1);
+GameObjectHandle PlayClipAtPoint(const std::string& clip, double lengthSeconds, Vector3 position, float volume = 1);
 
 // This runtime's plays, oldest first.
 std::vector<PlayRecord> RecentPlays();

@@ -5,7 +5,7 @@
 
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/Transform.h"
+#include "engine/transform/Transform.h"
 
 namespace Engine {
 

@@ -6,8 +6,8 @@
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/AudioSource.h"
-#include "engine/ui/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/transform/Transform.h"
 #include "support/EngineFixture.h"
 
 namespace {

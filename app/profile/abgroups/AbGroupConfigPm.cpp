@@ -56,9 +56,9 @@ void AbGroupConfigPm::Start() {
   _ctx.tournamentAbGroupConfig->SetValue(tournament.group);
   if (_ctx.analytics) _ctx.analytics->RemoteConfigTournamentSegment(tournament.segment);
 
-  auto ads = ChooseGroup(remoteConfig, settings.adsConfigKey, settings.adsConfigDefaultValue,
-                         tables ? &tables->adsGroup : nullptr,
-                         tables ? tables->defaultAdsGroupConfig : AdsGroupConfig{});
+  auto ads =
+      ChooseGroup(remoteConfig, settings.adsConfigKey, settings.adsConfigDefaultValue,
+                  tables ? &tables->adsGroup : nullptr, tables ? tables->defaultAdsGroupConfig : AdsGroupConfig{});
   _ctx.coreAdsAbTestGroup->SetValue(ads.segment);
   _ctx.adsAbGroupConfig->SetValue(ads.group);
   if (_ctx.analytics) _ctx.analytics->RemoteConfigAdsSegment(ads.segment);

@@ -43,8 +43,8 @@ void NotificationsRequestPm::Start() {
         [this](const std::function<void()>& callback) { OnTryShowNotificationsRequiredScreen(callback); }));
 }
 
-Task<NotificationsRequestPm::Permission> NotificationsRequestPm::PromptAsync(std::shared_ptr<NotificationsRequestPm> self,
-                                                                             std::string source) {
+Task<NotificationsRequestPm::Permission> NotificationsRequestPm::PromptAsync(
+    std::shared_ptr<NotificationsRequestPm> self, std::string source) {
   auto request = self->KeepOperation(self->_ctx.notificationsService->RequestPermissionAsync());
   const Permission permission = co_await request;
   const bool disabled = permission != Permission::Allowed;

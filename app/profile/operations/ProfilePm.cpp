@@ -146,8 +146,7 @@ Task<void> ProfilePm::SendCurrentVersionAsync(std::shared_ptr<ProfilePm> self) {
 Task<void> ProfilePm::SendUpdateSessionAsync(std::shared_ptr<ProfilePm> self) {
   auto request = self->KeepOperation(self->_ctx.profileApiClient->UpdateSession());
   std::shared_ptr<UpdateSessionResponseData> answer = co_await request;
-  if (!answer)
-    throw InvalidProfileAnswerException("ProfilePm: the \"profile/update-session\" answer has no session");
+  if (!answer) throw InvalidProfileAnswerException("ProfilePm: the \"profile/update-session\" answer has no session");
   self->_ctx.profileData.sessionNum->SetValue(answer->sessionId);
 }
 

@@ -103,9 +103,11 @@ class ProfilePm : public Framework::BaseDisposable {
   static Framework::Async::Task<bool> TryChangeAvatarAsync(std::shared_ptr<ProfilePm> self, std::string avatarKey);
   // Whether the request succeeds, awaited as this part's kept operation (a failure was
   // logged by the API base).
-  static Framework::Async::Task<bool> SucceedsAsync(std::shared_ptr<ProfilePm> self, Framework::Async::Task<void> request);
+  static Framework::Async::Task<bool> SucceedsAsync(std::shared_ptr<ProfilePm> self,
+                                                    Framework::Async::Task<void> request);
 
-  static Framework::Async::Task<void> OnSignUp(std::shared_ptr<ProfilePm> self, std::string email, StateCallback callback);
+  static Framework::Async::Task<void> OnSignUp(std::shared_ptr<ProfilePm> self, std::string email,
+                                               StateCallback callback);
   static Framework::Async::Task<void> OnSendEmailCode(std::shared_ptr<ProfilePm> self, SendEmailCodeData data,
                                                       StateCallback callback);
   static Framework::Async::Task<void> OnSendResetPasswordEmail(std::shared_ptr<ProfilePm> self, std::string email,

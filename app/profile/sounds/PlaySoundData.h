@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/profile/settings/SoundsContent.h"
-#include "engine/ui/Geometry.h"
+#include "engine/geometry/Geometry.h"
 
 namespace Vornek::Quintar::Sounds {
 

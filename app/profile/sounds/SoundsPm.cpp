@@ -4,7 +4,7 @@
 
 #include "app/profile/storage/PreferencesToKeyValueStorageTransferTool.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/Transform.h"
+#include "engine/transform/Transform.h"
 #include "framework/core/Exceptions.h"
 
 namespace Vornek::Quintar::Sounds {
@@ -45,28 +45,18 @@ Engine::AudioSource* SoundsPm::PooledSource(const std::string& clipName) const {
   return source && !source->IsDestroyed() ? source : nullptr;
 }
 
-Engine::GameObject* SoundsPm::Root() {
-  // Gone with its scene: the pool starts again under a new one.
-  if (!_audioSourcesRoot || _audioSourcesRoot->IsDestroyed()) {
-    _audioSources.Clear();
-    _audioSourcesRoot = Engine::GameObject::Create(AUDIO_SOURCES_ROOT);
-  }
-  return _audioSourcesRoot.Get();
-}
-
 void SoundsPm::PlaySound(const PlaySoundData& data) {
   if (data.isOneShot) {
     Engine::Audio::PlayClipAtPoint(data.sound.name, data.sound.lengthSeconds, data.position);
     return;
   }
-  Engine::GameObject* root = Root();
   if (auto* source = PooledSource(data.sound.name)) {
     if (source->IsPlaying()) return;
     Engine::Transform::Of(source->gameObject()).SetPosition(data.position);
     source->Play();
     return;
   }
-  Engine::GameObject* object = Engine::GameObject::Create("tmp_" + data.sound.name, root).Get();
+  Engine::GameObject* object = Engine::GameObject::Create("tmp_" + data.sound.name, _audioSourcesRoot.Get()).Get();
   if (!object) return;
   Engine::Transform::Of(*object).SetPosition(data.position);
   auto* source = object->AddComponent<Engine::AudioSource>();

@@ -17,7 +17,7 @@
 #include "app/profile/sounds/StopSoundData.h"
 #include "app/profile/storage/IKeyValueStorage.h"
 #include "engine/GameObject.h"
-#include "engine/ui/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
@@ -57,7 +57,6 @@ class SoundsPm : public Framework::BaseDisposable {
   void PlaySound(const PlaySoundData& data);
   void StopSound(const StopSoundData& data);
   void StopAllSounds();
-  Engine::GameObject* Root();
 
   Ctx _ctx;
   // Clip name -> its pooled source.

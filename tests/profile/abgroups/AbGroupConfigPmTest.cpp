@@ -10,8 +10,8 @@
 #include "app/profile/abgroups/AbGroupConfigPm.h"
 #include "sdk/core/Installed.h"
 #include "sdk/firebase/FirebaseRemoteConfig.h"
-#include "support/EngineFixture.h"
 #include "support/AppAnalyticsScope.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ Data::CommonConfigurationPtr Configuration(bool withTables = true, bool withAbBl
     ab->adsGroup->Set("B", Ads(3));
   }
   return std::make_shared<const Data::CommonConfiguration>("main", ::Rx::OrderedDictionary<std::string, std::string>{},
-                                                          3, nullptr, nullptr, withAbBlock ? ab : nullptr);
+                                                           3, nullptr, nullptr, withAbBlock ? ab : nullptr);
 }
 
 class AbGroupConfigPmTest : public EngineFixture {
@@ -73,8 +73,10 @@ class AbGroupConfigPmTest : public EngineFixture {
   std::shared_ptr<FirebaseRemoteConfigService> remoteConfig;
   std::shared_ptr<::Rx::ReactiveProperty<Data::CommonConfigurationPtr>> commonConfiguration =
       std::make_shared<::Rx::ReactiveProperty<Data::CommonConfigurationPtr>>();
-  std::shared_ptr<::Rx::ReactiveProperty<std::string>> tournamentGroup = std::make_shared<::Rx::ReactiveProperty<std::string>>();
-  std::shared_ptr<::Rx::ReactiveProperty<std::string>> adsGroup = std::make_shared<::Rx::ReactiveProperty<std::string>>();
+  std::shared_ptr<::Rx::ReactiveProperty<std::string>> tournamentGroup =
+      std::make_shared<::Rx::ReactiveProperty<std::string>>();
+  std::shared_ptr<::Rx::ReactiveProperty<std::string>> adsGroup =
+      std::make_shared<::Rx::ReactiveProperty<std::string>>();
   std::shared_ptr<::Rx::ReactiveProperty<TournamentGroupConfig>> tournamentConfig =
       std::make_shared<::Rx::ReactiveProperty<TournamentGroupConfig>>();
   std::shared_ptr<::Rx::ReactiveProperty<AdsGroupConfig>> adsConfig =
@@ -92,13 +94,28 @@ TEST_F(AbGroupConfigPmTest, TheRemoteSegmentPicksItsGroupOrTheDefaultOne) {
     AdsGroupConfig ads;
   };
   const Case cases[] = {
-      {"listed segments", Configuration(), {{"core_tournament_ab_group", "B"}, {"core_ads_ab_group", "A"}}, "B", "A",
-       {"t-b"}, Ads(2)},
+      {"listed segments",
+       Configuration(),
+       {{"core_tournament_ab_group", "B"}, {"core_ads_ab_group", "A"}},
+       "B",
+       "A",
+       {"t-b"},
+       Ads(2)},
       {"no remote value: the default segment's group", Configuration(), {}, "A", "A", {"t-a"}, Ads(2)},
-      {"an unlisted segment reports the default segment", Configuration(),
-       {{"core_tournament_ab_group", "Z"}, {"core_ads_ab_group", "B"}}, "A", "B", {"t-default"}, Ads(3)},
-      {"no group tables", Configuration(false), {{"core_tournament_ab_group", "B"}, {"core_ads_ab_group", "B"}}, "A",
-       "A", {"t-default"}, Ads(1)},
+      {"an unlisted segment reports the default segment",
+       Configuration(),
+       {{"core_tournament_ab_group", "Z"}, {"core_ads_ab_group", "B"}},
+       "A",
+       "B",
+       {"t-default"},
+       Ads(3)},
+      {"no group tables",
+       Configuration(false),
+       {{"core_tournament_ab_group", "B"}, {"core_ads_ab_group", "B"}},
+       "A",
+       "A",
+       {"t-default"},
+       Ads(1)},
       {"no A/B block", Configuration(true, false), {{"core_tournament_ab_group", "B"}}, "A", "A", {}, {}},
       {"no configuration", nullptr, {{"core_ads_ab_group", "B"}}, "A", "A", {}, {}},
   };

@@ -47,8 +47,8 @@ TEST_F(HapticsPmTest, EachTypePlaysThePresetOfItsNumberAndTheRestPlayNothing) {
     HapticPreset played;
   };
   const Case cases[] = {
-      {HapticTypes::SELECTION, HapticPreset::Selection},     {HapticTypes::SUCCESS, HapticPreset::Success},
-      {HapticTypes::WARNING, HapticPreset::Warning},         {HapticTypes::FAILURE, HapticPreset::Failure},
+      {HapticTypes::SELECTION, HapticPreset::Selection},      {HapticTypes::SUCCESS, HapticPreset::Success},
+      {HapticTypes::WARNING, HapticPreset::Warning},          {HapticTypes::FAILURE, HapticPreset::Failure},
       {HapticTypes::LIGHT_IMPACT, HapticPreset::LightImpact}, {HapticTypes::MEDIUM_IMPACT, HapticPreset::MediumImpact},
       {HapticTypes::HEAVY_IMPACT, HapticPreset::HeavyImpact}, {HapticTypes::RIGID_IMPACT, HapticPreset::RigidImpact},
       {HapticTypes::SOFT_IMPACT, HapticPreset::SoftImpact},   {HapticTypes::NONE, HapticPreset::None},

@@ -14,9 +14,9 @@
 #include "engine/Preferences.h"
 #include "sdk/core/Installed.h"
 #include "sdk/onesignal/OneSignal.h"
+#include "support/AppAnalyticsScope.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
-#include "support/AppAnalyticsScope.h"
 
 namespace {
 

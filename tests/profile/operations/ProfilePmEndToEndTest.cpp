@@ -9,8 +9,8 @@
 namespace ProfileOperationsTests {
 namespace {
 
-using Backend::FaultKind;
 using Backend::Fault;
+using Backend::FaultKind;
 using TestSupport::BackendCredentials;
 
 class ProfilePmEndToEndTest : public ProfilePmFixture {

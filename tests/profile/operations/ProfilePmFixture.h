@@ -95,9 +95,11 @@ class ProfilePmFixture : public ::testing::Test {
   std::shared_ptr<FRx::ReactiveTrigger> repositoryInitialized = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<::Rx::ReactiveProperty<bool>> repositoryInitializedState = Property(false);
   std::shared_ptr<OperationEvent<std::string>> signUp = std::make_shared<OperationEvent<std::string>>();
-  std::shared_ptr<OperationEvent<SendEmailCodeData>> sendEmailCode = std::make_shared<OperationEvent<SendEmailCodeData>>();
+  std::shared_ptr<OperationEvent<SendEmailCodeData>> sendEmailCode =
+      std::make_shared<OperationEvent<SendEmailCodeData>>();
   std::shared_ptr<OperationEvent<std::string>> forgotPassword = std::make_shared<OperationEvent<std::string>>();
-  std::shared_ptr<OperationEvent<ResetPasswordData>> resetPassword = std::make_shared<OperationEvent<ResetPasswordData>>();
+  std::shared_ptr<OperationEvent<ResetPasswordData>> resetPassword =
+      std::make_shared<OperationEvent<ResetPasswordData>>();
   std::shared_ptr<OperationEvent<Data::ChangePasswordData>> changePassword =
       std::make_shared<OperationEvent<Data::ChangePasswordData>>();
   std::shared_ptr<OperationEvent<std::string>> changeName = std::make_shared<OperationEvent<std::string>>();

@@ -83,14 +83,15 @@ TEST(ProfilePmMapping, OnboardingStagesAndTournamentPasses) {
     const char* status;
     Data::TutorialStep step;
   };
-  for (const Stage& c : {Stage{"created", Data::TutorialStep::TUTORIAL_GAME},
-                         Stage{"committed", Data::TutorialStep::REGISTER},
-                         Stage{"configured", Data::TutorialStep::REAL_GAME}, Stage{"Configured", Data::TutorialStep::COMPLETED},
-                         Stage{"completed", Data::TutorialStep::COMPLETED}, Stage{"", Data::TutorialStep::COMPLETED}})
+  for (const Stage& c :
+       {Stage{"created", Data::TutorialStep::TUTORIAL_GAME}, Stage{"committed", Data::TutorialStep::REGISTER},
+        Stage{"configured", Data::TutorialStep::REAL_GAME}, Stage{"Configured", Data::TutorialStep::COMPLETED},
+        Stage{"completed", Data::TutorialStep::COMPLETED}, Stage{"", Data::TutorialStep::COMPLETED}})
     EXPECT_EQ(ProfilePm::GetTutorialStateByOnboardingStatus(c.status), c.step) << '"' << c.status << '"';
 
   EXPECT_EQ(ProfilePm::ParseTournamentPassResponse(nullptr), nullptr);
-  EXPECT_EQ(ProfilePm::ParseTournamentPassResponse(std::make_shared<TournamentPass>(TournamentPass{"", true})), nullptr);
+  EXPECT_EQ(ProfilePm::ParseTournamentPassResponse(std::make_shared<TournamentPass>(TournamentPass{"", true})),
+            nullptr);
   auto pass = ProfilePm::ParseTournamentPassResponse(std::make_shared<TournamentPass>(TournamentPass{"t-2", false}));
   ASSERT_NE(pass, nullptr);
   EXPECT_EQ(pass->tournamentId, "t-2");

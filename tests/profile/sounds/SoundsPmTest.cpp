@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/audio/Audio.h"
-#include "engine/ui/Transform.h"
+#include "engine/transform/Transform.h"
 #include "support/EngineFixture.h"
 
 namespace {
