@@ -126,7 +126,10 @@ class TakeOperator final : public Operator<T> {
     void OnNext(const T& value) override {
       if (remaining_ == 0) return;
       if (--remaining_ > 0) {
-        downstream_->OnNext(value);
+        // Pinned: the handler may notify the source again and reach the last value,
+        // which lets go of the downstream while this call is still in it.
+        auto downstream = downstream_;
+        downstream->OnNext(value);
         return;
       }
       // Detach before the last delivery: the handler may notify the source again.
