@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "rx/Observable.h"
+#include "rx/detail/SameValue.h"
 
 namespace Rx::detail {
 
@@ -99,7 +100,7 @@ class DistinctUntilChangedObserver final : public ForwardingObserver<T, T> {
  public:
   using ForwardingObserver<T, T>::ForwardingObserver;
   void OnNext(const T& value) override {
-    if (last_ && *last_ == value) return;
+    if (last_ && SameValue(*last_, value)) return;
     last_ = value;
     this->downstream_->OnNext(value);
   }
