@@ -8,6 +8,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/detail/Dispatcher.h"
+#include "engine/detail/WorkerThread.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -31,11 +32,15 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   g_current = this;
   Random::SetCurrent(std::make_shared<Random>(options_.randomSeed));
   detail::Dispatcher::Open();
+  workers_ = std::make_unique<detail::WorkerThread>();
   world_ = std::make_unique<detail::World>(*this);
 }
 
 Runtime::~Runtime() {
   world_->Shutdown();
+  // No job outlives its runtime; what a running one hands back is refused and kept for the
+  // main thread (destroyed when the teardown ends, below).
+  workers_->Stop();
   // Moved out first so that anything its destructor reaches finds no world rather than a dangling one.
   std::unique_ptr<detail::World> world = std::move(world_);
   world.reset();

@@ -24,6 +24,7 @@ struct RuntimeOptions {
 
 namespace detail {
 class World;
+class WorkerThread;
 }
 
 class Runtime {
@@ -53,9 +54,11 @@ class Runtime {
   // Null while the world is being torn down: code reached from its destructor sees no world.
   detail::World* WorldOrNull() { return world_.get(); }
   detail::World& World() { return *world_; }
+  detail::WorkerThread& Workers() { return *workers_; }
 
  private:
   RuntimeOptions options_;
+  std::unique_ptr<detail::WorkerThread> workers_;
   std::unique_ptr<detail::World> world_;
   std::atomic<bool> quit_{false};
 };
