@@ -60,9 +60,11 @@ class Continuation {
 using Continuations = std::vector<Continuation>;
 
 namespace detail {
-// Runs at once on the main thread, else posts to the main thread (a later frame).
+// Runs at once on the main thread, else posts to the main thread (a later frame). A
+// callback's failure is logged (Debug::LogException), never thrown to the deliverer.
 void Deliver(Continuation continuation);
-// Runs each in registration order: at once on the main thread, else in one post.
+// Runs each in registration order: at once on the main thread, else in one post. Every one
+// runs, whatever an earlier one threw; each failure is logged on its own.
 void Deliver(Continuations continuations);
 // Discards without running. Frames are destroyed at the end of the frame on the main
 // thread (never in the middle of a call stack, never on a worker thread).

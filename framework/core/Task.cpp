@@ -51,7 +51,7 @@ void DeliverFromCompletion(Continuations continuations) noexcept {
   try {
     Deliver(std::move(continuations));
   } catch (...) {
-    // A callback continuation failed; nobody called us who could handle it.
+    // Posting failed (out of memory): nobody called us who could handle it.
     Debug::LogException(std::current_exception());
   }
 }
