@@ -21,6 +21,20 @@ namespace {
 
 class TaskTest : public CoreTest::CoreFixture {};
 
+// What co_await inside a Task accepts: named awaitables only (g++ 12 miscompiles
+// temporaries in co_await expressions, so a temporary must not compile).
+template <class A>
+concept AwaitableInTask = requires(detail::TaskPromise<void>& promise, A&& awaitable) {
+  promise.await_transform(std::forward<A>(awaitable));
+};
+static_assert(AwaitableInTask<Task<int>&>);
+static_assert(AwaitableInTask<std::shared_ptr<ActionAwaiter<int>>&>);
+static_assert(AwaitableInTask<NextFrameAwaiter&>);
+static_assert(!AwaitableInTask<Task<int>>);
+static_assert(!AwaitableInTask<Task<int>&&>);
+static_assert(!AwaitableInTask<std::shared_ptr<ActionAwaiter<int>>>);
+static_assert(!AwaitableInTask<NextFrameAwaiter>);
+
 // Counts live instances: a destroyed coroutine frame releases its locals.
 struct Tracker {
   explicit Tracker(int* live) : live_(live) { ++*live_; }
@@ -111,7 +125,8 @@ TEST_F(TaskTest, TaskCompletionSourceFromWorkerResumesOnMainThread) {
 Task<std::vector<uint64_t>> WaitFramesTwice() {
   std::vector<uint64_t> frames{Engine::Time::FrameCount()};
   for (int i = 0; i < 2; ++i) {
-    co_await NextFrameAwaiter();
+    NextFrameAwaiter nextFrame;
+    co_await nextFrame;
     frames.push_back(Engine::Time::FrameCount());
   }
   co_return frames;
