@@ -285,7 +285,7 @@ TEST_F(BaseDisposableTest, OpenScreenOpensNothingWithoutRootViewOrLiveOwner) {
 
 // A screen that asks and waits for an answer only it holds: the frame holds the screen and
 // the answer, the answer holds the frame. Nothing but the owner's disposal can end that.
-Task<int> AskAndWait(std::shared_ptr<Owner> self, int* live) {
+Task<int> AskAndWait(std::shared_ptr<Owner> /*self*/, int* live) {
   Live guard(live);
   auto answer = std::make_shared<ActionAwaiter<int>>();
   auto asked = std::make_shared<Vornek::Framework::Rx::ObservableOperation<int, int>>(1);
@@ -294,7 +294,8 @@ Task<int> AskAndWait(std::shared_ptr<Owner> self, int* live) {
   co_return v;
 }
 
-Task<int> AskAndWaitBeyondDisposal(OutliveOwner, std::shared_ptr<Owner> self, std::shared_ptr<ActionAwaiter<int>> answer) {
+Task<int> AskAndWaitBeyondDisposal(OutliveOwner, std::shared_ptr<Owner> /*self*/,
+                                   std::shared_ptr<ActionAwaiter<int>> answer) {
   int v = co_await answer;
   co_return v;
 }
