@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Preferences.h"
@@ -20,6 +21,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (g_current) throw std::logic_error("an engine runtime already exists");
   if (!options_.clock) options_.clock = std::make_shared<VirtualClock>();
   if (options_.targetFrameRate <= 0) options_.targetFrameRate = 60;
+  if (options_.platform.empty()) options_.platform = Application::MachinePlatform();
   if (options_.persistentDataPath.empty()) {
     std::error_code ec;
     options_.persistentDataPath = std::filesystem::current_path(ec) / "PersistentData";

@@ -18,7 +18,7 @@ struct RuntimeOptions {
   std::shared_ptr<IClock> clock;             // null: a virtual clock
   uint64_t randomSeed = 0;
   int targetFrameRate = 60;
-  std::string platform = "android";
+  std::string platform;  // empty: this machine's own (Application::MachinePlatform(), "linux" here)
   std::string version = "1.0.0";
 };
 
