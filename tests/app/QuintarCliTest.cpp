@@ -55,8 +55,8 @@ class QuintarCli : public ::testing::Test {
 };
 
 TEST_F(QuintarCli, RunsForTheGivenTimeWithTheAssetsBesideIt) {
-  for (const auto& args : {std::vector<std::string>{"--quit-after=0.5", "--data-dir=" + Data()},
-                           std::vector<std::string>{"--quit-after", "0.5", "--data-dir", Data()}}) {
+  for (const auto& args : {std::vector<std::string>{"--headless", "--quit-after=0.5", "--data-dir=" + Data()},
+                           std::vector<std::string>{"--headless", "--quit-after", "0.5", "--data-dir", Data()}}) {
     const Outcome run = Quintar(args);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[INFO] quintar: data folder"), std::string::npos) << run.output;
@@ -80,9 +80,11 @@ TEST_F(QuintarCli, RefusesWhatItCannotUse) {
       {{"--quit-after"}, 2, "--quit-after needs a finite number of seconds"},
       {{"--data-dir="}, 2, "--data-dir needs a folder"},
       {{"--colour=blue"}, 2, "unknown argument --colour=blue"},
-      {{"--data-dir", file, "--quit-after=1"}, 1, "is a file, not a folder"},
-      {{"--data-dir", Data(), "--assets", file, "--quit-after=1"}, 1, "is a file, not a folder"},
-      {{"--data-dir", Data(), "--assets=" + (dir_ / "none").string(), "--quit-after=1"}, 1, "does not exist"},
+      {{"--headless=yes"}, 2, "--headless takes no value"},
+      {{"--headless", "--data-dir", file, "--quit-after=1"}, 1, "is a file, not a folder"},
+      {{"--headless", "--data-dir", Data(), "--assets", file, "--quit-after=1"}, 1, "is a file, not a folder"},
+      {{"--headless", "--data-dir", Data(), "--assets=" + (dir_ / "none").string(), "--quit-after=1"}, 1,
+       "does not exist"},
   };
   for (const auto& c : cases) {
     const Outcome run = Quintar(c.args);
@@ -95,7 +97,7 @@ TEST_F(QuintarCli, AStartUpThatStopsSaysSoAndExits) {
   const fs::path assets = dir_ / "assets";
   fs::copy(QUINTAR_ASSETS_DIR, assets, fs::copy_options::recursive);
   std::ofstream(assets / "settings" / "network_settings.json", std::ios::trunc) << "{ broken";
-  const Outcome run = Quintar({"--data-dir", Data(), "--assets", assets.string()});  // no --quit-after
+  const Outcome run = Quintar({"--headless", "--data-dir", Data(), "--assets", assets.string()});  // no --quit-after
   EXPECT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("network_settings.json: is not valid JSON"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("quintar: start-up stopped: ContentStorage is missed"), std::string::npos) << run.output;
