@@ -44,6 +44,7 @@ void WorkerThread::Stop() {
     stopping_ = true;
     dropped.swap(jobs_);
   }
+  dropped.clear();  // here, on the stopping thread, before waiting for the running job
   wake_.notify_one();
   if (thread_.joinable()) thread_.join();
 }
