@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/detail/World.h"
 #include "engine/detail/WorkerThread.h"
+#include "engine/detail/World.h"
 
 namespace Engine {
 

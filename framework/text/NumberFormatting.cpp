@@ -308,7 +308,8 @@ std::string Custom(const Digits& number, std::string_view format) {
 
   // Integer places from the first '0' to the point always show; so do fraction places up
   // to the last '0' (a negative count: places after the point).
-  const int minInt = shape.firstZero >= 0 && shape.firstZero < shape.decimalPos ? shape.decimalPos - shape.firstZero : 0;
+  const int minInt =
+      shape.firstZero >= 0 && shape.firstZero < shape.decimalPos ? shape.decimalPos - shape.firstZero : 0;
   const int minFrac = shape.afterLastZero > shape.decimalPos ? shape.decimalPos - shape.afterLastZero : 0;
   int digPos = shape.scientific ? shape.decimalPos : std::max(d.intDigits, shape.decimalPos);
   int adjust = shape.scientific ? 0 : d.intDigits - shape.decimalPos;
@@ -473,14 +474,16 @@ std::string FormatNumber(const Digits& number, std::string_view format, unsigned
     }
     case 'E': case 'e':
       return Scientific(number, precision == -2 ? 6 : precision, true, kind, 3);
-    case 'G': case 'g':
-      return General(number, precision == -2 ? 0 : precision, kind == 'G' ? 'E' : 'e');
-    case 'R': case 'r': {
+    case 'G':
+    case 'g': return General(number, precision == -2 ? 0 : precision, kind == 'G' ? 'E' : 'e');
+    case 'R':
+    case 'r': {
       Digits shortest = number;
       shortest.isFloat = false;  // every digit the value needs, float or not
       return General(shortest, 0, kind == 'R' ? 'E' : 'e');
     }
-    case 'C': case 'c': {
+    case 'C':
+    case 'c': {
       // The invariant currency: "¤1,234.57", negative "(¤1,234.57)".
       Digits magnitude = number;
       magnitude.negative = false;

@@ -83,7 +83,8 @@ TEST_F(QuintarCli, RefusesWhatItCannotUse) {
       {{"--headless=yes"}, 2, "--headless takes no value"},
       {{"--headless", "--data-dir", file, "--quit-after=1"}, 1, "is a file, not a folder"},
       {{"--headless", "--data-dir", Data(), "--assets", file, "--quit-after=1"}, 1, "is a file, not a folder"},
-      {{"--headless", "--data-dir", Data(), "--assets=" + (dir_ / "none").string(), "--quit-after=1"}, 1,
+      {{"--headless", "--data-dir", Data(), "--assets=" + (dir_ / "none").string(), "--quit-after=1"},
+       1,
        "does not exist"},
   };
   for (const auto& c : cases) {

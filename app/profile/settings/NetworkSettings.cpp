@@ -7,7 +7,7 @@ namespace Vornek::Quintar {
 
 const NetworkSettings::ApiHosts& NetworkSettings::Hosts() const {
   return Framework::Text::EqualsIgnoreCase(Engine::Application::Platform(), "android") ? androidApiHosts
-                                                                                                : commonApiHosts;
+                                                                                       : commonApiHosts;
 }
 
 }  // namespace Vornek::Quintar

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "framework/json/JsonConverter.h"
@@ -61,8 +61,8 @@ TEST_F(JsonAsyncTest, ShutdownLeavesNoReadingThreadBehind) {
   const size_t before = ThreadCount();
   std::vector<Async::Task<std::vector<AsyncSample::Item>>> reads;
   for (int i = 0; i < 3; ++i)
-    reads.push_back(JsonConverter::DeserializeFromJsonAsync<std::vector<AsyncSample::Item>>(
-        big, JsonSettings::DefaultSettings()));
+    reads.push_back(
+        JsonConverter::DeserializeFromJsonAsync<std::vector<AsyncSample::Item>>(big, JsonSettings::DefaultSettings()));
   ShutDown();
   EXPECT_LE(ThreadCount(), before);
 }

@@ -73,8 +73,8 @@ TEST(FormatterTest, NumericFormatsTable) {
       {1234.5678, "00.00E+0", "12.35E+2"},
       {-9400, "0.#E+0", "-9.4E+3"},
       {0, "0.0E+0", "0.0E+0"},
-      {5, "0E", "5E"},               // no zero after it: a literal
-      {5, "0E+0 E+0", "5E+0 E+0"},   // only the first marker is the exponent
+      {5, "0E", "5E"},              // no zero after it: a literal
+      {5, "0E+0 E+0", "5E+0 E+0"},  // only the first marker is the exponent
       // Per mille scales by 1000, as % does by 100.
       {0.0035, "0.0\u2030", "3.5\u2030"},
       {0.25, "#0\u2030", "250\u2030"},

@@ -172,7 +172,8 @@ TEST(SettingsAssets, UnreadableFilesAreReportedWithTheirPath) {
   auto broken = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
   EXPECT_NE(broken.find("remote_config_settings.json: is not valid JSON"), std::string::npos) << broken;
   // Nested tens of thousands deep: an error from the bounded reader, not a stack overflow.
-  std::ofstream(dir / SettingsAssets::REMOTE_CONFIG_SETTINGS_FILE) << std::string(50000, '[') << std::string(50000, ']');
+  std::ofstream(dir / SettingsAssets::REMOTE_CONFIG_SETTINGS_FILE)
+      << std::string(50000, '[') << std::string(50000, ']');
   auto deep = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
   EXPECT_NE(deep.find("remote_config_settings.json: is not valid JSON"), std::string::npos) << deep;
   EXPECT_NE(deep.find("nested too deeply"), std::string::npos) << deep;
