@@ -37,7 +37,19 @@ std::filesystem::path PersistentDataPath() {
   return rt ? rt->Options().persistentDataPath : std::filesystem::path();
 }
 
-std::string Platform() { return CurrentWorld() ? CurrentWorld()->platform : "android"; }
+std::string Platform() { return CurrentWorld() ? CurrentWorld()->platform : MachinePlatform(); }
+
+std::string MachinePlatform() {
+#if defined(__linux__)
+  return "linux";
+#elif defined(__APPLE__)
+  return "osx";
+#elif defined(_WIN32)
+  return "windows";
+#else
+  return "unknown";
+#endif
+}
 void SetPlatform(std::string platform) {
   if (auto* world = CurrentWorld()) world->platform = std::move(platform);
 }

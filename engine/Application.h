@@ -25,8 +25,13 @@ void RemoveOnBackButton(ListenerId id);
 void PressBackButton();
 
 std::filesystem::path PersistentDataPath();
+// The platform's name in lower case, as the engine reports it for a player: the machine's
+// own unless the runtime's options (or a test, through SetPlatform) name another
+// ("android", "iphoneplayer").
 std::string Platform();
 void SetPlatform(std::string platform);
+// The desktop player's name of the machine this runs on: "linux", "osx" or "windows".
+std::string MachinePlatform();
 std::string Version();
 void SetVersion(std::string version);
 

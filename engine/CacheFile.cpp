@@ -1,6 +1,7 @@
 #include "engine/CacheFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/Application.h"
@@ -91,6 +94,58 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+constexpr std::string_view kTempPrefix = ".~";
+
+std::string TempName(const fs::path& target, uint64_t serial) {
+  return std::string(kTempPrefix) + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+         std::to_string(serial);
+}
+
+// The writer's pid in a temporary's name ".~<file>.<pid>.<serial>"; 0 when it has none.
+pid_t WriterOf(const std::string& name) {
+  const size_t serialDot = name.rfind('.');
+  if (serialDot == std::string::npos || serialDot == 0) return 0;
+  const size_t pidDot = name.rfind('.', serialDot - 1);
+  if (pidDot == std::string::npos) return 0;
+  const std::string digits = name.substr(pidDot + 1, serialDot - pidDot - 1);
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return static_cast<pid_t>(std::stol(digits));
+}
+
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+// A temporary is left by a write that never finished when its writer is gone: another
+// process that no longer runs, or this pid before this process started (a pid reused after
+// a restart). A live writer's temporary is left alone.
+bool IsStale(const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  const pid_t writer = WriterOf(name);
+  if (writer <= 0) return true;
+  std::error_code ec;
+  if (writer == ::getpid()) {
+    const auto written = entry.last_write_time(ec);
+    return !ec && written < kProcessStart;
+  }
+  return ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+// Once per folder and process, the first time a cache file in it is named.
+void SweepStaleTemporaries(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<fs::path> swept;
+  std::lock_guard lock(mutex);
+  if (!swept.insert(folder).second) return;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, kTempPrefix.size(), kTempPrefix) != 0 || !it->is_regular_file(ec) || !IsStale(*it)) continue;
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) {
+      LogError("removed '" + it->path().string() + "', left by a write that did not finish");
+    }
+  }
+}
+
 }  // namespace
 
 std::string CacheFile::SafeName(std::string_view id) {
@@ -150,6 +205,7 @@ std::optional<CacheFile> CacheFile::ForName(std::string_view name) {
     LogError("refused cache file '" + SafeName(name) + "': it resolves outside '" + root->string() + "'");
     return std::nullopt;
   }
+  SweepStaleTemporaries(path->parent_path());
   return CacheFile(*root, *path);
 }
 
@@ -179,6 +235,7 @@ std::optional<CacheFile> CacheFile::At(const std::filesystem::path& folder, std:
     LogError("refused cache file '" + path.string() + "': it resolves outside '" + root->string() + "'");
     return std::nullopt;
   }
+  SweepStaleTemporaries(resolved->parent_path());
   return CacheFile(*root, *resolved);
 }
 
@@ -221,8 +278,7 @@ bool CacheFile::Write(std::string_view content) const {
     return false;
   }
   // A leading '.' never starts a safe name, so the temporary cannot collide with a cache file.
-  const fs::path temp = folder / (".~" + path_.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                  std::to_string(counter.fetch_add(1)));
+  const fs::path temp = folder / TempName(path_, counter.fetch_add(1));
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     LogError("cannot create '" + temp.string() + "': " + std::strerror(errno));

@@ -4,7 +4,9 @@
 // player id, a URL path), so every name part is made safe for the file system and the result
 // is refused unless it stays inside its root folder. Writes replace the file atomically (a
 // temporary file in the same folder, then a rename), so a crash mid-write leaves the old
-// content. A file the caller finds corrupt is logged and deleted with Discard().
+// content; the temporary such a crash leaves behind is removed (logged) the first time the
+// process names a cache file in that folder. A file the caller finds corrupt is logged and
+// deleted with Discard().
 //
 //   auto file = Engine::CacheFile::ForName("tournaments_cache_" + playerId);
 //   if (auto text = file->Read()) { ... parse; on failure: file->Discard(error) }

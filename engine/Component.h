@@ -2,6 +2,7 @@
 // Start (before the first update), Update, FixedUpdate, LateUpdate, OnDestroyed (when the
 // component or its object is really destroyed, at the end of the frame). Hold components
 // across frames through ComponentHandle<T>, which resolves to null once it is freed.
+// A destructor does no engine work on its own object (see GameObject.h): do it in OnDestroyed.
 #pragma once
 
 #include <cstddef>

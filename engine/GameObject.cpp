@@ -69,7 +69,7 @@ void GameObject::SetParent(GameObject* parent) {
     Log::Write(LogLevel::Error, "cannot parent \"" + name_ + "\" under itself or its own descendant");
     return;
   }
-  if (state_ == State::TearingDown || (parent && parent->state_ == State::TearingDown)) {
+  if (state_ >= State::TearingDown || (parent && parent->state_ >= State::TearingDown)) {
     Log::Write(LogLevel::Warning, "cannot reparent \"" + name_ + "\" while it is being destroyed");
     return;
   }
@@ -142,13 +142,19 @@ GameObject* GameObject::FindChild(std::string_view path) const {
   return current == this ? nullptr : const_cast<GameObject*>(current);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+bool GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  if (state_ == State::Freeing) {
+    Log::Write(LogLevel::Error, "cannot add a component to \"" + name_ +
+                                    "\", whose memory is being freed (engine work from a destructor)");
+    return false;
+  }
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
   auto& world = RequireWorld("GameObject::AddComponent");
   world.OnComponentAttached(raw);
   world.RunComponentHook("OnCreated", raw, [raw] { raw->OnCreated(); });
+  return true;
 }
 
 Scene GameObject::GetScene() const {

@@ -2,6 +2,11 @@
 // children in sibling order) and components. Create objects with GameObject::Create; the
 // engine owns them (a parent owns its children, a scene its roots). Destroy() takes effect
 // at the end of the frame, so a handler may destroy its own object and keep running.
+//
+// Engine work on a dying object belongs in its hooks (OnDestroyed, destroy listeners), which
+// may still add children and components (they are torn down too). A destructor runs while
+// the object's memory goes: adding a component to it or creating a child under it is refused
+// with a logged error (AddComponent returns null, Create a null handle).
 #pragma once
 
 #include <functional>
@@ -75,8 +80,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = component.get();
-    AttachComponent(std::move(component));
-    return raw;
+    return AttachComponent(std::move(component)) ? raw : nullptr;
   }
   template <class T>
   T* GetComponent() const {
@@ -143,12 +147,13 @@ class GameObject final : public Object {
  private:
   friend class detail::World;
   friend class Scene;
-  enum class State : unsigned char { Alive, DestroyRequested, TearingDown };
+  // In this order: Freeing (hooks done, memory going) refuses everything TearingDown does and more.
+  enum class State : unsigned char { Alive, DestroyRequested, TearingDown, Freeing };
 
   explicit GameObject(std::string name);
   // The roots of every loaded scene, survivors included; for the current call only.
   static std::vector<GameObject*> RootObjects();
-  void AttachComponent(std::unique_ptr<Component> component);
+  bool AttachComponent(std::unique_ptr<Component> component);  // false: refused, and destroyed
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
   template <class T>

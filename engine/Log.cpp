@@ -45,6 +45,10 @@ std::string_view LevelName(LogLevel level) {
 }
 
 void Write(LogLevel level, std::string_view message) {
+#ifndef DEBUG_ENABLE_LOG
+  // A release build logs only errors and exceptions, the engine's own lines included.
+  if (level == LogLevel::Info || level == LogLevel::Warning) return;
+#endif
   auto& state = State();
   std::lock_guard lock(state.mutex);
   if (state.stderrEnabled) {

@@ -1,6 +1,7 @@
 // Engine log: one process-wide, thread-safe line log with pluggable sinks.
 // Default output is stderr, one line per message with a level tag; sinks (tests,
-// the developer console) are called on the writing thread, so keep them cheap.
+// the developer console) are called on the writing thread, so keep them cheap. A build
+// without DEBUG_ENABLE_LOG (the release preset) drops info and warning lines.
 #pragma once
 
 #include <cstdint>

@@ -9,11 +9,15 @@
 namespace Engine {
 namespace {
 
+using Posts = std::vector<std::function<void()>>;
+
 struct State {
   std::mutex mutex;
   bool open = false;
   std::thread::id mainThread;
-  std::vector<std::function<void()>> queue;
+  std::thread::id lastMainThread;  // kept after the runtime ends, to tell its thread from workers
+  Posts queue;
+  Posts parked;  // refused from other threads: destroyed by the main thread, never by them
 };
 
 State& TheState() {
@@ -34,8 +38,13 @@ void Post(std::function<void()> fn) {
       s.queue.push_back(std::move(fn));
       return;
     }
+    // What a post carries may own coroutine frames of the main thread's code.
+    if (std::this_thread::get_id() != s.lastMainThread) {
+      s.parked.push_back(std::move(fn));
+      return;
+    }
   }
-  // Dropped: no runtime. fn dies here, outside the lock.
+  // Dropped: no runtime. fn dies here, on the main thread, outside the lock.
 }
 
 bool IsMainThread() {
@@ -50,9 +59,14 @@ namespace detail::Dispatcher {
 
 void Open() {
   auto& s = TheState();
-  std::lock_guard lock(s.mutex);
-  s.open = true;
-  s.mainThread = std::this_thread::get_id();
+  Posts parked;
+  {
+    std::lock_guard lock(s.mutex);
+    s.open = true;
+    s.mainThread = std::this_thread::get_id();
+    s.lastMainThread = s.mainThread;
+    parked.swap(s.parked);
+  }
 }
 
 std::vector<std::function<void()>> Take() {
@@ -74,9 +88,14 @@ std::vector<std::function<void()>> Close() {
 
 void End() {
   auto& s = TheState();
-  std::lock_guard lock(s.mutex);
-  s.open = false;
-  s.mainThread = std::thread::id();
+  Posts parked;
+  {
+    std::lock_guard lock(s.mutex);
+    s.open = false;
+    s.mainThread = std::thread::id();
+    parked.swap(s.parked);
+  }
+  // Refused during the teardown (the runtime's workers are joined by now): released here.
 }
 
 }  // namespace detail::Dispatcher

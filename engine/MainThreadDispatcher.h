@@ -1,6 +1,8 @@
 // The queue through which other threads reach the main thread. Posts run at the start
 // of the next frame, in post order. Without a runtime (before start, after shutdown)
-// posts are dropped; posts still queued at shutdown are destroyed on the main thread.
+// posts are dropped, and always destroyed on a main thread: posts still queued at shutdown
+// there and then; one refused later from another thread is kept until the runtime's
+// teardown ends or the next runtime starts (what it carries may own coroutine frames).
 #pragma once
 
 #include <functional>

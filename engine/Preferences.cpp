@@ -28,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "preferences.sqlite";
+// How long the load and each save wait for another connection's lock.
+constexpr int kBusyTimeoutMs = 1000;
 
 // Stored in the `type` column; the numbers are part of the file format.
 enum class ValueType : int { Int = 1, Float = 2, String = 3 };
@@ -145,7 +147,11 @@ class Store {
   void EnsureLoaded() {
     PREFERENCES_DCHECK_MAIN_THREAD();
     const fs::path path = CurrentFilePath();
-    if (loaded_ && path == path_) return;
+    if (loaded_ && path == path_) {
+      // Every use retries a file that was busy at load, so reads see its values once it frees.
+      if (retryOpen_ && !db_) Reopen();
+      return;
+    }
     if (loaded_) Unload();
     path_ = path;
     loaded_ = true;
@@ -257,11 +263,11 @@ class Store {
     fs::create_directories(path_.parent_path(), ec);
     const bool existed = fs::exists(path_, ec);
     SqlError error;
-    if (TryOpenAndRead(values_, error)) return;
+    if (TryOpenAndRead(values_, error, kBusyTimeoutMs)) return;
     if (existed && !IsCorrupt(error.code)) {
       retryOpen_ = true;
       LogError("cannot open '" + path_.string() + "' (" + error.message +
-               "); the file is left untouched and the next save tries again");
+               "); the file is left untouched and the next read or save tries again");
       return;
     }
     if (!existed) {
@@ -277,34 +283,49 @@ class Store {
     LogError("the database '" + path_.string() + "' is unreadable (" + error.message + "); moved it to '" +
              aside.string() + "' and starting empty");
     SqlError secondError;
-    if (!TryOpenAndRead(values_, secondError)) {
+    if (!TryOpenAndRead(values_, secondError, kBusyTimeoutMs)) {
       LogError("cannot create '" + path_.string() + "' (" + secondError.message + "); changes are kept in memory only");
     }
   }
 
-  // After an open that failed for a passing reason: the file's rows join the memory copy
-  // under the changes made since.
+  // After an open that failed for a passing reason. Without waiting for the lock: this runs on
+  // every use of the store until it succeeds, and must not stall frames. What was set or deleted
+  // before the file could be read was decided on defaults, so the file's rows win over it; keys
+  // the file lacks keep their new values. Only DeleteAll, which needs no reading, still clears.
   void Reopen() {
     std::map<std::string, Value, std::less<>> rows;
     SqlError error;
-    if (!TryOpenAndRead(rows, error)) {
-      if (IsCorrupt(error.code)) retryOpen_ = false;  // the next session moves it aside
-      LogError("cannot open '" + path_.string() + "' (" + error.message + ")");
+    if (!TryOpenAndRead(rows, error, 0)) {
+      if (IsCorrupt(error.code)) {
+        retryOpen_ = false;  // the next session moves it aside
+        LogError("cannot open '" + path_.string() + "' (" + error.message + ")");
+      }
       return;
     }
     retryOpen_ = false;
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (clearAll_) return;
-    for (auto& [key, value] : rows)
-      if (dirty_.find(key) == dirty_.end()) values_.insert_or_assign(key, std::move(value));
+    std::string kept;
+    for (auto& [key, value] : rows) {
+      if (auto dirty = dirty_.find(key); dirty != dirty_.end()) {
+        dirty_.erase(dirty);
+        kept += (kept.empty() ? "'" : ", '") + key + "'";
+      }
+      values_.insert_or_assign(key, std::move(value));
+    }
+    if (!kept.empty()) {
+      LogError("kept the stored values of " + kept + " over changes made before '" + path_.string() +
+               "' could be read");
+    }
   }
 
-  bool TryOpenAndRead(std::map<std::string, Value, std::less<>>& into, SqlError& error) {
+  bool TryOpenAndRead(std::map<std::string, Value, std::less<>>& into, SqlError& error, int busyTimeoutMs) {
     into.clear();
     RestrictToOwner(path_);
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
       if (rc != SQLITE_OK) throw ErrorOf(db_);
-      sqlite3_busy_timeout(db_, 1000);
+      sqlite3_busy_timeout(db_, busyTimeoutMs);
       Exec(db_, "PRAGMA synchronous = FULL");
       {
         // Reading the header and schema is what fails on a file that is not a database.

@@ -7,8 +7,11 @@
 // Values are typed: a key holds one int, float or string, and reading it as another type gives
 // the caller's default (as the engine's store does); setting a key with another type replaces
 // it. Keys and string values are stored literally (any bytes, quotes included). An unreadable
-// or corrupt file is moved aside, logged as an error, and the store starts empty. The file and
-// its SQLite side files are readable by the user only (0600): the store keeps credentials.
+// or corrupt file is moved aside, logged as an error, and the store starts empty. A file that is
+// locked at load is left alone and retried (without waiting) at every later call; until it has
+// been read, changes are kept in memory, and once it is read its stored values win over changes
+// made to the same keys meanwhile (those were decided on defaults). The file and its SQLite
+// side files are readable by the user only (0600): the store keeps credentials.
 // Main thread only.
 
 #include <filesystem>

@@ -3,11 +3,13 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/detail/Dispatcher.h"
+#include "engine/detail/WorkerThread.h"
 #include "engine/detail/World.h"
 
 namespace Engine {
@@ -19,6 +21,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (g_current) throw std::logic_error("an engine runtime already exists");
   if (!options_.clock) options_.clock = std::make_shared<VirtualClock>();
   if (options_.targetFrameRate <= 0) options_.targetFrameRate = 60;
+  if (options_.platform.empty()) options_.platform = Application::MachinePlatform();
   if (options_.persistentDataPath.empty()) {
     std::error_code ec;
     options_.persistentDataPath = std::filesystem::current_path(ec) / "PersistentData";
@@ -31,11 +34,15 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   g_current = this;
   Random::SetCurrent(std::make_shared<Random>(options_.randomSeed));
   detail::Dispatcher::Open();
+  workers_ = std::make_unique<detail::WorkerThread>();
   world_ = std::make_unique<detail::World>(*this);
 }
 
 Runtime::~Runtime() {
   world_->Shutdown();
+  // No job outlives its runtime; what a running one hands back is refused and kept for the
+  // main thread (destroyed when the teardown ends, below).
+  workers_->Stop();
   // Moved out first so that anything its destructor reaches finds no world rather than a dangling one.
   std::unique_ptr<detail::World> world = std::move(world_);
   world.reset();

@@ -18,12 +18,13 @@ struct RuntimeOptions {
   std::shared_ptr<IClock> clock;             // null: a virtual clock
   uint64_t randomSeed = 0;
   int targetFrameRate = 60;
-  std::string platform = "android";
+  std::string platform;  // empty: this machine's own (Application::MachinePlatform(), "linux" here)
   std::string version = "1.0.0";
 };
 
 namespace detail {
 class World;
+class WorkerThread;
 }
 
 class Runtime {
@@ -53,9 +54,11 @@ class Runtime {
   // Null while the world is being torn down: code reached from its destructor sees no world.
   detail::World* WorldOrNull() { return world_.get(); }
   detail::World& World() { return *world_; }
+  detail::WorkerThread& Workers() { return *workers_; }
 
  private:
   RuntimeOptions options_;
+  std::unique_ptr<detail::WorkerThread> workers_;
   std::unique_ptr<detail::World> world_;
   std::atomic<bool> quit_{false};
 };

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "rx/Observable.h"
+#include "rx/detail/SameValue.h"
 
 namespace Rx::detail {
 
@@ -99,7 +100,7 @@ class DistinctUntilChangedObserver final : public ForwardingObserver<T, T> {
  public:
   using ForwardingObserver<T, T>::ForwardingObserver;
   void OnNext(const T& value) override {
-    if (last_ && *last_ == value) return;
+    if (last_ && SameValue(*last_, value)) return;
     last_ = value;
     this->downstream_->OnNext(value);
   }
@@ -126,7 +127,10 @@ class TakeOperator final : public Operator<T> {
     void OnNext(const T& value) override {
       if (remaining_ == 0) return;
       if (--remaining_ > 0) {
-        downstream_->OnNext(value);
+        // Pinned: the handler may notify the source again and reach the last value,
+        // which lets go of the downstream while this call is still in it.
+        auto downstream = downstream_;
+        downstream->OnNext(value);
         return;
       }
       // Detach before the last delivery: the handler may notify the source again.

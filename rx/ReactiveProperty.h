@@ -1,7 +1,7 @@
 #pragma once
 // ReactiveProperty<T>: a value cell that publishes. A new subscriber receives the
 // current value at once; SetValue notifies only on change (operator==, when T has
-// one; always when it has not); SetValueAndForceNotify always notifies.
+// one; always when it has not; a NaN equals a NaN); SetValueAndForceNotify always notifies.
 // After Dispose: subscribers got OnCompleted, SetValue still stores but delivers
 // nothing, and a new subscriber gets OnCompleted and an ended subscription.
 // ReadOnlyReactiveProperty<T> mirrors a source observable as such a cell.
@@ -15,6 +15,7 @@
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
 #include "rx/detail/ObserverList.h"
+#include "rx/detail/SameValue.h"
 
 namespace Rx {
 
@@ -25,14 +26,6 @@ struct IReadOnlyReactiveProperty : IObservable<T> {
 };
 
 namespace detail {
-
-template <class T>
-bool SameValue(const T& a, const T& b) {
-  if constexpr (std::equality_comparable<T>)
-    return a == b;
-  else
-    return false;
-}
 
 template <class T>
 class PropertyCore final : public CoreBase<T, PropertyCore<T>> {

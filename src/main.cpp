@@ -5,6 +5,8 @@
 // ("Language Test").
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 
 #include "app/ui/boot/AppScenes.h"
 #include "backend/Service.h"
+#include "engine/Frame.h"
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/SceneManager.h"
@@ -32,19 +35,23 @@
 namespace {
 
 constexpr const char* USAGE =
-    "Usage: quintar [--data-dir DIR] [--quit-after SECONDS] [--backend URL] [--headless]\n"
-    "               [--screenshot FILE] [--help]\n"
+    "Usage: quintar [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--backend URL]\n"
+    "               [--headless] [--screenshot FILE] [--help]\n"
     "  --data-dir DIR        the persistent data folder (default: $XDG_DATA_HOME/quintar,\n"
     "                        else ~/.local/share/quintar)\n"
+    "  --assets DIR          the settings, sounds and pictures the app reads at start-up\n"
+    "                        (default: the assets folder next to the executable)\n"
     "  --backend URL         the backend's base address for every host (default: a backend\n"
     "                        stand-in started inside the app on loopback)\n"
     "  --quit-after SECONDS  run that long on the wall clock, then shut down cleanly\n"
     "  --headless            open no window (draw nothing unless --screenshot asks)\n"
     "  --screenshot FILE     at quit, write the last frame as a PNG\n"
-    "  --help                show this text\n";
+    "  --help                show this text\n"
+    "An option's value is the next argument or follows '=' (--quit-after=5).\n";
 
 struct Options {
   std::filesystem::path dataDir;
+  std::filesystem::path assetsDir;
   std::optional<double> quitAfter;
   std::string backendUrl;  // empty: the in-process stand-in
   bool headless = false;
@@ -58,62 +65,104 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::current_path() / "quintar-data";
 }
 
+// The build puts the assets next to the executable; empty when the executable's own path
+// cannot be read.
+std::filesystem::path DefaultAssetsDir() {
+  std::error_code error;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : executable.parent_path() / "assets";
+}
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "quintar: %s\n%s", message.c_str(), USAGE);
+  return 2;
+}
+
+// A number of seconds: finite and not negative (1e309 and "inf" are refused, not "never").
+std::optional<double> Seconds(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(seconds) || seconds < 0)
+    return std::nullopt;
+  return seconds;
+}
+
 // nullopt: exit with the returned code (help or a usage error).
 std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
   Options options;
+  auto fail = [&](const std::string& message) {
+    exitCode = UsageError(message);
+    return std::nullopt;
+  };
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    // "--name=value" or "--name value".
+    std::optional<std::string> inlineValue;
+    if (const size_t equals = arg.find('='); arg.rfind("--", 0) == 0 && equals != std::string_view::npos) {
+      inlineValue = std::string(arg.substr(equals + 1));
+      arg = arg.substr(0, equals);
+    }
+    auto value = [&]() -> std::string {
+      if (inlineValue) return *inlineValue;
+      return i + 1 < argc ? std::string(argv[++i]) : std::string();
+    };
+    const bool flag = arg == "--help" || arg == "-h" || arg == "--headless";
+    if (flag && inlineValue) return fail(std::string(arg) + " takes no value");
     if (arg == "--help" || arg == "-h") {
       std::fputs(USAGE, stdout);
       exitCode = 0;
       return std::nullopt;
-    } else if (arg == "--data-dir") {
-      const char* dir = value();
-      if (!dir || !*dir) {
-        std::fprintf(stderr, "quintar: --data-dir needs a folder\n%s", USAGE);
-        exitCode = 2;
-        return std::nullopt;
-      }
-      options.dataDir = dir;
+    } else if (arg == "--data-dir" || arg == "--assets") {
+      const std::string dir = value();
+      if (dir.empty()) return fail(std::string(arg) + " needs a folder");
+      (arg == "--data-dir" ? options.dataDir : options.assetsDir) = dir;
     } else if (arg == "--quit-after") {
-      const char* text = value();
-      char* end = nullptr;
-      double seconds = text ? std::strtod(text, &end) : -1;
-      if (!text || end == text || *end != '\0' || !(seconds >= 0)) {
-        std::fprintf(stderr, "quintar: --quit-after needs a number of seconds\n%s", USAGE);
-        exitCode = 2;
-        return std::nullopt;
-      }
-      options.quitAfter = seconds;
+      const std::string text = value();
+      options.quitAfter = Seconds(text);
+      if (!options.quitAfter) return fail("--quit-after needs a finite number of seconds, not \"" + text + "\"");
     } else if (arg == "--backend") {
-      const char* url = value();
-      std::string_view text = url ? url : "";
-      if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0) {
-        std::fprintf(stderr, "quintar: --backend needs an http:// or https:// address\n%s", USAGE);
-        exitCode = 2;
-        return std::nullopt;
-      }
+      const std::string text = value();
+      if (text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0)
+        return fail("--backend needs an http:// or https:// address");
       options.backendUrl = text;
       if (options.backendUrl.back() != '/') options.backendUrl += '/';
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--screenshot") {
-      const char* file = value();
-      if (!file || !*file) {
-        std::fprintf(stderr, "quintar: --screenshot needs a file\n%s", USAGE);
-        exitCode = 2;
-        return std::nullopt;
-      }
+      const std::string file = value();
+      if (file.empty()) return fail("--screenshot needs a file");
       options.screenshot = file;
     } else {
-      std::fprintf(stderr, "quintar: unknown argument %s\n%s", argv[i], USAGE);
-      exitCode = 2;
-      return std::nullopt;
+      return fail("unknown argument " + std::string(argv[i]));
     }
   }
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  if (options.assetsDir.empty()) options.assetsDir = DefaultAssetsDir();
   return options;
+}
+
+// A folder that must be there (the assets) or can be made (the data folder); a file in its
+// place, or a folder that cannot be made, is said plainly.
+bool CheckFolder(const std::filesystem::path& folder, const char* what, bool create) {
+  std::error_code error;
+  const auto status = std::filesystem::status(folder, error);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+    std::fprintf(stderr, "quintar: the %s %s is a file, not a folder\n", what, folder.c_str());
+    return false;
+  }
+  if (std::filesystem::exists(status)) return true;
+  if (!create) {
+    std::fprintf(stderr, "quintar: the %s %s does not exist (give one with --assets DIR)\n", what, folder.c_str());
+    return false;
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::fprintf(stderr, "quintar: cannot create the %s %s: %s\n", what, folder.c_str(), error.message().c_str());
+    return false;
+  }
+  return true;
 }
 
 // The backend every host points at: the given address, or a stand-in started here on
@@ -217,13 +266,8 @@ int main(int argc, char** argv) {
   auto options = Parse(argc, argv, exitCode);
   if (!options) return exitCode;
 
-  std::error_code error;
-  std::filesystem::create_directories(options->dataDir, error);
-  if (error) {
-    std::fprintf(stderr, "quintar: cannot create the data folder %s: %s\n", options->dataDir.c_str(),
-                 error.message().c_str());
+  if (!CheckFolder(options->dataDir, "data folder", true) || !CheckFolder(options->assetsDir, "assets folder", false))
     return 1;
-  }
 
   auto backend = StartBackend(*options);
   if (!backend) return 1;
@@ -237,11 +281,19 @@ int main(int argc, char** argv) {
     DEBUG_LOG("quintar: data folder " + options->dataDir.string());
 
     auto renderer = StartRenderer(*options);
-    Vornek::Quintar::UI::AppScenes::Register(Vornek::Quintar::UI::AppScenes::DefaultAssetsDir(), nullptr,
+    Vornek::Quintar::UI::AppScenes::Register(options->assetsDir, nullptr,
                                              Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url,
                                                                                         backend->url});
     Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
     DEBUG_LOG("quintar: boot scene requested");
+    // A start-up that stopped (a bad asset, a missing view) would otherwise idle forever.
+    Engine::Frame::AddHook(Engine::FramePhase::EndOfFrame, [&exitCode] {
+      using Vornek::Framework::Root;
+      if (exitCode != 0 || Root::State() != Root::StartupState::Aborted) return;
+      std::fprintf(stderr, "quintar: start-up stopped: %s\n", Root::AbortReason().c_str());
+      exitCode = 1;
+      if (auto* runtime = running.load()) runtime->Quit();
+    });
     if (options->quitAfter) {
       Engine::Timers::Start(Engine::TimeKind::Real, *options->quitAfter, 0, [] {
         DEBUG_LOG("quintar: time is up, quitting");
@@ -263,5 +315,5 @@ int main(int argc, char** argv) {
     DEBUG_LOG("quintar: shutting down");
     Vornek::Framework::Root::Shutdown();
   }
-  return 0;
+  return exitCode;
 }

@@ -7,7 +7,9 @@
 
 namespace Engine::detail::Dispatcher {
 
-void Open();  // the calling thread becomes the main thread
+// The calling thread becomes the main thread. Open and End destroy the posts that other
+// threads made while no runtime ran.
+void Open();
 std::vector<std::function<void()>> Take();
 // Stops accepting posts and hands back what was queued (the caller destroys it).
 std::vector<std::function<void()>> Close();

@@ -292,6 +292,11 @@ void World::Sweep() {
 // ---- objects ----
 
 GameObjectHandle World::CreateObject(std::string name, GameObject* parent) {
+  if (parent && parent->state_ == GameObject::State::Freeing) {
+    Log::Write(LogLevel::Error, "cannot create \"" + name + "\" under \"" + parent->Name() +
+                                    "\", whose memory is being freed (engine work from a destructor)");
+    return {};
+  }
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject* raw = object.get();
   if (parent) {
@@ -351,7 +356,7 @@ void World::DestroyNow(Component* component) {
   component->tornDown_ = true;
   GameObject& owner = component->gameObject();
   RunComponentHook("OnDestroyed", component, [component] { component->OnDestroyed(); });
-  if (owner.state_ == GameObject::State::TearingDown) return;  // freed with its object
+  if (owner.state_ >= GameObject::State::TearingDown) return;  // freed with its object
   auto& list = owner.components_;
   auto it = std::find_if(list.begin(), list.end(), [component](auto& c) { return c.get() == component; });
   if (it == list.end()) return;
@@ -375,7 +380,7 @@ bool World::FreesBusy(Component* component) const {
 }
 
 void World::DestroyNow(GameObject* object) {
-  if (!object || object->state_ == GameObject::State::TearingDown) return;
+  if (!object || object->state_ >= GameObject::State::TearingDown) return;
   if (FreesBusy(object)) {
     // A hook of this tree is on the stack (a child's OnDestroyed destroying its parent, an
     // Update or OnCreated destroying its own object): freeing now would pull its memory away.
@@ -429,8 +434,10 @@ void World::FreeTree(std::unique_ptr<GameObject> object) {
   if (!object) return;
   std::vector<GameObject*> tree;
   CollectTree(object.get(), tree);
-  // Every handle into the tree goes null before the first destructor runs.
+  // Every handle into the tree goes null before the first destructor runs, and nothing
+  // can be added to the tree any more: a part added now would never get its hooks.
   for (GameObject* o : tree) {
+    o->state_ = GameObject::State::Freeing;
     o->ReleaseId();
     for (auto& c : o->components_) {
       UnlinkComponent(c.get());

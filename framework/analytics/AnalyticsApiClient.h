@@ -2,9 +2,11 @@
 // ("analytics/get") and confirm the number of the last one forwarded ("analytics/commit").
 // The poller that forwards them is the app's (ServerAnalyticEventsPm).
 //
-//   auto events = co_await client->GetServerAnalyticEventsAsync(32);   // null when absent
+//   auto fetch = client->GetServerAnalyticEventsAsync(32);
+//   auto events = co_await fetch;   // null when absent
 //   ConfirmServerAnalyticEventRequestData confirm;  confirm.no = last;
-//   co_await client->ConfirmServerAnalyticsEventSendingAsync(confirm);
+//   auto commit = client->ConfirmServerAnalyticsEventSendingAsync(confirm);
+//   co_await commit;
 #pragma once
 
 #include <cstdint>

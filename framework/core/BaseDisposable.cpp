@@ -50,11 +50,20 @@ void BaseDisposable::DisposeOrphan(const ::Rx::DisposablePtr& orphan) {
   }
 }
 
+std::shared_ptr<Async::WaitScope> BaseDisposable::AsyncWaitScope() {
+  if (!_waits) {
+    _waits = std::make_shared<Async::WaitScope>();
+    if (_isDisposed) _waits->Close();
+  }
+  return _waits;
+}
+
 void BaseDisposable::Dispose() {
   if (_isDisposed) return;
   _isDisposed = true;
 
   detail::DisposeOperations(_operations);
+  if (_waits) _waits->Close();
 
   if (!_mainThreadDisposables.empty()) {
     // A child whose disposal throws is logged; the others are still disposed.

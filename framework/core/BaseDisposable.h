@@ -1,7 +1,7 @@
 // Base of every Pm, Entity, service and state: owns the children, kept asynchronous
 // operations and engine objects it registers, and releases them once, in a fixed
-// order, on Dispose: kept operations, children (last registered first), OnDispose,
-// then the attached engine objects. Disposal is logical; what it drops is released at
+// order, on Dispose: kept operations and the waits of its async methods, children (last
+// registered first), OnDispose, then the attached engine objects. Disposal is logical; what it drops is released at
 // the end of the frame, so code on the stack may still see "disposed but alive".
 //
 //   class ScreenEntity : public BaseDisposable {
@@ -22,6 +22,7 @@
 #include "framework/core/EngineAsyncOperationDisposableAwaiter.h"
 #include "framework/core/Task.h"
 #include "framework/core/TaskDisposableAwaiter.h"
+#include "framework/core/WaitScope.h"
 #include "rx/Disposable.h"
 
 namespace Vornek::Framework {
@@ -43,6 +44,10 @@ class BaseDisposable : public ::Rx::IDisposable, public std::enable_shared_from_
 
   void Dispose() final;
   bool IsDisposed() const { return _isDisposed; }
+
+  // The scope of the waits of this owner's async methods (those taking it as their first
+  // parameter): Dispose ends them with the kept operations. Closed once disposed.
+  std::shared_ptr<Async::WaitScope> AsyncWaitScope();
 
  protected:
   // Runs after the kept operations and children are released, before the engine objects
@@ -143,6 +148,7 @@ class BaseDisposable : public ::Rx::IDisposable, public std::enable_shared_from_
   std::vector<::Rx::DisposablePtr> _mainThreadDisposables;
   std::vector<Engine::GameObjectHandle> _engineObjects;
   std::shared_ptr<detail::KeptOperations> _operations;
+  std::shared_ptr<Async::WaitScope> _waits;
 };
 
 }  // namespace Vornek::Framework

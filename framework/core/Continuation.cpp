@@ -1,42 +1,42 @@
 #include "framework/core/Continuation.h"
 
-#include <cstddef>
-#include <iterator>
+#include <exception>
 #include <memory>
 
 #include "engine/MainThreadDispatcher.h"
 #include "engine/ReleaseQueue.h"
+#include "framework/core/Debug.h"
 
 namespace Vornek::Framework::Async::detail {
 
 namespace MainThread = Engine::MainThreadDispatcher;
 
+namespace {
+// A callback's failure is logged and goes no further: the waiting code registered after it
+// (other awaiters of the same task) still runs, and the completing call is not thrown into.
+void Run(Continuation& continuation) {
+  try {
+    continuation();
+  } catch (...) {
+    Debug::LogException(std::current_exception());
+  }
+}
+
+void RunAll(Continuations& continuations) {
+  for (auto& continuation : continuations) Run(continuation);
+}
+}  // namespace
+
 void Deliver(Continuation continuation) {
   if (!continuation) return;
   if (MainThread::IsMainThread()) {
-    continuation();
+    Run(continuation);
     return;
   }
   // std::function needs a copyable callable; the shared_ptr carries the move-only one.
   auto held = std::make_shared<Continuation>(std::move(continuation));
-  MainThread::Post([held] { (*held)(); });
+  MainThread::Post([held] { Run(*held); });
 }
-
-namespace {
-// In order; a failure stops the run (as a multicast call does) and the ones not yet run
-// are dropped, so their frames go at the end of the frame, not under the failing call.
-void RunAll(Continuations& continuations) {
-  for (size_t i = 0; i < continuations.size(); ++i) {
-    try {
-      continuations[i]();
-    } catch (...) {
-      Drop(Continuations(std::make_move_iterator(continuations.begin() + static_cast<std::ptrdiff_t>(i) + 1),
-                         std::make_move_iterator(continuations.end())));
-      throw;
-    }
-  }
-}
-}  // namespace
 
 void Deliver(Continuations continuations) {
   if (continuations.empty()) return;

@@ -1,6 +1,7 @@
 // An awaiter over an engine asynchronous operation (scene load or unload, ...): complete
 // when the operation is done; the typed form maps the finished operation to a result.
-//   co_await EngineAsyncOperationExtensions::GetAwaiter(SceneManager::LoadSceneAsync(...));
+//   auto loading = EngineAsyncOperationExtensions::GetAwaiter(SceneManager::LoadSceneAsync(...));
+//   co_await loading;
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 // Awaiting a NextFrameAwaiter always suspends and resumes in a later frame on the main
-// thread, even when awaited on the main thread:  co_await NextFrameAwaiter();
+// thread, even when awaited on the main thread:
+//   NextFrameAwaiter nextFrame;
+//   co_await nextFrame;
 #pragma once
 
 #include "framework/core/Continuation.h"

@@ -51,7 +51,7 @@ void DeliverFromCompletion(Continuations continuations) noexcept {
   try {
     Deliver(std::move(continuations));
   } catch (...) {
-    // A callback continuation failed; nobody called us who could handle it.
+    // Posting failed (out of memory): nobody called us who could handle it.
     Debug::LogException(std::current_exception());
   }
 }
@@ -61,7 +61,8 @@ std::coroutine_handle<> DeliverFromFinalSuspend(Continuations continuations) noe
   // so long await chains do not grow the stack.
   if (continuations.size() == 1 && continuations.front().HoldsFrame() &&
       Engine::MainThreadDispatcher::IsMainThread()) {
-    return continuations.front().ReleaseFrame();
+    auto frame = continuations.front().ReleaseFrame();
+    return frame ? frame : std::noop_coroutine();  // its owner may have ended the wait
   }
   DeliverFromCompletion(std::move(continuations));
   return std::noop_coroutine();

@@ -9,8 +9,12 @@
 //
 // Every co_await inside a Task resumes on the main thread: it accepts only the
 // framework's awaitables (Task, the awaiters of Async, ObservableOperation), each of
-// which delivers there. An exception nobody observed (GetResult / co_await) is logged
-// when the task's state dies.
+// which delivers there, and only named ones (lvalues): awaiting a temporary does not
+// compile, as g++ 12 miscompiles temporaries in co_await expressions. An exception
+// nobody observed (GetResult / co_await) is logged when the task's state dies.
+//
+// A method whose first parameter is its owner (a BaseDisposable, as `self` above) waits
+// within the owner's scope: disposing the owner ends its waits (framework/core/WaitScope.h).
 #pragma once
 
 #include <atomic>
@@ -25,6 +29,7 @@
 
 #include "framework/core/Continuation.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/WaitScope.h"
 
 namespace Vornek::Framework::Async {
 
@@ -124,8 +129,10 @@ class AwaitAdapter {
  public:
   explicit AwaitAdapter(Holder holder) : holder_(std::move(holder)) {}
   bool await_ready() { return Target() && Target()->IsCompleted(); }
-  void await_suspend(std::coroutine_handle<> frame) {
-    Continuation continuation(frame);
+  template <class Promise>
+  void await_suspend(std::coroutine_handle<Promise> frame) {
+    Continuation continuation = frame.promise().ContinuationFor(frame);
+    if (!continuation) return;  // the owner is disposed: the frame is already dropped
     auto* target = Target();
     // A null awaiter (KeepOperation on a disposed owner): the method is abandoned.
     if (!target) return Drop(std::move(continuation));
@@ -192,11 +199,24 @@ class TaskPromiseBase {
   void unhandled_exception() noexcept { state_->SetException(std::current_exception()); }
 
   template <class A>
-  auto await_transform(A&& awaitable) {
-    return MakeAwaitAdapter(std::forward<A>(awaitable));
+  auto await_transform(A& awaitable) {
+    return MakeAwaitAdapter(awaitable);
+  }
+  // Hold the awaited thing in a named local first (see the header).
+  template <class A>
+  void await_transform(A&& awaitable) = delete;
+
+  // How this frame waits: within its owner's scope when it has one.
+  Continuation ContinuationFor(std::coroutine_handle<> frame) {
+    return scope_ ? scope_->Wait(frame) : Continuation(frame);
   }
 
   TaskPromiseBase() : state_(std::make_shared<TaskState<T>>()) {}
+  // Sees the coroutine's parameters: a first one that is an owner scopes the waits.
+  template <class First, class... Rest>
+  explicit TaskPromiseBase(First& first, Rest&...) : TaskPromiseBase() {
+    if constexpr (!std::is_same_v<std::remove_cv_t<First>, OutliveOwner>) scope_ = WaitScopeOf(first);
+  }
   TaskPromiseBase(const TaskPromiseBase&) = delete;
   ~TaskPromiseBase() {
     // Destroyed while suspended (its awaiter dropped it): abandon the waiting code too.
@@ -205,11 +225,13 @@ class TaskPromiseBase {
 
  protected:
   std::shared_ptr<TaskState<T>> state_;
+  std::shared_ptr<WaitScope> scope_;
 };
 
 template <class T>
 class TaskPromise final : public TaskPromiseBase<T> {
  public:
+  using TaskPromiseBase<T>::TaskPromiseBase;
   template <class U>
     requires std::convertible_to<U&&, T>
   void return_value(U&& value) {
@@ -220,6 +242,7 @@ class TaskPromise final : public TaskPromiseBase<T> {
 template <>
 class TaskPromise<void> final : public TaskPromiseBase<void> {
  public:
+  using TaskPromiseBase<void>::TaskPromiseBase;
   void return_void() noexcept {}
 };
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
+#include "engine/Workers.h"
 #include "framework/core/Task.h"
 #include "framework/json/JsonCodec.h"
 #include "framework/json/JsonSettings.h"
@@ -45,19 +45,20 @@ class JsonConverter {
     return result;
   }
 
-  // Reads on a worker thread; the task completes (on the main thread, for its
-  // awaiters) with the value or the exception. Arguments are copied for the worker.
+  // Reads on the runtime's worker thread (Engine::Workers); the task completes (on the
+  // main thread, for its awaiters) with the value or the exception. Arguments are copied
+  // for the worker. A read still queued when the runtime shuts down is abandoned.
   template <class T>
   static Async::Task<T> DeserializeFromJsonAsync(std::string jsonSource, SerializerSettings settings) {
     auto source = std::make_shared<Async::TaskCompletionSource<T>>();
     Async::Task<T> task = source->GetTask();
-    std::thread([source, json = std::move(jsonSource), settings = std::move(settings)]() mutable {
+    Engine::Workers::Run([source, json = std::move(jsonSource), settings = std::move(settings)] {
       try {
         source->TrySetResult(DeserializeFromJson<T>(json, settings));
       } catch (...) {
         source->TrySetException(std::current_exception());
       }
-    }).detach();
+    });
     return task;
   }
 

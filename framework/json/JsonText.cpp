@@ -114,15 +114,38 @@ void DumpTo(std::string& out, const JsonValue& v) {
   }
 }
 
+// The nesting bound, checked on the text before parsing. (The parser's callback form could
+// check it too, but it then scans the whole parent on every object's end: quadratic in long
+// arrays of objects.) Malformed text is left to the parser.
+void CheckDepth(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > MAX_JSON_DEPTH) throw JsonSerializationException("JSON nested too deeply.", "");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
 }  // namespace
 
 JsonValue Parse(std::string_view text) {
-  auto limitDepth = [](int depth, JsonValue::parse_event_t, JsonValue&) {
-    if (depth > MAX_JSON_DEPTH) throw JsonSerializationException("JSON nested too deeply.", "");
-    return true;
-  };
+  CheckDepth(text);
   try {
-    return JsonValue::parse(text.begin(), text.end(), limitDepth);
+    return JsonValue::parse(text.begin(), text.end());
   } catch (const nlohmann::json::exception& e) {
     throw JsonSerializationException(std::string("Malformed JSON: ") + e.what(), "");
   }

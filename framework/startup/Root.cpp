@@ -97,41 +97,68 @@ void Root::InitializeLoadingScreen() {
                 _members.hideLoadingScreen, _members.setLoadingScreenType});
 }
 
+Root::StartupState Root::State() { return _instance ? _instance->_state : StartupState::None; }
+
+std::string Root::AbortReason() { return _instance ? _instance->_abortReason : std::string(); }
+
+void Root::Abort(std::string reason) {
+  _state = StartupState::Aborted;
+  _abortReason = std::move(reason);
+}
+
+void Root::AbortWithError(std::string message) {
+  Debug::LogError(message);
+  Abort(std::move(message));
+}
+
 Async::Task<> Root::LoadMainSceneAsync(std::shared_ptr<Root> self) {
   const std::string sceneName = self->_ctx.mainSceneName;
+  self->_state = StartupState::LoadingMainScene;
   DEBUG_INFO(Log(), "loading main scene \"" + sceneName + "\"");
   std::shared_ptr<Engine::AsyncOperation> operation;
   try {
     operation = Engine::SceneManager::LoadSceneAsync(sceneName, Engine::LoadSceneMode::Single);
   } catch (const std::exception& ex) {
     Debug::LogException(ex);
+    self->Abort(Debug::ExceptionText(ex));
     co_return;
   }
   // Kept: a root disposed at shutdown abandons the wait instead of leaking it.
   auto loaded = self->KeepOperation(Async::EngineAsyncOperationExtensions::GetAwaiter(operation));
   co_await loaded;
   if (!operation->Error().empty()) {
-    Debug::LogException(std::runtime_error("Main scene \"" + sceneName + "\" failed to load: " + operation->Error()));
+    std::runtime_error failure("Main scene \"" + sceneName + "\" failed to load: " + operation->Error());
+    Debug::LogException(failure);
+    self->Abort(failure.what());
     co_return;
   }
   DEBUG_INFO(Log(), "main scene loaded");
 
   auto* mainSceneView = Engine::SceneManager::GetSceneByName(sceneName).FindComponent<MainSceneView>();
   if (!mainSceneView || mainSceneView->IsDestroyed()) {
-    Debug::LogError("MainSceneView is missed in the loaded scene Main, initialization will be aborted.");
+    self->AbortWithError("MainSceneView is missed in the loaded scene Main, initialization will be aborted.");
     co_return;
   }
   if (!mainSceneView->ContentStorage()) {
-    Debug::LogError("ContentStorage is missed in the MainSceneView, initialization will be aborted.");
+    self->AbortWithError("ContentStorage is missed in the MainSceneView, initialization will be aborted.");
     co_return;
   }
   auto* uiRoot = mainSceneView->UiRoot();
   if (!uiRoot || uiRoot->IsDestroyed()) {
-    Debug::LogError("UiRoot is missed in the MainSceneView, initialization will be aborted.");
+    self->AbortWithError("UiRoot is missed in the MainSceneView, initialization will be aborted.");
     co_return;
   }
   DEBUG_INFO(Log(), "main scene checked, handing over");
-  if (self->_ctx.handOver) self->_ctx.handOver->CreateSceneObjects(*self, self->_members, *mainSceneView);
+  if (self->_ctx.handOver) {
+    try {
+      self->_ctx.handOver->CreateSceneObjects(*self, self->_members, *mainSceneView);
+    } catch (const std::exception& ex) {
+      // Not handled here: the failure still ends the routine and reaches the log unobserved.
+      self->Abort(Debug::ExceptionText(ex));
+      throw;
+    }
+  }
+  self->_state = StartupState::HandedOver;
 }
 
 }  // namespace Vornek::Framework

@@ -29,7 +29,13 @@ class Root final : public BaseDisposable {
 
   static constexpr const char* ENVIRONMENT = "production";
 
+  // Where start-up is: the process host watches it (quintar exits when start-up aborts).
+  enum class StartupState { None, Booting, LoadingMainScene, HandedOver, Aborted };
+
   static void CreateRoot(Ctx ctx);
+  // Of the current root (None without one); AbortReason says why it aborted.
+  static StartupState State();
+  static std::string AbortReason();
   // Disposes the root at process end (and between tests): the app itself never does.
   static void Shutdown();
 
@@ -45,11 +51,16 @@ class Root final : public BaseDisposable {
   void Construct();
   void InitializeLoadingScreen();
   static Async::Task<> LoadMainSceneAsync(std::shared_ptr<Root> self);
+  // Start-up stops there (the reason is already logged, or logged by AbortWithError).
+  void Abort(std::string reason);
+  void AbortWithError(std::string message);
 
   static std::shared_ptr<Root> _instance;
 
   Ctx _ctx;
   RootMembers _members;
+  StartupState _state = StartupState::Booting;
+  std::string _abortReason;
 };
 
 }  // namespace Vornek::Framework

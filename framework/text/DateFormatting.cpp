@@ -1,5 +1,5 @@
-// Invariant date and time-span formats: the standard letters the texts use
-// ("u", "s", "o", "d", "t", ...) and the custom patterns ("dd.MM.yyyy", "hh\:mm").
+// Invariant date and time-span formats: the standard letters ("u", "s", "o", "r", "U",
+// "d", "t", ...) and the custom patterns ("dd.MM.yyyy", "hh\:mm").
 #include <cstdio>
 
 #include "framework/text/Formatter.h"
@@ -73,7 +73,14 @@ std::string CustomDate(const CivilTime& t, std::string_view f) {
       case 'm': out += Pad(t.minute, static_cast<int>(std::min<size_t>(n, 2))); break;
       case 's': out += Pad(t.second, static_cast<int>(std::min<size_t>(n, 2))); break;
       case 'f': out += Fraction(ticks, n, false); break;
-      case 'F': out += Fraction(ticks, n, true); break;
+      case 'F': {
+        const std::string fraction = Fraction(ticks, n, true);
+        // A zero fraction takes the point before it along ("ss.FFF" of 5.000 s is "05").
+        if (fraction.empty() && !out.empty() && out.back() == '.') out.pop_back();
+        out += fraction;
+        break;
+      }
+      case 'g': out += "A.D."; break;  // the era
       case 't': out += n == 1 ? std::string(t.hour < 12 ? "A" : "P") : std::string(t.hour < 12 ? "AM" : "PM"); break;
       case 'K': out += 'Z'; break;  // every DateTime here is UTC
       case 'z': out += n == 1 ? "+0" : n == 2 ? "+00" : "+00:00"; break;
@@ -91,6 +98,8 @@ std::string FormatDateTime(DateTime time, std::string_view format) {
   if (format.size() == 1) {
     switch (format[0]) {
       case 'u': return CustomDate(t, "yyyy'-'MM'-'dd HH':'mm':'ss'Z'");
+      case 'r': case 'R': return CustomDate(t, "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'");
+      case 'U': return CustomDate(t, "dddd, dd MMMM yyyy HH:mm:ss");  // universal: every DateTime here is UTC
       case 's': return CustomDate(t, "yyyy'-'MM'-'dd'T'HH':'mm':'ss");
       case 'o': case 'O': return CustomDate(t, "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK");
       case 'd': return CustomDate(t, "MM/dd/yyyy");

@@ -16,6 +16,22 @@ struct Overload : F... {
 template <class... F>
 Overload(F...) -> Overload<F...>;
 
+// No format, or G without a precision: the type's own default text.
+bool IsPlainGeneral(std::string_view format) {
+  return format.empty() || format == "G" || format == "g" || format == "G0" || format == "g0";
+}
+
+// Alignment counts characters as the original's strings do (UTF-16 units): one per
+// character, two for one beyond the basic plane; not UTF-8 bytes.
+size_t TextLength(std::string_view utf8) {
+  size_t length = 0;
+  for (unsigned char c : utf8) {
+    if ((c & 0xC0) == 0x80) continue;  // continuation byte
+    length += c >= 0xF0 ? 2 : 1;
+  }
+  return length;
+}
+
 }  // namespace
 
 std::string Formatter::ToString(const FormatArg& value, std::string_view format) {
@@ -23,7 +39,9 @@ std::string Formatter::ToString(const FormatArg& value, std::string_view format)
   return std::visit(
       Overload{
           [&](int64_t v) {
-            return FormatNumber(FromSigned(v), format, static_cast<unsigned long long>(v), true);
+            auto bits = static_cast<unsigned long long>(v);
+            if (value.IntegerBytes() < 8) bits &= (1ULL << (8 * value.IntegerBytes())) - 1;
+            return FormatNumber(FromSigned(v), format, bits, true);
           },
           [&](uint64_t v) { return FormatNumber(FromUnsigned(v), format, v, true); },
           [&](double v) -> std::string {
@@ -34,13 +52,16 @@ std::string Formatter::ToString(const FormatArg& value, std::string_view format)
           [&](float v) -> std::string {
             if (std::isnan(v)) return "NaN";
             if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+            // The general form rounds the exact value (not its shortest text) to 7 digits.
+            if (IsPlainGeneral(format)) return FormatNumber(FromFloatSignificant(v, 7), format, 0, false);
             return FormatNumber(FromFloat(v), format, 0, false);
           },
           [&](bool v) -> std::string { return v ? "True" : "False"; },
           [&](const std::string& v) { return v; },
           [&](const Decimal& v) -> std::string {
-            // Without a format a decimal keeps its own scale ("1.50").
-            if (format.empty()) return v.ToString();
+            // Without a format, and with "G" without a precision, a decimal keeps its own
+            // scale ("1.50").
+            if (IsPlainGeneral(format)) return v.ToString();
             return FormatNumber(FromDecimalText(v.ToString()), format, 0, false);
           },
           [&](DateTime v) { return FormatDateTime(v, format); },
@@ -117,11 +138,12 @@ std::string Formatter::FormatList(std::string_view f, const std::vector<FormatAr
     if (index >= args.size())
       throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
     std::string text = ToString(args[index], formatString);
-    size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-    if (text.size() < width) {
-      if (alignment > 0) out.append(width - text.size(), ' ');
+    const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+    const size_t length = TextLength(text);
+    if (length < width) {
+      if (alignment > 0) out.append(width - length, ' ');
       out += text;
-      if (alignment < 0) out.append(width - text.size(), ' ');
+      if (alignment < 0) out.append(width - length, ' ');
     } else {
       out += text;
     }

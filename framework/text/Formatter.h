@@ -31,10 +31,10 @@ class FormatArg {
 
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
-  FormatArg(T v) : _value(static_cast<int64_t>(v)) {}
+  FormatArg(T v) : _value(static_cast<int64_t>(v)), _integerBytes(sizeof(T)) {}
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
-  FormatArg(T v) : _value(static_cast<uint64_t>(v)) {}
+  FormatArg(T v) : _value(static_cast<uint64_t>(v)), _integerBytes(sizeof(T)) {}
   template <class T>
     requires std::is_enum_v<T>
   FormatArg(T v) : FormatArg(static_cast<std::underlying_type_t<T>>(v)) {}
@@ -50,9 +50,13 @@ class FormatArg {
   FormatArg(std::chrono::duration<Rep, Period> v) : _value(std::chrono::duration_cast<TimeSpan>(v)) {}
 
   const Value& Get() const { return _value; }
+  // The size of the integer type it came from: "X" writes a negative value in that many
+  // bytes of two's complement ((-1).ToString("X") of a 32-bit int is "FFFFFFFF").
+  size_t IntegerBytes() const { return _integerBytes; }
 
  private:
   Value _value;
+  size_t _integerBytes = 8;
 };
 
 class Formatter {

@@ -20,6 +20,8 @@ struct Digits {
 
 Digits FromDouble(double value);
 Digits FromFloat(float value);
+// The float's exact value rounded to `significant` digits (its default text: 7).
+Digits FromFloatSignificant(float value, int significant);
 Digits FromSigned(long long value);
 Digits FromUnsigned(unsigned long long value);
 Digits FromDecimalText(std::string_view text);  // "-12.50"

@@ -1,4 +1,4 @@
-// Standard (N, F, D, G, R, E, P, X) and custom ("0.##", "#,##0") numeric formats
+// Standard (C, N, F, D, G, R, E, P, X) and custom ("0.##", "#,##0") numeric formats
 // over a decimal digit string, as the invariant culture writes them.
 #include <algorithm>
 #include <charconv>
@@ -145,11 +145,14 @@ std::string Scientific(Digits d, int mantissaFrac, bool fixedFrac, char e, int e
   return d.negative && !IsZero(d) ? "-" + out : out;
 }
 
-std::string General(Digits d, int precision) {
-  // precision 0: shortest round-trip digits, exponent form from 15 (7 for float) digits
-  // or from the number of digits the value needs, whichever is more (16777216f stays whole).
-  int limit = precision > 0 ? precision : (d.isInteger ? 1 << 20 : (d.isFloat ? 7 : 15));
-  if (precision <= 0) limit = std::max(limit, static_cast<int>(d.digits.size()));
+// G: fixed-point unless the exponent is below -4 or reaches the precision. Without a
+// precision: integers in full; a float rounded to 7 significant digits (1.3000001f is
+// "1.3"); a double in its shortest round-trip digits, in exponent form from 15 digits or
+// from the number of digits it needs, whichever is more.
+std::string General(Digits d, int precision, char e = 'E') {
+  int limit = precision;
+  if (precision <= 0 && d.isFloat) limit = precision = 7;
+  if (precision <= 0) limit = std::max(d.isInteger ? 1 << 20 : 15, static_cast<int>(d.digits.size()));
   if (precision > 0) RoundSignificant(d, precision);
   if (IsZero(d)) return "0";
   int exponent = d.intDigits - 1;
@@ -157,7 +160,7 @@ std::string General(Digits d, int precision) {
   if (exponent >= limit || exponent < -4) {
     out += d.digits[0];
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-    out += "E" + ExponentText(exponent, 2, true);
+    out += e + ExponentText(exponent, 2, true);
   } else {
     std::string ip = IntegerPart(d);
     out = ip.empty() ? "0" : ip;
@@ -168,132 +171,206 @@ std::string General(Digits d, int precision) {
 }
 
 // --- custom formats -------------------------------------------------------
+// The invariant culture's way, step by step: choose the section by sign, round to what
+// that section shows, and take the zero section (or the first) when the value rounded
+// to zero; then walk the section placing digits.
 
-struct Section {
-  std::string_view text;
-};
+constexpr std::string_view PER_MILLE = "\xE2\x80\xB0";  // U+2030 in UTF-8
 
-std::vector<std::string_view> SplitSections(std::string_view format) {
-  std::vector<std::string_view> sections;
-  size_t start = 0;
-  char quote = 0;
-  for (size_t i = 0; i < format.size(); ++i) {
-    char c = format[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '\\') {
-      ++i;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == ';') {
-      sections.push_back(format.substr(start, i - start));
-      start = i + 1;
-    }
+// Skips a quoted literal or an escape starting at f[i]; true when it did.
+bool SkipLiteral(std::string_view f, size_t& i) {
+  const char c = f[i];
+  if (c == '\\') {
+    if (i + 1 < f.size()) ++i;
+    return true;
   }
-  sections.push_back(format.substr(start));
-  return sections;
+  if (c == '\'' || c == '"') {
+    const size_t end = f.find(c, i + 1);
+    i = end == std::string_view::npos ? f.size() - 1 : end;
+    return true;
+  }
+  return false;
 }
 
-std::string Custom(const Digits& number, std::string_view format) {
-  auto sections = SplitSections(format);
-  std::string_view section = sections[0];
-  bool useSign = true;
-  if (sections.size() >= 3 && IsZero(number) && !sections[2].empty()) {
-    section = sections[2];
-  } else if (sections.size() >= 2 && number.negative && !IsZero(number) && !sections[1].empty()) {
-    section = sections[1];
-    useSign = false;
+// Start of section `index` (0, 1 or 2); a missing or empty one means the first.
+size_t FindSection(std::string_view format, int index) {
+  if (index == 0) return 0;
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (SkipLiteral(format, i)) continue;
+    if (format[i] != ';') continue;
+    if (--index != 0) continue;
+    return i + 1 < format.size() && format[i + 1] != ';' ? i + 1 : 0;
   }
+  return 0;
+}
 
-  // First pass: shape of the number part.
-  int intPlaceholders = 0, minInt = 0, maxFrac = 0, minFrac = 0, scaleDown = 0, percent = 0;
-  bool seenPoint = false, grouping = false, firstZeroSeen = false;
-  int pendingCommas = 0;
+std::string_view SectionAt(std::string_view format, size_t start) {
+  for (size_t i = start; i < format.size(); ++i) {
+    if (SkipLiteral(format, i)) continue;
+    if (format[i] == ';') return format.substr(start, i - start);
+  }
+  return format.substr(start);
+}
+
+// An exponent marker ("E0", "e+00", "E-0") at f[i]: the length of its sign and zeros, or 0.
+size_t ExponentMarker(std::string_view f, size_t i) {
+  if (f[i] != 'E' && f[i] != 'e') return 0;
+  size_t j = i + 1;
+  if (j < f.size() && (f[j] == '+' || f[j] == '-')) ++j;
+  if (j >= f.size() || f[j] != '0') return 0;
+  while (j < f.size() && f[j] == '0') ++j;
+  return j - i - 1;
+}
+
+struct SectionShape {
+  int digitCount = 0;   // digit placeholders
+  int decimalPos = -1;  // placeholders before the point
+  int firstZero = -1;   // index of the first '0' placeholder
+  int afterLastZero = 0;
+  int scaleAdjust = 0;  // %, per mille, and thousands scaling
+  bool thousands = false;
+  bool scientific = false;
+};
+
+SectionShape Shape(std::string_view section) {
+  SectionShape s;
+  int thousandPos = -1, thousandCount = 0;
   for (size_t i = 0; i < section.size(); ++i) {
-    char c = section[i];
-    if (c == '\\') {
-      ++i;
-      continue;
-    }
-    if (c == '\'' || c == '"') {
-      size_t end = section.find(c, i + 1);
-      i = end == std::string_view::npos ? section.size() : end;
-      continue;
-    }
-    if (c == '0' || c == '#') {
-      if (!seenPoint) {
-        if (pendingCommas > 0 && intPlaceholders > 0) grouping = true;
-        pendingCommas = 0;
-        ++intPlaceholders;
-        if (c == '0' && !firstZeroSeen) firstZeroSeen = true;
-        if (firstZeroSeen) ++minInt;
-      } else {
-        ++maxFrac;
-        if (c == '0') minFrac = maxFrac;
+    if (SkipLiteral(section, i)) continue;
+    const char c = section[i];
+    if (c == '#') {
+      ++s.digitCount;
+    } else if (c == '0') {
+      if (s.firstZero < 0) s.firstZero = s.digitCount;
+      ++s.digitCount;
+      s.afterLastZero = s.digitCount;
+    } else if (c == '.') {
+      if (s.decimalPos < 0) s.decimalPos = s.digitCount;
+    } else if (c == ',') {
+      if (s.digitCount > 0 && s.decimalPos < 0) {
+        if (thousandPos >= 0) {
+          if (thousandPos == s.digitCount) {
+            ++thousandCount;
+            continue;
+          }
+          s.thousands = true;
+        }
+        thousandPos = s.digitCount;
+        thousandCount = 1;
       }
-    } else if (c == '.' && !seenPoint) {
-      seenPoint = true;
-      scaleDown += pendingCommas;
-      pendingCommas = 0;
-    } else if (c == ',' && !seenPoint) {
-      ++pendingCommas;
     } else if (c == '%') {
-      ++percent;
+      s.scaleAdjust += 2;
+    } else if (section.substr(i, PER_MILLE.size()) == PER_MILLE) {
+      s.scaleAdjust += 3;
+      i += PER_MILLE.size() - 1;
+    } else if (const size_t marker = ExponentMarker(section, i)) {
+      s.scientific = true;
+      i += marker;
     }
   }
-  if (!seenPoint) scaleDown += pendingCommas;
+  if (s.decimalPos < 0) s.decimalPos = s.digitCount;
+  if (thousandPos >= 0) {
+    if (thousandPos == s.decimalPos) {
+      s.scaleAdjust -= 3 * thousandCount;
+    } else {
+      s.thousands = true;
+    }
+  }
+  return s;
+}
 
+// Keeps `significant` digits from the first, rounding half away from zero.
+void RoundDigits(Digits& d, int significant) { RoundFraction(d, significant - d.intDigits); }
+
+std::string Custom(const Digits& number, std::string_view format) {
   Digits d = number;
-  d.intDigits += 2 * percent - 3 * scaleDown;
-  if (IsZero(d)) d.intDigits = 0;
-  RoundFraction(d, maxFrac);
-  std::string ip = IntegerPart(d);
-  if (static_cast<int>(ip.size()) < minInt) ip.insert(0, static_cast<size_t>(minInt) - ip.size(), '0');
-  std::string fp = FractionPart(d);
-  if (static_cast<int>(fp.size()) < minFrac) fp.append(static_cast<size_t>(minFrac) - fp.size(), '0');
+  size_t start = FindSection(format, IsZero(d) ? 2 : d.negative ? 1 : 0);
+  SectionShape shape;
+  for (;;) {
+    shape = Shape(SectionAt(format, start));
+    if (IsZero(d)) {
+      d.negative = false;
+      d.intDigits = 0;
+      break;
+    }
+    d.intDigits += shape.scaleAdjust;
+    RoundDigits(d, shape.scientific ? shape.digitCount : d.intDigits + shape.digitCount - shape.decimalPos);
+    if (!IsZero(d)) break;
+    const size_t zero = FindSection(format, 2);
+    if (zero == start) {
+      d.negative = false;
+      d.intDigits = 0;
+      break;
+    }
+    start = zero;
+  }
+  const std::string_view section = SectionAt(format, start);
+
+  // Integer places from the first '0' to the point always show; so do fraction places up
+  // to the last '0' (a negative count: places after the point).
+  const int minInt =
+      shape.firstZero >= 0 && shape.firstZero < shape.decimalPos ? shape.decimalPos - shape.firstZero : 0;
+  const int minFrac = shape.afterLastZero > shape.decimalPos ? shape.decimalPos - shape.afterLastZero : 0;
+  int digPos = shape.scientific ? shape.decimalPos : std::max(d.intDigits, shape.decimalPos);
+  int adjust = shape.scientific ? 0 : d.intDigits - shape.decimalPos;
+  size_t cur = 0;
+  auto nextDigit = [&]() -> char { return cur < d.digits.size() ? d.digits[cur++] : '\0'; };
+  bool decimalWritten = false, scientificPending = shape.scientific;
 
   std::string out;
-  if (useSign && d.negative && !IsZero(d)) out += '-';
-  int intSeen = 0, fracSeen = 0;
-  seenPoint = false;
-  const int n = static_cast<int>(ip.size());
-  auto emitIntDigit = [&](int posFromRight) {
-    out += ip[static_cast<size_t>(n - 1 - posFromRight)];
-    if (grouping && posFromRight > 0 && posFromRight % 3 == 0) out += ',';
+  if (d.negative && start == 0) out += '-';
+  auto put = [&](char digit) {
+    out += digit;
+    if (shape.thousands && digPos > 1 && (digPos - 1) % 3 == 0) out += ',';
   };
   for (size_t i = 0; i < section.size(); ++i) {
-    char c = section[i];
-    if (c == '\\') {
-      if (i + 1 < section.size()) out += section[++i];
-      continue;
+    const char c = section[i];
+    if (adjust > 0 && (c == '#' || c == '0' || c == '.')) {
+      // More integer digits than placeholders: all of them go before the first one.
+      for (; adjust > 0; --adjust, --digPos) {
+        const char digit = nextDigit();
+        put(digit ? digit : '0');
+      }
     }
-    if (c == '\'' || c == '"') {
+    if (c == '#' || c == '0') {
+      char digit;
+      if (adjust < 0) {
+        ++adjust;
+        digit = digPos <= minInt ? '0' : '\0';
+      } else {
+        digit = nextDigit();
+        if (!digit) digit = digPos > minFrac ? '0' : '\0';
+      }
+      if (digit) put(digit);
+      --digPos;
+    } else if (c == '.') {
+      // Only the first point counts; it shows when fraction digits follow.
+      if (digPos != 0 || decimalWritten) continue;
+      if (minFrac < 0 || (shape.decimalPos < shape.digitCount && cur < d.digits.size())) {
+        out += '.';
+        decimalWritten = true;
+      }
+    } else if (c == ',') {
+      // grouping or scaling, already applied
+    } else if (c == '\\') {
+      if (i + 1 < section.size()) out += section[++i];
+    } else if (c == '\'' || c == '"') {
       size_t end = section.find(c, i + 1);
       if (end == std::string_view::npos) end = section.size();
       out += section.substr(i + 1, end - i - 1);
       i = end;
-      continue;
-    }
-    if (c == '0' || c == '#') {
-      if (!seenPoint) {
-        int slot = intPlaceholders - 1 - intSeen;  // position from the right
-        if (intSeen == 0) {
-          for (int p = n - 1; p >= slot && p >= 0; --p) emitIntDigit(p);
-        } else if (slot < n) {
-          emitIntDigit(slot);
-        }
-        ++intSeen;
+    } else if (const size_t marker = ExponentMarker(section, i)) {
+      if (scientificPending) {
+        const bool plus = section[i + 1] == '+';
+        const int zeros = static_cast<int>(marker) - (section[i + 1] == '0' ? 0 : 1);
+        const int exponent = IsZero(d) ? 0 : d.intDigits - shape.decimalPos;
+        out += c;
+        out += ExponentText(exponent, std::min(zeros, 10), plus);
+        scientificPending = false;
       } else {
-        if (fracSeen < static_cast<int>(fp.size())) out += fp[static_cast<size_t>(fracSeen)];
-        ++fracSeen;
+        out += section.substr(i, marker + 1);  // only the first marker is the exponent
       }
-    } else if (c == '.') {
-      if (!seenPoint) {
-        seenPoint = true;
-        if (!fp.empty()) out += '.';
-      }
-    } else if (c == ',') {
-      // grouping or scaling, already applied
+      i += marker;
     } else {
       out += c;
     }
@@ -316,6 +393,15 @@ int ParsePrecision(std::string_view digits, int fallback) {
 
 Digits FromDouble(double value) { return FromBinaryFloat(value, false); }
 Digits FromFloat(float value) { return FromBinaryFloat(value, true); }
+
+Digits FromFloatSignificant(float value, int significant) {
+  if (value == 0 || significant < 1) return FromFloat(value);
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+  Digits d = FromScientific(std::string_view(buf, static_cast<size_t>(res.ptr - buf)), std::signbit(value));
+  d.isFloat = true;
+  return d;
+}
 
 Digits FromUnsigned(unsigned long long value) {
   Digits d;
@@ -388,10 +474,24 @@ std::string FormatNumber(const Digits& number, std::string_view format, unsigned
     }
     case 'E': case 'e':
       return Scientific(number, precision == -2 ? 6 : precision, true, kind, 3);
-    case 'G': case 'g':
-      return General(number, precision == -2 ? 0 : precision);
-    case 'R': case 'r':
-      return General(number, 0);
+    case 'G':
+    case 'g': return General(number, precision == -2 ? 0 : precision, kind == 'G' ? 'E' : 'e');
+    case 'R':
+    case 'r': {
+      Digits shortest = number;
+      shortest.isFloat = false;  // every digit the value needs, float or not
+      return General(shortest, 0, kind == 'R' ? 'E' : 'e');
+    }
+    case 'C':
+    case 'c': {
+      // The invariant currency: "¤1,234.57", negative "(¤1,234.57)".
+      Digits magnitude = number;
+      magnitude.negative = false;
+      std::string text = "\xC2\xA4" + Fixed(magnitude, precision == -2 ? 2 : precision, true);
+      Digits rounded = number;
+      RoundFraction(rounded, precision == -2 ? 2 : precision);
+      return number.negative && !IsZero(rounded) ? "(" + text + ")" : text;
+    }
     default:
       throw FormatException("Format specifier was invalid.");
   }

@@ -54,7 +54,11 @@ TEST_F(ApplicationTest, EventsRaisedOffTheMainThreadArriveOnItNextFrame) {
 TEST_F(ApplicationTest, DataFolderIsCreatedAndSettingsAreKept) {
   EXPECT_EQ(App::PersistentDataPath(), dataPath() / "nested" / "data");
   EXPECT_TRUE(std::filesystem::is_directory(App::PersistentDataPath()));
-  EXPECT_EQ(App::Platform(), "android");
+  // The machine's own platform, as a desktop player reports it, unless told otherwise.
+  EXPECT_EQ(App::Platform(), App::MachinePlatform());
+#ifdef __linux__
+  EXPECT_EQ(App::Platform(), "linux");
+#endif
   EXPECT_EQ(App::Version(), "2.3.4");
   App::SetPlatform("ios");
   EXPECT_EQ(App::Platform(), "ios");

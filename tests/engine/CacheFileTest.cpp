@@ -2,7 +2,10 @@
 // discarded file is logged and gone.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -190,6 +193,32 @@ TEST_F(CacheFileTest, ACrashMidWriteLeavesTheOldContent) {
   EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr("cannot replace")));
   EXPECT_EQ(Entries(data_), (std::set<std::string>{"leaderboards_cache_7", stray.filename().string(), "blocked",
                                                    "blocked/child"}));
+}
+
+// Temporaries that interrupted writes left behind go the first time the process names a
+// cache file in their folder; one a live writer is still filling stays.
+TEST_F(CacheFileTest, StaleTemporariesOfInterruptedWritesAreRemovedAtFirstUseOfTheirFolder) {
+  const pid_t dead = ::fork();
+  if (dead == 0) ::_exit(0);
+  ASSERT_GT(dead, 0);
+  ::waitpid(dead, nullptr, 0);
+  const fs::path avatars = data_ / "avatars";
+  fs::create_directories(avatars);
+  auto write = [](const fs::path& path) { std::ofstream(path) << "cut of"; };
+  const fs::path deadWriter = data_ / (".~tournaments." + std::to_string(dead) + ".3");
+  const fs::path earlierRunOfThisPid = data_ / (".~rooms." + std::to_string(::getpid()) + ".0");
+  const fs::path liveWriter = data_ / (".~rooms." + std::to_string(::getppid()) + ".1");
+  const fs::path nested = avatars / (".~a1." + std::to_string(dead) + ".0");
+  for (const auto& path : {deadWriter, earlierRunOfThisPid, liveWriter, nested}) write(path);
+  fs::last_write_time(earlierRunOfThisPid, fs::file_time_type::clock::now() - std::chrono::hours(24));
+  write(data_ / "rooms");
+
+  ASSERT_TRUE(CacheFile::ForName("rooms"));
+  EXPECT_EQ(Entries(data_), (std::set<std::string>{"rooms", liveWriter.filename().string(), "avatars",
+                                                   "avatars/" + nested.filename().string()}));
+  EXPECT_EQ(Errors().size(), 2u);
+  ASSERT_TRUE(CacheFile::At(avatars, "a1"));
+  EXPECT_TRUE(fs::is_empty(avatars));
 }
 
 TEST_F(CacheFileTest, DiscardLogsTheReasonAndDeletes) {

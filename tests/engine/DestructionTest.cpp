@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "engine/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Frame.h"
 #include "engine/ReleaseQueue.h"
@@ -242,6 +244,34 @@ TEST_F(DestructionTest, ShutdownDestroysWhatDestroyHooksCreate) {
   });
   ShutDown();
   EXPECT_EQ(events, Events({"late.OnDestroyed"}));
+}
+
+// Engine work from a destructor, which runs while the object's memory goes.
+class BuildsInItsDestructor : public Engine::Component {
+ public:
+  explicit BuildsInItsDestructor(Events* events) : events_(events) {}
+  ~BuildsInItsDestructor() override {
+    const bool added = gameObject().AddComponent<Tracked>(events_, "late component") != nullptr;
+    const bool created = GameObject::Create("late child", &gameObject()).IsAlive();
+    events_->push_back(std::string("added ") + (added ? "yes" : "no") + ", created " + (created ? "yes" : "no"));
+  }
+
+ private:
+  Events* events_;
+};
+
+TEST_F(DestructionTest, EngineWorkOnItsOwnObjectFromADestructorIsRefusedWithAnError) {
+  LogCapture log;
+  Engine::Log::SetStderrEnabled(false);
+  auto go = GameObject::Create("x");
+  go->AddComponent<BuildsInItsDestructor>(&events);
+  Engine::Destroy(go);
+  Step();
+  Step();  // a refused component must not reach the update list
+  Engine::Log::SetStderrEnabled(true);
+  EXPECT_EQ(events, Events({"added no, created no"}));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "destructor"));
+  EXPECT_FALSE(go.IsAlive());
 }
 
 TEST_F(DestructionTest, ShutdownDestroysEverythingWithHooks) {

@@ -240,6 +240,31 @@ TEST_F(PreferencesTest, TheFileAndItsSideFilesAreTheUsersAlone) {
   EXPECT_EQ(ModeOf(side), 0600u);
 }
 
+TEST_F(PreferencesTest, AFileLockedAtLoadIsReadOnceFreeAndItsValuesWinOverChangesMadeOnDefaults) {
+  Preferences::SetString("USER_ID_KEY", "stored player");
+  Preferences::SetInt("kept", 1);
+  Reload();
+  LogCapture log;
+  Log::SetStderrEnabled(false);
+  {
+    FileLock lock(Preferences::FilePath());
+    EXPECT_EQ(Preferences::GetString("USER_ID_KEY"), "");  // unreadable for now
+    // What an app does when it sees no id: makes a fresh one.
+    Preferences::SetString("USER_ID_KEY", "fresh player");
+    Preferences::SetInt("new", 2);
+    EXPECT_EQ(Preferences::GetInt("kept", -1), -1);
+  }
+  // Reads retry the open: no save is needed to see the file again.
+  EXPECT_EQ(Preferences::GetInt("kept", -1), 1);
+  EXPECT_EQ(Preferences::GetString("USER_ID_KEY"), "stored player");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'USER_ID_KEY'"));
+  Reload();
+  Log::SetStderrEnabled(true);
+  EXPECT_EQ(Preferences::GetString("USER_ID_KEY"), "stored player");
+  EXPECT_EQ(Preferences::GetInt("new"), 2);
+  EXPECT_TRUE(FilesAside(dataPath()).empty());
+}
+
 // A real restart: the writer and the reader are separate runs of this executable.
 const char* const kFolderVariable = "QUINTAR_PREFS_TEST_FOLDER";
 const char* const kPhaseVariable = "QUINTAR_PREFS_TEST_PHASE";

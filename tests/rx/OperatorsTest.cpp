@@ -65,6 +65,22 @@ TEST(OperatorsTest, OneShotIsDetachedBeforeItsHandlerRuns) {
   EXPECT_EQ(log, (Log{"1"}));
 }
 
+TEST(OperatorsTest, TakeSurvivesAHandlerThatReachesItsLastValueByNotifyingAgain) {
+  Rx::Subject<int> subject;
+  Log log;
+  // The nested notify ends the Take while the outer handler still runs: its closure
+  // (and the captured text) must stay alive until it returns.
+  std::string tag = "value with a heap buffer beyond the small-string size";
+  auto s = subject.Take(2)->Subscribe([&log, &subject, tag](int v) {
+    if (v == 1) subject.OnNext(2);
+    log.push_back(tag.substr(0, 5) + std::to_string(v));
+  });
+  subject.OnNext(1);
+  subject.OnNext(3);
+  EXPECT_EQ(log, (Log{"value2", "value1"}));
+  EXPECT_FALSE(subject.HasObservers());
+}
+
 TEST(OperatorsTest, TakeOnAReplayingSourceEndsDuringSubscribe) {
   Rx::ReactiveProperty<int> property(7);
   Log log;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,31 @@ TEST(ReactivePropertyTest, ReplaysCurrentValueThenNotifiesOnChangeOnly) {
   property.SetValueAndForceNotify(2);
   EXPECT_EQ(log, (Log{"1", "2", "2"}));
   EXPECT_EQ(property.Value(), 2);
+}
+
+template <class F>
+void ExpectNanCountsAsUnchanged() {
+  const F nan = std::numeric_limits<F>::quiet_NaN();
+  Rx::ReactiveProperty<F> property(1);
+  int calls = 0;
+  auto s = property.Subscribe([&] { ++calls; });
+  property.SetValue(nan);
+  property.SetValue(nan);
+  property.SetValue(-nan);  // any NaN is the same "no number"
+  property.SetValue(1);
+  property.SetValueAndForceNotify(1);
+  EXPECT_EQ(calls, 4);  // replay, to NaN, back to 1, forced
+}
+
+TEST(ReactivePropertyTest, NanEqualsNanForChangeDetection) {
+  ExpectNanCountsAsUnchanged<float>();
+  ExpectNanCountsAsUnchanged<double>();
+
+  Rx::Subject<double> subject;
+  int calls = 0;
+  auto s = subject.DistinctUntilChanged()->Subscribe([&] { ++calls; });
+  for (double v : {std::nan(""), std::nan(""), 2.0}) subject.OnNext(v);
+  EXPECT_EQ(calls, 2);
 }
 
 struct NotComparable {

@@ -2,7 +2,8 @@
 // when a player is signed in. Built on the tournament host by the configuration part.
 //
 //   auto client = std::make_shared<CommonApiClient>(networkSettings.TournamentApiHost());
-//   auto answer = co_await client->GetUserConfigAsync();   // null when "result" is absent
+//   auto request = client->GetUserConfigAsync();
+//   auto answer = co_await request;   // null when "result" is absent
 #pragma once
 
 #include <memory>

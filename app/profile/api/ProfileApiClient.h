@@ -5,7 +5,8 @@
 // the base); callers decide what they mean.
 //
 //   auto client = std::make_shared<ProfileApiClient>(settings.ProfileApiHost(), authData);
-//   auto profile = co_await client->GetProfileAsync();
+//   auto request = client->GetProfileAsync();
+//   auto profile = co_await request;
 #pragma once
 
 #include <memory>

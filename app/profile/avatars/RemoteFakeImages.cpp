@@ -1,8 +1,5 @@
 #include "app/profile/avatars/RemoteFakeImages.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/profile/avatars/AvatarCachePath.h"
 #include "app/profile/settings/AssetJson.h"
 #include "app/profile/settings/SettingsAssets.h"
@@ -22,11 +19,13 @@ RemoteFakeImages RemoteFakeImages::Load(const std::filesystem::path& assetsDir) 
     auto imageFile = file.parent_path() / value.get<std::string>();
     if (imageFile.lexically_normal().parent_path() != file.parent_path().lexically_normal())
       table.Fail(key, "must name a file in the avatars folder");
-    std::ifstream in(imageFile, std::ios::binary);
-    if (!in) table.Fail(key, "names a picture that cannot be opened: " + imageFile.string());
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    auto sprite = Sprite::FromPng(key, bytes.str());
+    std::string bytes;
+    try {
+      bytes = SettingsAssets::ReadFile(imageFile);
+    } catch (const SettingsAssetError& ex) {
+      table.Fail(key, std::string("names a picture that cannot be read: ") + ex.what());
+    }
+    auto sprite = Sprite::FromPng(key, bytes);
     if (!sprite) table.Fail(key, "names a picture that is not a valid PNG: " + imageFile.string());
     result.images.Set(key, std::move(sprite));
   }

@@ -1,6 +1,7 @@
 #include "app/profile/settings/AssetJson.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/profile/settings/SettingsAssets.h"
 
@@ -47,6 +48,7 @@ float Reader::Seconds(std::string_view key, float fallback) const {
   if (!it->is_number()) Fail(key, "must be a number of seconds");
   double value = it->get<double>();
   if (!std::isfinite(value) || value < 0) Fail(key, "must be a finite number of seconds, not negative");
+  if (value > std::numeric_limits<float>::max()) Fail(key, "is too large for a float");
   return static_cast<float>(value);
 }
 

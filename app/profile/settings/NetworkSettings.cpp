@@ -1,11 +1,13 @@
 #include "app/profile/settings/NetworkSettings.h"
 
 #include "engine/Application.h"
+#include "framework/text/Ascii.h"
 
 namespace Vornek::Quintar {
 
 const NetworkSettings::ApiHosts& NetworkSettings::Hosts() const {
-  return Engine::Application::Platform() == "android" ? androidApiHosts : commonApiHosts;
+  return Framework::Text::EqualsIgnoreCase(Engine::Application::Platform(), "android") ? androidApiHosts
+                                                                                       : commonApiHosts;
 }
 
 }  // namespace Vornek::Quintar

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/profile/settings/AssetJson.h"
+#include "framework/json/JsonSerializationException.h"
+#include "framework/json/JsonText.h"
 #include "sdk/ironsource/IronSource.h"
 
 namespace Vornek::Quintar {
@@ -17,14 +19,23 @@ namespace SettingsAssets {
 
 using AssetJson::Reader;
 
-nlohmann::ordered_json ReadJsonFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw SettingsAssetError(file, "is a folder, not a file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SettingsAssetError(file, "cannot be opened");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) throw SettingsAssetError(file, "cannot be read");
+  return bytes.str();
+}
+
+nlohmann::ordered_json ReadJsonFile(const std::filesystem::path& file) {
+  const std::string text = ReadFile(file);
+  // The framework's reader: bounded nesting, so a hostile file is an error, not a crash.
   try {
-    return nlohmann::ordered_json::parse(text.str());
-  } catch (const nlohmann::json::exception& ex) {
+    return Framework::Json::Parse(text);
+  } catch (const Framework::Serialization::JsonSerializationException& ex) {
     throw SettingsAssetError(file, std::string("is not valid JSON: ") + ex.what());
   }
 }

@@ -50,7 +50,9 @@ Framework::Advertisements::IronSourceSettings ParseIronSourceSettings(const nloh
 Framework::Console::CommandsDescriptionData ParseCommandsDescriptionData(const nlohmann::ordered_json& json,
                                                                          const std::filesystem::path& file);
 
-// Reads a JSON file whole (ordered, keys as written); raises SettingsAssetError.
+// Reads a file whole; raises SettingsAssetError (a folder in its place says so).
+std::string ReadFile(const std::filesystem::path& file);
+// Reads a JSON file whole (ordered, keys as written, nesting bounded); raises SettingsAssetError.
 nlohmann::ordered_json ReadJsonFile(const std::filesystem::path& file);
 
 }  // namespace SettingsAssets

@@ -99,11 +99,12 @@ void RemoteKeyValueStorage::SendProperty(const std::string& key) {
   data.key = key;
   data.value = *value;
   auto send = _ctx.profileApiClient->SetProperty(std::move(data));
-  // Nobody awaits the send; it pins this store until it is answered.
-  AwaitSend(std::static_pointer_cast<RemoteKeyValueStorage>(shared_from_this()), key, std::move(send));
+  // Nobody awaits the send; it pins this store until it is answered, even once disposed.
+  AwaitSend({}, std::static_pointer_cast<RemoteKeyValueStorage>(shared_from_this()), key, std::move(send));
 }
 
-Framework::Async::Task<void> RemoteKeyValueStorage::AwaitSend(std::shared_ptr<RemoteKeyValueStorage> self,
+Framework::Async::Task<void> RemoteKeyValueStorage::AwaitSend(Framework::Async::OutliveOwner,
+                                                              std::shared_ptr<RemoteKeyValueStorage> self,
                                                               std::string key, Framework::Async::Task<void> send) {
   bool confirmed = false;
   try {

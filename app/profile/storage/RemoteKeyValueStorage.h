@@ -57,7 +57,8 @@ class RemoteKeyValueStorage : public Framework::BaseDisposable, public IKeyValue
   bool PlayerStillSignedIn() const;
   void SendProperty(const std::string& key);
   void OnPropertySent(const std::string& key);
-  static Framework::Async::Task<void> AwaitSend(std::shared_ptr<RemoteKeyValueStorage> self, std::string key,
+  static Framework::Async::Task<void> AwaitSend(Framework::Async::OutliveOwner,
+                                                std::shared_ptr<RemoteKeyValueStorage> self, std::string key,
                                                 Framework::Async::Task<void> send);
 
   Ctx _ctx;

@@ -47,8 +47,6 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   return views;
 }
 
-std::filesystem::path DefaultAssetsDir() { return QUINTAR_ASSETS_DIR; }
-
 namespace {
 
 // A screen-space canvas laid out for the 1080 x 1920 reference screen, scaled to the real one.

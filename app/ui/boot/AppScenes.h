@@ -28,7 +28,4 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
 // Every screen template of the build: each ui area contributes its own.
 ScreenViewsContent ScreenTemplates(const Theme& theme = {});
 
-// The build's assets folder.
-std::filesystem::path DefaultAssetsDir();
-
 }  // namespace Vornek::Quintar::UI::AppScenes

@@ -7,6 +7,7 @@
 
 #include "AdsTestSupport.h"
 #include "LogCapture.h"
+#include "engine/Application.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Time.h"
 
@@ -40,8 +41,9 @@ TEST_F(IronSourceAdvertisingNetworkTest, InitialisesTheSdkWithThePlatformsKeyAnd
   } cases[] = {{"android", "8f3e51b7e"}, {"IPhonePlayer", "7b2e04ac1"}, {"ios", "7b2e04ac1"}, {"LinuxPlayer", "undefined"}};
   for (const auto& c : cases) EXPECT_EQ(IronSourceAdvertisingNetworkPm::AppKeyFor(c.platform, Settings()), c.key);
 
+  Engine::Application::SetPlatform("android");
   StartNetwork();
-  EXPECT_EQ(Vendor().AppKey(), "8f3e51b7e");  // the runtime's platform is android
+  EXPECT_EQ(Vendor().AppKey(), "8f3e51b7e");
   EXPECT_EQ(Vendor().AdUnits(), (std::vector<std::string>{"rewardedvideo", "interstitial"}));
   EXPECT_TRUE(network->Initialized());
   EXPECT_EQ(Vendor().CallbackCount(), 13u);

@@ -29,7 +29,8 @@ TEST(AnalyticsValueTest, TextFormsAreWhatTextProvidersWereSent) {
       {0.1, "0.1"},
       {1e16, "1E+16"},
       {0.1f, "0.1"},
-      {3.4028235e38f, "3.4028235E+38"},
+      {1.3000001f, "1.3"},
+      {3.4028235e38f, "3.402823E+38"},  // a float's text has at most 7 significant digits
       {Decimal::Parse("1.50"), "1.50"},
       {Decimal::Parse("4.99"), "4.99"},
       {"abc", "abc"},

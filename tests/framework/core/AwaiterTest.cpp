@@ -61,20 +61,35 @@ Task<> WaitHolding(ActionAwaiter<>* source, int* live, bool* resumed) {
   *resumed = true;
 }
 
-// The failure reaches the caller of Continue; the waiting code after it never runs, and
-// its frame is released at the end of the frame rather than inside the failing call.
-TEST_F(AwaiterTest, FailingContinuationStopsTheOnesAfterIt) {
+// A failing callback is logged on its own; the waiting code registered after it still
+// resumes, and the caller of Continue is not thrown into.
+TEST_F(AwaiterTest, AFailingContinuationIsLoggedAndTheOnesAfterItStillRun) {
   ActionAwaiter<> source;
-  source.OnCompleted(Continuation(std::function<void()>([] { throw std::runtime_error("continuation failed"); })));
+  source.OnCompleted(Continuation(std::function<void()>([] { throw std::runtime_error("first failed"); })));
   int live = 0;
   bool resumed = false;
   auto waiting = WaitHolding(&source, &live, &resumed);
-  EXPECT_THROW(source.Continue(), std::runtime_error);
-  EXPECT_FALSE(resumed);
-  EXPECT_EQ(live, 1);
-  Frame();
+  source.OnCompleted(Continuation(std::function<void()>([] { throw std::runtime_error("third failed"); })));
+  source.OnCompleted(Record("fourth"));
+  EXPECT_NO_THROW(source.Continue());
+  EXPECT_TRUE(resumed);
   EXPECT_EQ(live, 0);
-  EXPECT_FALSE(waiting.IsCompleted());
+  EXPECT_TRUE(waiting.IsCompleted());
+  EXPECT_EQ(calls, (std::vector<std::string>{"fourth"}));
+  EXPECT_TRUE(Logged("first failed"));
+  EXPECT_TRUE(Logged("third failed"));
+}
+
+// The same for the awaiters of one task, completed from a worker thread (delivered in a post).
+TEST_F(AwaiterTest, EveryAwaiterOfATaskRunsWhenOneOfThemFails) {
+  TaskCompletionSource<int> source;
+  auto task = source.GetTask();
+  task.OnCompleted(Continuation(std::function<void()>([] { throw std::runtime_error("awaiter failed"); })));
+  task.OnCompleted(Record("second"));
+  std::thread([&source] { source.TrySetResult(3); }).join();
+  Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+  EXPECT_TRUE(Logged("awaiter failed"));
 }
 
 // Both disposable wrappers: disposed while pending, nothing runs when the work ends;

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/MainThreadDispatcher.h"
 #include "framework/core/ActionAwaiter.h"
+#include "framework/core/ObservableOperation.h"
 #include "CoreTestSupport.h"
 
 using namespace Vornek::Framework;
@@ -280,6 +281,68 @@ TEST_F(BaseDisposableTest, OpenScreenOpensNothingWithoutRootViewOrLiveOwner) {
   Frame();
   EXPECT_EQ(made, 0);
   EXPECT_EQ(root->ChildCount(), 1u);  // only the object without a view, which the stub leaves
+}
+
+// A screen that asks and waits for an answer only it holds: the frame holds the screen and
+// the answer, the answer holds the frame. Nothing but the owner's disposal can end that.
+Task<int> AskAndWait(std::shared_ptr<Owner> /*self*/, int* live) {
+  Live guard(live);
+  auto answer = std::make_shared<ActionAwaiter<int>>();
+  auto asked = std::make_shared<Vornek::Framework::Rx::ObservableOperation<int, int>>(1);
+  int v = co_await answer;
+  v += co_await asked;
+  co_return v;
+}
+
+Task<int> AskAndWaitBeyondDisposal(OutliveOwner, std::shared_ptr<Owner> /*self*/,
+                                   std::shared_ptr<ActionAwaiter<int>> answer) {
+  int v = co_await answer;
+  co_return v;
+}
+
+TEST_F(BaseDisposableTest, DisposingAnOwnerEndsTheWaitsOfItsMethodsSoNothingLeaks) {
+  int live = 0;
+  std::weak_ptr<Owner> weak;
+  {
+    auto screen = std::make_shared<Owner>(&journal);
+    weak = screen;
+    auto waiting = AskAndWait(screen, &live);
+    screen->Dispose();  // closed without an answer
+    EXPECT_EQ(live, 1) << "the frame goes at the end of the frame, not under Dispose";
+  }
+  Frame();
+  EXPECT_EQ(live, 0);
+  EXPECT_TRUE(weak.expired()) << "the frame kept its owner alive";
+
+  // A method started on a disposed owner is abandoned at its first wait.
+  auto disposed = std::make_shared<Owner>(&journal);
+  disposed->Dispose();
+  auto late = AskAndWait(disposed, &live);
+  Frame();
+  EXPECT_EQ(live, 0);
+  EXPECT_FALSE(late.IsCompleted());
+
+  // Opting out: the method goes on after its owner's disposal.
+  auto store = std::make_shared<Owner>(&journal);
+  auto answer = std::make_shared<ActionAwaiter<int>>();
+  auto sending = AskAndWaitBeyondDisposal({}, store, answer);
+  store->Dispose();
+  Frame();
+  answer->Continue(5);
+  ASSERT_TRUE(sending.IsCompleted());
+  EXPECT_EQ(sending.GetResult(), 5);
+}
+
+// Owner-scoped waiting keeps the result path: an answered wait resumes as before.
+TEST_F(BaseDisposableTest, AnAnsweredWaitOfAnOwnedMethodResumes) {
+  int live = 0;
+  auto screen = std::make_shared<Owner>(&journal);
+  auto answer = std::make_shared<ActionAwaiter<int>>();
+  auto waiting = AwaitKept(screen, answer, &journal, &live);
+  answer->Continue(3);
+  ASSERT_TRUE(waiting.IsCompleted());
+  EXPECT_EQ(waiting.GetResult(), 3);
+  screen->Dispose();
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "framework/core/ActionAwaiter.h"
 #include "framework/core/NextFrameAwaiter.h"
@@ -18,6 +20,20 @@ using namespace Vornek::Framework::Async;
 namespace {
 
 class TaskTest : public CoreTest::CoreFixture {};
+
+// What co_await inside a Task accepts: named awaitables only (g++ 12 miscompiles
+// temporaries in co_await expressions, so a temporary must not compile).
+template <class A>
+concept AwaitableInTask = requires(detail::TaskPromise<void>& promise, A&& awaitable) {
+  promise.await_transform(std::forward<A>(awaitable));
+};
+static_assert(AwaitableInTask<Task<int>&>);
+static_assert(AwaitableInTask<std::shared_ptr<ActionAwaiter<int>>&>);
+static_assert(AwaitableInTask<NextFrameAwaiter&>);
+static_assert(!AwaitableInTask<Task<int>>);
+static_assert(!AwaitableInTask<Task<int>&&>);
+static_assert(!AwaitableInTask<std::shared_ptr<ActionAwaiter<int>>>);
+static_assert(!AwaitableInTask<NextFrameAwaiter>);
 
 // Counts live instances: a destroyed coroutine frame releases its locals.
 struct Tracker {
@@ -109,7 +125,8 @@ TEST_F(TaskTest, TaskCompletionSourceFromWorkerResumesOnMainThread) {
 Task<std::vector<uint64_t>> WaitFramesTwice() {
   std::vector<uint64_t> frames{Engine::Time::FrameCount()};
   for (int i = 0; i < 2; ++i) {
-    co_await NextFrameAwaiter();
+    NextFrameAwaiter nextFrame;
+    co_await nextFrame;
     frames.push_back(Engine::Time::FrameCount());
   }
   co_return frames;
@@ -139,6 +156,43 @@ Task<> AwaitsHolder(ActionAwaiter<>* source, int* live, bool* resumed) {
   auto inner = HoldsTracker(source, live, resumed);
   co_await inner;
   *resumed = true;
+}
+
+// Records the thread that destroys it: a coroutine frame's local.
+struct ThreadProbe {
+  explicit ThreadProbe(std::thread::id* where) : where_(where) {}
+  ThreadProbe(const ThreadProbe&) = delete;
+  ~ThreadProbe() { *where_ = std::this_thread::get_id(); }
+  std::thread::id* where_;
+};
+
+Task<> WaitWithProbe(Task<int> task, std::thread::id* where) {
+  ThreadProbe probe(where);
+  co_await task;
+}
+
+// A worker's late answer (or its dropping the source) after shutdown finds no main thread to
+// post to; the waiting frame must still be destroyed by a main thread, not by the worker.
+TEST_F(TaskTest, AfterShutdownAWorkerNeverDestroysTheFramesWaitingOnIt) {
+  const std::function<void(std::shared_ptr<TaskCompletionSource<int>>)> workers[] = {
+      [](std::shared_ptr<TaskCompletionSource<int>> source) { source->TrySetResult(1); },
+      [](std::shared_ptr<TaskCompletionSource<int>> source) { source.reset(); },  // abandons
+  };
+  ShutDown();
+  for (const auto& work : workers) {
+    std::thread::id destroyedOn;
+    auto source = std::make_shared<TaskCompletionSource<int>>();
+    {
+      Engine::Runtime runtime;
+      auto waiting = WaitWithProbe(source->GetTask(), &destroyedOn);
+    }
+    std::thread worker(work, std::move(source));
+    const std::thread::id workerId = worker.get_id();
+    worker.join();
+    EXPECT_NE(destroyedOn, workerId);
+    { Engine::Runtime next; }  // a main thread takes what the worker could not deliver
+    EXPECT_EQ(destroyedOn, std::this_thread::get_id());
+  }
 }
 
 TEST_F(TaskTest, DroppedAwaiterDestroysTheWholeWaitingChain) {

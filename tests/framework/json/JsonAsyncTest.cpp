@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "framework/json/JsonConverter.h"
@@ -41,6 +44,27 @@ TEST_F(JsonAsyncTest, DeserializesOnAWorkerWithResultOrError) {
   WaitFor(bad);
   EXPECT_TRUE(bad.IsFaulted());
   EXPECT_THROW(bad.GetResult(), JsonSerializationException);
+}
+
+size_t ThreadCount() {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
+  return n;
+}
+
+// Reads belong to the runtime: its shutdown waits for the one running and drops the rest,
+// so no thread of ours is left behind.
+TEST_F(JsonAsyncTest, ShutdownLeavesNoReadingThreadBehind) {
+  std::string big = "[";
+  for (int i = 0; i < 50000; ++i) big += (i ? ",{\"count\":" : "{\"count\":") + std::to_string(i) + "}";
+  big += "]";
+  const size_t before = ThreadCount();
+  std::vector<Async::Task<std::vector<AsyncSample::Item>>> reads;
+  for (int i = 0; i < 3; ++i)
+    reads.push_back(
+        JsonConverter::DeserializeFromJsonAsync<std::vector<AsyncSample::Item>>(big, JsonSettings::DefaultSettings()));
+  ShutDown();
+  EXPECT_LE(ThreadCount(), before);
 }
 
 }  // namespace

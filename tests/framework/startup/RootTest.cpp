@@ -7,6 +7,7 @@
 #include "LoadingScreenParts.h"
 #include "ScreenFixture.h"
 #include "app/profile/settings/ContentStorage.h"
+#include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "framework/startup/EnterPoint.h"
@@ -86,7 +87,9 @@ TEST_F(RootTest, BootShowsTheLoadingScreenThenLoadsTheMainSceneOnTheNextFrame) {
   EXPECT_TRUE(_loading.view->DisplayState());
   EXPECT_EQ(_loading.group->Alpha(), 1.0f);
   EXPECT_EQ(_handOver->members.absoluteUrl->Value(), (AbsoluteUrlData{"", AbsoluteUrlSourceType::STARTUP}));
-  EXPECT_EQ(_handOver->members.appMetadata, (Vornek::Quintar::Data::AppMetadata{"android", "1.0.0", "production"}));
+  // The machine's own platform ("linux" here), not a phone's.
+  EXPECT_EQ(_handOver->members.appMetadata,
+            (Vornek::Quintar::Data::AppMetadata{Engine::Application::MachinePlatform(), "1.0.0", "production"}));
   EXPECT_EQ(ProcessSettings::TargetFrameRate(), 60);
   EXPECT_EQ(ProcessSettings::ScreenSleepTimeout(), ProcessSettings::SLEEP_TIMEOUT_NEVER);
   std::ostringstream number;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "framework/text/Formatter.h"
@@ -62,6 +63,45 @@ TEST(FormatterTest, NumericFormatsTable) {
       {255, "X", "FF"},
       {Decimal::Parse("1.005"), "0.00", "1.01"},
       {Decimal::Parse("1234.5"), "N2", "1,234.50"},
+      // Custom exponents: E or e, then an optional sign, then the minimum exponent digits.
+      {9400, "0.###E+0", "9.4E+3"},
+      {9400, "0.###E+000", "9.4E+003"},
+      {9400, "0.###E0", "9.4E3"},
+      {9400, "0.###E-0", "9.4E3"},
+      {0.00094, "0.0e-00", "9.4e-04"},
+      {0.00094, "0.0e+0", "9.4e-4"},
+      {1234.5678, "00.00E+0", "12.35E+2"},
+      {-9400, "0.#E+0", "-9.4E+3"},
+      {0, "0.0E+0", "0.0E+0"},
+      {5, "0E", "5E"},              // no zero after it: a literal
+      {5, "0E+0 E+0", "5E+0 E+0"},  // only the first marker is the exponent
+      // Per mille scales by 1000, as % does by 100.
+      {0.0035, "0.0\u2030", "3.5\u2030"},
+      {0.25, "#0\u2030", "250\u2030"},
+      {1234567, "#,##0,K", "1,235K"},
+      // The section is the one for the rounded value.
+      {-0.001, "0.00;(0.00)", "0.00"},
+      {0.001, "0.00;(0.00);zero", "zero"},
+      {-0.001, "0.00;(0.00);zero", "zero"},
+      {-0.4, "0.0;(0)", "0.0"},
+      {0.4, "0;-0;zero", "zero"},
+      {-1.5, "0.0;;zero", "-1.5"},  // an empty negative section: the first, with the sign
+      {0, "#.##", ""},
+      // G: the case of the letter is the case of the exponent; a decimal keeps its scale.
+      {1234567.0, "g3", "1.23e+06"},
+      {1234567.0, "G3", "1.23E+06"},
+      {Decimal::Parse("1.50"), "G", "1.50"},
+      {Decimal::Parse("1.50"), "g", "1.50"},
+      {1.3000001f, "G", "1.3"},
+      {1.3000001f, "R", "1.3000001"},
+      // X writes a negative value in its own type's width.
+      {int32_t{-1}, "X", "FFFFFFFF"},
+      {int32_t{-255}, "X8", "FFFFFF01"},
+      {int16_t{-2}, "x", "fffe"},
+      {int64_t{-1}, "X", "FFFFFFFFFFFFFFFF"},
+      // C: the invariant currency sign, negatives in parentheses.
+      {1234.567, "C", "\u00a41,234.57"},
+      {-1234.567, "C0", "(\u00a41,235)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Formatter::ToString(c.value, c.format), c.expected) << "format " << c.format;
@@ -79,9 +119,15 @@ TEST(FormatterTest, PlainToStringIsShortestRoundTrip) {
       {0.0001, "", "0.0001"},
       {-0.0, "", "0"},
       {1.1f, "", "1.1"},
-      // Exponent form only when the digits the value needs do not reach it.
-      {16777216.0f, "", "16777216"},
+      // A float: the general format with at most 7 significant digits.
+      {1.3000001f, "", "1.3"},
+      {1234567.9f, "", "1234568"},
+      {16777216.0f, "", "1.677722E+07"},
+      {3.4028235e38f, "", "3.402823E+38"},  // the exact value rounded, not its shortest text
       {1e7f, "", "1E+07"},
+      {0.0001f, "", "0.0001"},
+      {0.00001f, "", "1E-05"},
+      // A double: exponent form only when the digits the value needs do not reach it.
       {1234567890123456.0, "", "1234567890123456"},
       {1.2345678901234568e17, "", "1.2345678901234568E+17"},
       {std::numeric_limits<double>::quiet_NaN(), "", "NaN"},
@@ -102,6 +148,10 @@ TEST(FormatterTest, CompositeFormat) {
   EXPECT_EQ(Formatter::Format("[{0,5}|{1,-4}]", 42, "ab"), "[   42|ab  ]");
   EXPECT_EQ(Formatter::Format("{{literal}} {0}", true), "{literal} True");
   EXPECT_EQ(Formatter::Format("no items"), "no items");
+  // Alignment counts characters, not UTF-8 bytes (a character beyond the basic plane is two).
+  EXPECT_EQ(Formatter::Format("[{0,4}]", "\u00e9"), "[   \u00e9]");
+  EXPECT_EQ(Formatter::Format("[{0,-3}]", "\u20ac"), "[\u20ac  ]");
+  EXPECT_EQ(Formatter::Format("[{0,3}]", "\U0001F600"), "[ \U0001F600]");
 }
 
 TEST(FormatterTest, MalformedCompositeThrowsFormatException) {
@@ -128,6 +178,16 @@ TEST(FormatterTest, DatesAndTimeSpans) {
   EXPECT_EQ(Formatter::ToString(t, "dd.MM.yyyy HH:mm"), "07.03.2024 14:05");
   EXPECT_EQ(Formatter::ToString(t, "ddd, MMM d h:mm tt"), "Thu, Mar 7 2:05 PM");
   EXPECT_EQ(Formatter::Format("{0:d}", t), "03/07/2024");
+  EXPECT_EQ(Formatter::ToString(t, "r"), "Thu, 07 Mar 2024 14:05:09 GMT");
+  EXPECT_EQ(Formatter::ToString(t, "R"), "Thu, 07 Mar 2024 14:05:09 GMT");
+  EXPECT_EQ(Formatter::ToString(t, "U"), "Thursday, 07 March 2024 14:05:09");
+  EXPECT_EQ(Formatter::ToString(t, "HH:mm:ss.FFF"), "14:05:09.25");
+  EXPECT_EQ(Formatter::ToString(t, "ss.F"), "09.2");
+  civil.nanosecond = 0;
+  DateTime whole = *FromCivil(civil);
+  EXPECT_EQ(Formatter::ToString(whole, "HH:mm:ss.FFF"), "14:05:09");  // no stray point
+  EXPECT_EQ(Formatter::ToString(whole, "HH:mm:ss.fff"), "14:05:09.000");
+  EXPECT_EQ(Formatter::ToString(whole, "yyyy g"), "2024 A.D.");
 
   using namespace std::chrono;
   TimeSpan span = hours(26) + minutes(3) + seconds(4) + milliseconds(500);

@@ -24,6 +24,7 @@ namespace {
 class ConfigurationEndToEndTest : public ::testing::Test {
  protected:
   ConfigurationEndToEndTest() {
+    Engine::Application::SetPlatform("android");  // a phone's gate: the stand-in's android minimums
     uiRoot = Engine::GameObject::Create("UndestructableUiRoot").Get();
     uiRoot->AddComponent<Engine::UI::Canvas>();
     onVersionOutdated->Subscribe([this] { ++outdated; });

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/profile/location/LocationPm.h"
+#include "engine/Application.h"
 #include "profile/api/ProfileTestEnv.h"
 #include "sdk/location/LocationService.h"
 #include "sdk/platform/Platform.h"
@@ -35,6 +36,8 @@ inline const Sdk::LocationInfo kPhoenix{33.45f, -112.07f, 331.0f, 25.0f, 6.0f, 1
 class LocationFixture : public ::testing::Test {
  protected:
   LocationFixture() {
+    // An Android phone: the strict check asks for the permission there (elsewhere nothing asks).
+    Engine::Application::SetPlatform("android");
     player = backend.NewAccount();
     authData = ProfileTests::SignedIn(player.id, player.token);
     location->SetLastData(kSanFrancisco);

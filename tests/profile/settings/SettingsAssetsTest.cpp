@@ -61,6 +61,8 @@ TEST(SettingsAssets, HostsFollowTheRunningPlatform) {
       {"android", "https://a-profile.example/", "https://a-tour.example/", "https://a-geo.example/"},
       {"ios", "https://profile.example/", "https://tour.example/", "https://geo.example/"},
       {"linuxeditor", "https://profile.example/", "https://tour.example/", "https://geo.example/"},
+      {"Android", "https://a-profile.example/", "https://a-tour.example/", "https://a-geo.example/"},
+      {"", "https://profile.example/", "https://tour.example/", "https://geo.example/"},  // this machine's
   };
   for (const auto& c : cases) {
     Engine::RuntimeOptions options;
@@ -106,6 +108,9 @@ TEST(SettingsAssets, BadValuesNameTheFileAndField) {
       {"zero interval",
        [] { SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestInterval": 0})"), "ads.json"); },
        "field \"adRequestInterval\" must be above 0"},
+      {"delay too large for a float",
+       [] { SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestDelay": 1e39})"), "ads.json"); },
+       "field \"adRequestDelay\" is too large for a float"},
       {"delay as text",
        [] { SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestDelay": "1"})"), "ads.json"); },
        "field \"adRequestDelay\" must be a number of seconds"},
@@ -166,9 +171,18 @@ TEST(SettingsAssets, UnreadableFilesAreReportedWithTheirPath) {
   std::ofstream(dir / SettingsAssets::REMOTE_CONFIG_SETTINGS_FILE) << "{ \"tournamentConfigKey\": ";
   auto broken = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
   EXPECT_NE(broken.find("remote_config_settings.json: is not valid JSON"), std::string::npos) << broken;
+  // Nested tens of thousands deep: an error from the bounded reader, not a stack overflow.
+  std::ofstream(dir / SettingsAssets::REMOTE_CONFIG_SETTINGS_FILE)
+      << std::string(50000, '[') << std::string(50000, ']');
+  auto deep = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
+  EXPECT_NE(deep.find("remote_config_settings.json: is not valid JSON"), std::string::npos) << deep;
+  EXPECT_NE(deep.find("nested too deeply"), std::string::npos) << deep;
   fs::remove(dir / SettingsAssets::NETWORK_SETTINGS_FILE);
   auto missing = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
   EXPECT_NE(missing.find("network_settings.json: cannot be opened"), std::string::npos) << missing;
+  fs::create_directories(dir / SettingsAssets::NETWORK_SETTINGS_FILE);
+  auto folder = ErrorOf([&] { SettingsAssets::LoadSettings(dir); });
+  EXPECT_NE(folder.find("network_settings.json: is a folder, not a file"), std::string::npos) << folder;
   fs::remove_all(dir);
 }
 

@@ -56,7 +56,7 @@ class AppBootTest : public ScreenFixture {
 }  // namespace
 
 TEST_F(AppBootTest, BootsToTheLoadingScreenWhoseAvatarsFollowThePlayersKey) {
-  Boot(UI::AppScenes::DefaultAssetsDir());
+  Boot(std::filesystem::path(QUINTAR_ASSETS_DIR));
   EXPECT_EQ(log.Errors(), std::vector<std::string>{});
   EXPECT_EQ(_handOver->sceneCalls, 1);
   auto* loading = LoadingScreen();
@@ -76,7 +76,7 @@ TEST_F(AppBootTest, BootsToTheLoadingScreenWhoseAvatarsFollowThePlayersKey) {
 TEST_F(AppBootTest, ABadSettingsAssetStopsStartUpWithAClearError) {
   auto assets = dataPath() / "assets-copy";
   fs::create_directories(assets);
-  fs::copy(UI::AppScenes::DefaultAssetsDir(), assets, fs::copy_options::recursive);
+  fs::copy(std::filesystem::path(QUINTAR_ASSETS_DIR), assets, fs::copy_options::recursive);
   std::ofstream(assets / "settings/advertisement_settings.json") << R"({"adRequestInterval": -2})";
   Boot(assets);
   auto errors = log.Errors();

@@ -72,7 +72,7 @@ class DeveloperToolsBootTest : public ::testing::Test {
 
 TEST_F(DeveloperToolsBootTest, ConsoleCommandsSwitchTheLanguageOfTheAppsTexts) {
   LogCapture log;
-  Boot(Quintar::UI::AppScenes::DefaultAssetsDir());
+  Boot(std::filesystem::path(QUINTAR_ASSETS_DIR));
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
   EXPECT_EQ(package->Languages(), (std::vector<std::string>{"English", "Test"}));
 
@@ -95,7 +95,7 @@ TEST_F(DeveloperToolsBootTest, ConsoleCommandsSwitchTheLanguageOfTheAppsTexts) {
 TEST_F(DeveloperToolsBootTest, AnUnreadableTableIsLoggedAndItsTermsShowAsTheyAre) {
   const fs::path assets = dataDir / "assets";
   fs::create_directories(assets);
-  fs::copy(Quintar::UI::AppScenes::DefaultAssetsDir(), assets, fs::copy_options::recursive);
+  fs::copy(std::filesystem::path(QUINTAR_ASSETS_DIR), assets, fs::copy_options::recursive);
   std::ofstream(assets / "localization/Test.json") << R"({"language": "Test", "terms": ["not", "a", "table"]})";
   LogCapture log;
   Boot(assets);
@@ -110,7 +110,7 @@ TEST_F(DeveloperToolsBootTest, AnUnreadableTableIsLoggedAndItsTermsShowAsTheyAre
 
 TEST(LocalizationTables, EveryLanguageHasTheSameTermsAndPlaceholders) {
   Sdk::Localization package;
-  ASSERT_EQ(package.LoadTables(Quintar::UI::AppScenes::DefaultAssetsDir() / Quintar::UI::AppScenes::LOCALIZATION_FOLDER),
+  ASSERT_EQ(package.LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / Quintar::UI::AppScenes::LOCALIZATION_FOLDER),
             2u);
   auto placeholders = [](const std::string& text) {
     std::vector<std::string> found;
