@@ -190,7 +190,7 @@ void ProfilePm::SubscribeOperations() {
   if (_ctx.changePasswordEvent)
     AddUnsafe(_ctx.changePasswordEvent->Subscribe(
         [this](const Data::ChangePasswordData& data, const StateCallback& callback) {
-          OnChangePassword(Self(), data, callback);
+          OnChangePassword(Framework::Async::OutliveOwner{}, Self(), data, callback);
         }));
   if (_ctx.changeNameEvent)
     AddUnsafe(_ctx.changeNameEvent->Subscribe(
@@ -261,7 +261,7 @@ Task<void> ProfilePm::OnResetPassword(std::shared_ptr<ProfilePm> self, ResetPass
 // Not kept: the new token must reach the store even when this part is gone meanwhile. It is
 // applied only while the account that asked is still the signed-in one: after a sign-out or an
 // account switch it would sign the old account in under the new player.
-Task<void> ProfilePm::OnChangePassword(std::shared_ptr<ProfilePm> self, Data::ChangePasswordData data,
+Task<void> ProfilePm::OnChangePassword(Framework::Async::OutliveOwner, std::shared_ptr<ProfilePm> self, Data::ChangePasswordData data,
                                        StateCallback callback) {
   const AuthenticationDataPtr asking = self->_ctx.authData->Value();
   Report(callback, OperationState::InProgress);

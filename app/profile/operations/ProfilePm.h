@@ -22,6 +22,7 @@
 #include "app/profile/data/OperationState.h"
 #include "app/profile/data/ProfileData.h"
 #include "framework/core/BaseDisposable.h"
+#include "framework/core/WaitScope.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/core/Task.h"
@@ -114,7 +115,7 @@ class ProfilePm : public Framework::BaseDisposable {
                                                                StateCallback callback);
   static Framework::Async::Task<void> OnResetPassword(std::shared_ptr<ProfilePm> self, ResetPasswordData data,
                                                       StateCallback callback);
-  static Framework::Async::Task<void> OnChangePassword(std::shared_ptr<ProfilePm> self, Data::ChangePasswordData data,
+  static Framework::Async::Task<void> OnChangePassword(Framework::Async::OutliveOwner, std::shared_ptr<ProfilePm> self, Data::ChangePasswordData data,
                                                        StateCallback callback);
   static Framework::Async::Task<void> OnChangeName(std::shared_ptr<ProfilePm> self, std::string name,
                                                    StateCallback callback);
