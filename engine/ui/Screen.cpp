@@ -57,6 +57,9 @@ void SetSafeArea(Rect safeArea) {
   s.safeAreaFollowsSize = false;
 }
 
+ScreenOrientation Orientation() { return ReadState().orientation; }
+void SetOrientation(ScreenOrientation orientation) { State().orientation = orientation; }
+
 }  // namespace Screen
 
 namespace InputBlocker {

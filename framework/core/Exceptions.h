@@ -23,9 +23,24 @@ class ArgumentNullException : public std::invalid_argument {
   std::string paramName_;
 };
 
+// Work that was called off before it had an outcome.
+class OperationCanceledException : public std::runtime_error {
+ public:
+  OperationCanceledException() : std::runtime_error("The operation was canceled.") {}
+  using std::runtime_error::runtime_error;
+};
+
+// What awaiting a canceled task throws.
+class TaskCanceledException : public OperationCanceledException {
+ public:
+  TaskCanceledException() : OperationCanceledException("A task was canceled.") {}
+};
+
 }  // namespace Vornek::Framework
 
 namespace Vornek::Framework::Async {
 using Vornek::Framework::ArgumentNullException;
 using Vornek::Framework::InvalidOperationException;
+using Vornek::Framework::OperationCanceledException;
+using Vornek::Framework::TaskCanceledException;
 }  // namespace Vornek::Framework::Async

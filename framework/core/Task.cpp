@@ -6,7 +6,7 @@
 namespace Vornek::Framework::Async::detail {
 
 TaskStateBase::~TaskStateBase() {
-  if (exception_ && !observed_.load(std::memory_order_relaxed)) Debug::LogException(exception_);
+  if (exception_ && !canceled_ && !observed_.load(std::memory_order_relaxed)) Debug::LogException(exception_);
 }
 
 void TaskStateBase::OnCompleted(Continuation continuation) {

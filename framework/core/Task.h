@@ -47,6 +47,7 @@ class TaskStateBase {
 
   bool IsCompleted() const { return completed_.load(std::memory_order_acquire); }
   bool IsFaulted() const { return IsCompleted() && exception_ != nullptr; }
+  bool IsCanceled() const { return IsCompleted() && canceled_; }
 
   // Complete: delivered at once on the main thread (else posted); pending: kept in order.
   void OnCompleted(Continuation continuation);
@@ -70,6 +71,11 @@ class TaskStateBase {
   void Abandon();
 
   void SetException(std::exception_ptr ex) { exception_ = std::move(ex); }
+  // Awaiting throws TaskCanceledException; a cancellation nobody observed is not logged.
+  void SetCanceled() {
+    exception_ = std::make_exception_ptr(TaskCanceledException());
+    canceled_ = true;
+  }
   // Throws when pending or faulted; marks the exception as observed.
   void CheckResult() const;
 
@@ -77,6 +83,7 @@ class TaskStateBase {
   mutable std::mutex mutex_;
   std::atomic<bool> completed_{false};
   bool abandoned_ = false;
+  bool canceled_ = false;
   std::exception_ptr exception_;
   mutable std::atomic<bool> observed_{false};
   Continuations continuations_;
@@ -261,6 +268,8 @@ class Task {
   explicit operator bool() const { return static_cast<bool>(state_); }
   bool IsCompleted() const { return state_ && state_->IsCompleted(); }
   bool IsFaulted() const { return state_ && state_->IsFaulted(); }
+  // Faulted with the cancellation of its source (TaskCompletionSource::TrySetCanceled).
+  bool IsCanceled() const { return state_ && state_->IsCanceled(); }
   // The value, or the task's exception rethrown; pending: "operation isn't finished yet".
   T GetResult() const {
     if (!state_) throw InvalidOperationException("task is null");
@@ -337,6 +346,9 @@ class TaskCompletionSource {
   }
   bool TrySetException(std::exception_ptr ex) {
     return Finish([&] { state_->SetException(std::move(ex)); });
+  }
+  bool TrySetCanceled() {
+    return Finish([&] { state_->SetCanceled(); });
   }
 
  private:

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/geometry/Geometry.h"
 #include "engine/ui/RuntimeLocal.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -27,6 +28,7 @@ struct UiState {
   int height = 1920;
   Rect safeArea{0, 0, 1080, 1920};
   bool safeAreaFollowsSize = true;  // until a test sets its own safe area
+  ScreenOrientation orientation = ScreenOrientation::Portrait;
 
   struct Blocker {
     uint64_t id;
