@@ -11,7 +11,10 @@ std::shared_ptr<AsyncOperation> UnloadUnusedAssets() {
     operation->Complete();
     return operation;
   }
-  MainThreadDispatcher::Post([operation] { operation->Complete(); });
+  // Released with the post, run or dropped at shutdown: a post that never ran leaves the
+  // operation abandoned rather than pending.
+  std::shared_ptr<void> abandonUnlessRun(nullptr, [operation](void*) { operation->Abandon(); });
+  MainThreadDispatcher::Post([operation, abandonUnlessRun] { operation->Complete(); });
   return operation;
 }
 

@@ -114,6 +114,10 @@ bool World::IsSceneRegistered(std::string_view name) const { return builders_.fi
 
 std::shared_ptr<AsyncOperation> World::QueueSceneOp(bool load, std::string_view name, LoadSceneMode mode) {
   auto operation = std::make_shared<AsyncOperation>();
+  if (shuttingDown_) {
+    operation->Abandon();  // no later frame will run it
+    return operation;
+  }
   sceneOps_.push_back(SceneOp{load, std::string(name), mode, operation});
   return operation;
 }

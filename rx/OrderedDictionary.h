@@ -30,7 +30,9 @@ class OrderedDictionary {
   OrderedDictionary(const OrderedDictionary& other) : entries_(other.entries_) { Reindex(); }
   OrderedDictionary& operator=(const OrderedDictionary& other) {
     if (this != &other) {
-      entries_ = other.entries_;
+      // Copied, then swapped in: list assignment would assign the const keys in place.
+      std::list<value_type> copy(other.entries_);
+      entries_.swap(copy);
       Reindex();
     }
     return *this;

@@ -526,6 +526,7 @@ void World::ReleaseAtEndOfFrame(std::shared_ptr<void> object) {
 
 void World::Shutdown() {
   if (shutDown_) return;
+  shuttingDown_ = true;
   // Queued posts die here, on the main thread, not on whichever thread posted them.
   { auto dropped = Dispatcher::Close(); }
   for (int round = 0; round < kMaxFlushRounds; ++round) {
@@ -536,8 +537,12 @@ void World::Shutdown() {
       any = any || !scene.roots.empty();
       UnloadSceneObjects(scene);
     }
+    // Scene loads that will never run: their waiters let go while releases still work.
+    auto pending = std::move(sceneOps_);
+    sceneOps_.clear();
+    for (auto& op : pending) op.operation->Abandon();
     FlushReleases();
-    if (!any) break;
+    if (!any && pending.empty()) break;
   }
   shutDown_ = true;
   { auto dropped = Dispatcher::Close(); }

@@ -147,6 +147,7 @@ class World {
   Runtime& runtime_;
   bool inFrame_ = false;
   bool shutDown_ = false;
+  bool shuttingDown_ = false;  // from the start of Shutdown: new scene operations are abandoned
   FramePhase phase_ = FramePhase::Dispatch;
 
   std::vector<Component*> components_;     // update order; null = freed, swept at end of frame

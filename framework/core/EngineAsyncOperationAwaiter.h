@@ -1,5 +1,7 @@
 // An awaiter over an engine asynchronous operation (scene load or unload, ...): complete
-// when the operation is done; the typed form maps the finished operation to a result.
+// when the operation is done; the typed form maps the finished operation to a result. An
+// operation abandoned at shutdown never completes: the waiting code is dropped (released
+// at the end of the frame), never leaked.
 //   auto loading = EngineAsyncOperationExtensions::GetAwaiter(SceneManager::LoadSceneAsync(...));
 //   co_await loading;
 #pragma once
@@ -38,7 +40,10 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
   EngineAsyncOperationAwaiter(const EngineAsyncOperationAwaiter&) = delete;
   EngineAsyncOperationAwaiter& operator=(const EngineAsyncOperationAwaiter&) = delete;
   ~EngineAsyncOperationAwaiter() override {
-    if (_attached) _operation->RemoveCompletedListener(_listener);
+    if (_attached) {
+      _operation->RemoveCompletedListener(_listener);
+      _operation->RemoveAbandonedListener(_abandonedListener);
+    }
     detail::Drop(std::move(_onComplete));
   }
 
@@ -52,11 +57,12 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
   void OnCompleted(Continuation continuation) override {
     {
       std::lock_guard lock(_mutex);
-      if (!_operation->IsDone()) {
+      if (!_operation->IsDone() && !_operation->IsAbandoned()) {
         _onComplete.push_back(std::move(continuation));
         return;
       }
     }
+    if (_operation->IsAbandoned()) return detail::Drop(std::move(continuation));
     detail::Deliver(std::move(continuation));
   }
 
@@ -66,6 +72,17 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
     // The engine calls a listener added after completion at once.
     _attached = true;
     _listener = _operation->AddCompletedListener([this](Engine::AsyncOperation&) { OnOperationCompleted(); });
+    _abandonedListener = _operation->AddAbandonedListener([this] { OnOperationAbandoned(); });
+  }
+
+  void OnOperationAbandoned() {
+    Continuations taken;
+    {
+      std::lock_guard lock(_mutex);
+      taken = std::move(_onComplete);
+      _onComplete.clear();
+    }
+    detail::Drop(std::move(taken));  // released at the end of the frame, not under our caller
   }
 
   void OnOperationCompleted() {
@@ -76,6 +93,7 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
       taken = std::move(_onComplete);
       _onComplete.clear();
       _operation->RemoveCompletedListener(_listener);
+      _operation->RemoveAbandonedListener(_abandonedListener);
       _attached = false;
     }
     detail::Deliver(std::move(taken));
@@ -85,6 +103,7 @@ class EngineAsyncOperationAwaiter final : public IAwaiter<T> {
   GetResultFn _getResult;
   Continuations _onComplete;
   Engine::ListenerId _listener = 0;
+  Engine::ListenerId _abandonedListener = 0;
   bool _attached = false;
   std::mutex _mutex;
 };

@@ -39,6 +39,12 @@ TEST(OrderedDictionaryTest, EnumeratesInInsertionOrder) {
   copy.Set("m", 7);
   EXPECT_EQ(Keys(copy), (std::vector<std::string>{"m", "b", "z"}));
   EXPECT_EQ(map.At("m"), 1);
+  Rx::OrderedDictionary<std::string, int> assigned{{"q", 0}};
+  assigned = copy;  // copy assignment replaces entries and index
+  EXPECT_EQ(Keys(assigned), (std::vector<std::string>{"m", "b", "z"}));
+  EXPECT_FALSE(assigned.ContainsKey("q"));
+  assigned.Set("b", 8);
+  EXPECT_EQ(copy.At("b"), 1);
   EXPECT_EQ(Keys(map), (std::vector<std::string>{"a", "m", "b", "z"}));
 
   auto moved = std::move(copy);

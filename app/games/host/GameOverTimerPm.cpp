@@ -89,7 +89,9 @@ void GameOverTimerPm::ReleaseTimer() {
 
 void GameOverTimerPm::UpdateTimeLeft() {
   const double remaining = _durationInSeconds - (Now() - _startTime);
-  if (remaining <= 0) {
+  // A remainder below a microsecond is the clock's rounding: the time is up, rather than
+  // showing 0:00 for a whole second.
+  if (remaining < 1e-6) {
     ReleaseTimer();
     // The game hears that the time is up before it sees zero.
     if (_ctx.onTimerFinish) _ctx.onTimerFinish();
