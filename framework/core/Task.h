@@ -46,7 +46,7 @@ class TaskStateBase {
   ~TaskStateBase();
 
   bool IsCompleted() const { return completed_.load(std::memory_order_acquire); }
-  bool IsFaulted() const { return IsCompleted() && exception_ != nullptr; }
+  bool IsFaulted() const { return IsCompleted() && exception_ != nullptr && !canceled_; }
   bool IsCanceled() const { return IsCompleted() && canceled_; }
 
   // Complete: delivered at once on the main thread (else posted); pending: kept in order.
@@ -71,9 +71,10 @@ class TaskStateBase {
   void Abandon();
 
   void SetException(std::exception_ptr ex) { exception_ = std::move(ex); }
-  // Awaiting throws TaskCanceledException; a cancellation nobody observed is not logged.
-  void SetCanceled() {
-    exception_ = std::make_exception_ptr(TaskCanceledException());
+  // Awaiting throws `ex` (TaskCanceledException by default); a cancellation nobody
+  // observed is not logged.
+  void SetCanceled(std::exception_ptr ex = std::make_exception_ptr(TaskCanceledException())) {
+    exception_ = std::move(ex);
     canceled_ = true;
   }
   // Throws when pending or faulted; marks the exception as observed.
@@ -203,7 +204,17 @@ class TaskPromiseBase {
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
 
-  void unhandled_exception() noexcept { state_->SetException(std::current_exception()); }
+  // An async method that ends with a cancellation (its awaited task was canceled) is
+  // canceled itself, as in .NET.
+  void unhandled_exception() noexcept {
+    try {
+      throw;
+    } catch (const OperationCanceledException&) {
+      state_->SetCanceled(std::current_exception());
+    } catch (...) {
+      state_->SetException(std::current_exception());
+    }
+  }
 
   template <class A>
   auto await_transform(A& awaitable) {
@@ -268,7 +279,8 @@ class Task {
   explicit operator bool() const { return static_cast<bool>(state_); }
   bool IsCompleted() const { return state_ && state_->IsCompleted(); }
   bool IsFaulted() const { return state_ && state_->IsFaulted(); }
-  // Faulted with the cancellation of its source (TaskCompletionSource::TrySetCanceled).
+  // Ended by a cancellation (TaskCompletionSource::TrySetCanceled, or an OperationCanceledException
+  // escaping the async method), not a fault; GetResult throws it.
   bool IsCanceled() const { return state_ && state_->IsCanceled(); }
   // The value, or the task's exception rethrown; pending: "operation isn't finished yet".
   T GetResult() const {

@@ -4,6 +4,7 @@
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
+#include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
@@ -44,6 +45,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   ScreenViewsContent views;
   BootTemplates::AddTo(views, theme);
   HubTemplates::AddTo(views, theme);
+  GameScreenTemplates::AddTo(views, theme);
   return views;
 }
 

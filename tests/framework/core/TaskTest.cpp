@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "framework/core/ActionAwaiter.h"
+#include "framework/core/EngineAsyncOperationExtensions.h"
 #include "framework/core/NextFrameAwaiter.h"
 #include "CoreTestSupport.h"
 
@@ -207,6 +210,70 @@ TEST_F(TaskTest, DroppedAwaiterDestroysTheWholeWaitingChain) {
   EXPECT_EQ(live, 0);
   EXPECT_FALSE(resumed);
   EXPECT_FALSE(task.IsCompleted());
+}
+
+Task<std::string> AwaitsText(Task<std::string> task) {
+  std::string text = co_await task;
+  co_return text + "!";
+}
+
+TEST_F(TaskTest, ACanceledTaskThrowsTaskCanceledToItsAwaiterAndIsNotLoggedUnobserved) {
+  {
+    TaskCompletionSource<std::string> source;
+    auto awaiting = AwaitsText(source.GetTask());
+    EXPECT_TRUE(source.TrySetCanceled());
+    EXPECT_FALSE(source.TrySetResult("late"));
+    EXPECT_TRUE(source.GetTask().IsCanceled());
+    ASSERT_TRUE(awaiting.IsCompleted());
+    EXPECT_TRUE(awaiting.IsCanceled()) << "the cancellation travels up the chain";
+    EXPECT_THROW(awaiting.GetResult(), TaskCanceledException);
+    EXPECT_THROW(awaiting.GetResult(), OperationCanceledException);
+  }
+  {
+    TaskCompletionSource<> ignored;
+    ignored.TrySetCanceled();
+  }
+  EXPECT_FALSE(Logged("canceled"));
+  TaskCompletionSource<int> completed;
+  completed.TrySetResult(1);
+  EXPECT_FALSE(completed.TrySetCanceled());
+  EXPECT_FALSE(completed.GetTask().IsCanceled());
+}
+
+Task<> AwaitsEngineOperation(std::shared_ptr<Engine::AsyncOperation> operation, int* live, bool* resumed) {
+  Tracker t(live);
+  auto done = EngineAsyncOperationExtensions::GetAwaiter(std::move(operation));
+  co_await done;
+  *resumed = true;
+}
+
+// What the runtime drops at shutdown never completes: the code awaiting it is released
+// (its locals destroyed), neither resumed nor leaked.
+TEST_F(TaskTest, CodeAwaitingAnEngineOperationThatTheShutdownDropsIsReleased) {
+  Engine::SceneManager::RegisterScene("Scene", [](Engine::Scene) {});
+  Engine::SceneManager::LoadSceneAsync("Scene");
+  Frame();
+  int live = 0;
+  bool resumed = false;
+  auto load = AwaitsEngineOperation(Engine::SceneManager::LoadSceneAsync("Scene", Engine::LoadSceneMode::Additive),
+                                    &live, &resumed);
+  auto assets = AwaitsEngineOperation(Engine::Resources::UnloadUnusedAssets(), &live, &resumed);
+  EXPECT_EQ(live, 2);
+  ShutDown();
+  EXPECT_EQ(live, 0);
+  EXPECT_FALSE(resumed);
+  EXPECT_FALSE(load.IsCompleted());
+  EXPECT_FALSE(assets.IsCompleted());
+}
+
+TEST_F(TaskTest, ReleasingUnusedAssetsCompletesInTheNextFrame) {
+  int live = 0;
+  bool resumed = false;
+  auto task = AwaitsEngineOperation(Engine::Resources::UnloadUnusedAssets(), &live, &resumed);
+  EXPECT_FALSE(resumed);
+  Frame();
+  EXPECT_TRUE(resumed);
+  EXPECT_TRUE(task.IsCompleted());
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ bool HostFixture::Shown(const Engine::GameObjectHandle& object) const {
 }
 
 std::optional<GameResultData> HostFixture::Result() const {
-  if (!request || !request->IsCompleted() || request->GetTask().IsFaulted()) return std::nullopt;
+  if (!request || !request->IsCompleted() || request->GetTask().IsFaulted() || request->GetTask().IsCanceled())
+    return std::nullopt;
   return request->GetTask().GetResult();
 }
 

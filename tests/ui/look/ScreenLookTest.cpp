@@ -11,15 +11,21 @@
 #include <filesystem>
 #include <string>
 
+#include "app/games/host/GameEntity.h"
+#include "app/games/host/ui/GamePauseScreenView.h"
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
+#include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/theme/Theme.h"
+#include "engine/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawList.h"
 #include "framework/startup/LoadingScreenView.h"
+#include "sdk/core/Installed.h"
+#include "sdk/localization/Localization.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -107,6 +113,69 @@ TEST_F(ScreenLookTest, TheLoadingScreenShowsItsVariantOnTheThemeBackground) {
   view.SetCtx({});
   ExpectReadable("LoadingScreen");
   EXPECT_EQ(renderer->Pixel(5, 5), ToRgba(theme.colors.background));
+}
+
+// A game entry point that lets the test play the game's part.
+class LookEntryPoint : public Games::GameEntryPoint {
+ public:
+  const Ctx& Context() const { return _ctx; }
+};
+
+// The host's screens over a game scene built from the game screen templates, as a player
+// goes through them: start, play, pause, resume countdown, game over.
+TEST_F(ScreenLookTest, TheHostsScreensAreReadableThroughAGame) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  ContentStorage::Assets assets;
+  assets.uiViews = AppScenes::ScreenTemplates(theme);
+  auto content = std::make_shared<ContentStorage>(std::move(assets));
+  Engine::ComponentHandle<LookEntryPoint> entry;
+  Engine::ComponentHandle<Games::GameStartScreenView> start;
+  Engine::ComponentHandle<Games::UI::GameInfoScreenView> hud;
+  Engine::ComponentHandle<Games::GamePauseTimerScreenView> countdown;
+  Engine::SceneManager::RegisterScene("LookGame", [&](Engine::Scene) {
+    auto& canvas = GameScreenTemplates::GameCanvas("GameCanvas");
+    auto* e = canvas.AddComponent<LookEntryPoint>();
+    e->pauseScorePenaltySettings = {1, 250};
+    hud = e->gameInfoScreenView = &GameScreenTemplates::BuildHud(canvas, theme);
+    start = e->gameStartScreenView = &GameScreenTemplates::BuildStartScreen(canvas, theme);
+    countdown = e->gamePauseTimerScreenView = &GameScreenTemplates::BuildPauseTimerScreen(canvas, theme);
+    auto* timer = Engine::GameObject::Create("Timer", &canvas).Get()->AddComponent<Games::GameOverTimerView>();
+    timer->durationInSeconds = 3725;
+    e->gameOverTimerView = timer;
+    entry = e;
+  });
+  auto request = std::make_shared<Games::GameExecutionContext>("LookGame", Vornek::Framework::Json::RawJson{"{}"},
+                                                               Games::GameScreensContext{});
+  auto host = Games::GameEntity::Create({content, uiRoot->Handle(), request, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, std::make_shared<::Rx::ReactiveProperty<bool>>(false),
+                                         std::make_shared<::Rx::ReactiveProperty<bool>>(true), nullptr, nullptr});
+  Step(3);
+  ASSERT_TRUE(entry);
+  const auto& game = entry->Context();
+  game.addScoreEvent->Notify(1234567);
+  ExpectReadable("GameStart");
+  ASSERT_TRUE(start->startButton->Click());
+  game.startGameTrigger->Notify();
+  StepSeconds(3.5);  // the countdown of the first unpaused state ends
+  ExpectReadable("GameHud");
+  EXPECT_EQ(hud->scoreText->GetText(), "1,234,567");
+  EXPECT_EQ(hud->gameOverTimerText->GetText(), "1:02:02");  // last second tick: 3 s in
+  ASSERT_TRUE(hud->pauseButton->Click());
+  ExpectReadable("GamePause");
+  auto* pause = uiRoot->FindComponent<Games::UI::GamePauseScreenView>();
+  ASSERT_NE(pause, nullptr);
+  EXPECT_EQ(pause->scorePenaltyText->GetText(), "Next pause costs 250 points");
+  ASSERT_TRUE(pause->continueButton->Click());
+  Step();
+  ExpectReadable("GameResumeCountdown");
+  EXPECT_TRUE(countdown->gameObject().ActiveSelf());
+  StepSeconds(3.5);
+  game.finishGameTrigger->Notify();
+  ExpectReadable("GameOver");
+  host->Dispose();
+  Step(4);
 }
 
 TEST(ScreenshotCommandTest, HeadlessScreenshotWritesAPictureOfTheLoadingScreen) {

@@ -6,7 +6,7 @@
 
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "framework/core/BaseDisposable.h"
-#include "framework/startup/ViewTemplate.h"
+#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::Games::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Transform.h"
+#include "engine/transform/Transform.h"
 #include "framework/text/Formatter.h"
 #include "rx/AddTo.h"
 #include "rx/Timers.h"
