@@ -37,7 +37,7 @@ TEST_F(GameEntityTest, LoadsTheSceneWiresTheEntryPointAndStartsFromTheStartScree
   auto subscription = Game().gameStartedExternalTrigger->Subscribe([&] { ++started; });
   Step(5);
   EXPECT_EQ(started, 0) << "a scene with a start screen waits for the player";
-  ASSERT_TRUE(Click(probe.startScreen->startButton));
+  ASSERT_TRUE(Click("StartButton"));
   EXPECT_EQ(started, 1);
   EXPECT_EQ(haptics, std::vector<HapticTypes>{HapticTypes::LIGHT_IMPACT});
   EXPECT_TRUE(sounds.empty()) << "the start button gives the haptic alone";
@@ -68,7 +68,7 @@ TEST_F(GameEntityTest, ExitFromThePauseScreenGivesTheScoreAndTheStatisticsAsThey
   GameStats stats;
   stats.Set("waves_count", 3);
   Game().gameStats->SetValue(stats);
-  ASSERT_TRUE(Click(probe.hud->pauseButton));
+  ASSERT_TRUE(Click("Pause"));
   ASSERT_TRUE(PauseScreen()->gameObject().ActiveSelf());
   // Button feedback: the haptic and the click, before the action.
   EXPECT_EQ(haptics.back(), HapticTypes::LIGHT_IMPACT);
@@ -80,7 +80,7 @@ TEST_F(GameEntityTest, ExitFromThePauseScreenGivesTheScoreAndTheStatisticsAsThey
     last.Set("result", std::string(Game().isForceExit->Value() ? "quit" : "end"));
     Game().gameStats->SetValue(last);
   });
-  ASSERT_TRUE(Click(PauseScreen()->exitButton));
+  ASSERT_TRUE(Click("Exit"));
   EXPECT_EQ(probe.forceExitAtExit, true);
   EXPECT_EQ(soundsStopped, 1);
   ASSERT_TRUE(Result());
@@ -129,7 +129,7 @@ TEST_F(GameEntityTest, TheGameOverScreenShowsAfterTheFinishAndItsExitIsNotForced
   EXPECT_FALSE(Shown(GameOverScreen()->paidSubmitContainer));
   EXPECT_EQ(TextOf(GameOverScreen()->scoreText), "50");
 
-  ASSERT_TRUE(Click(GameOverScreen()->exitGameButton));
+  ASSERT_TRUE(Click("Submit"));
   EXPECT_EQ(tutorialSteps, std::vector<std::string>{"core_blocks_end_score"});
   EXPECT_EQ(probe.forceExitAtExit, false);
   ASSERT_TRUE(Result());
@@ -200,8 +200,8 @@ TEST_F(GameEntityTest, PausesCostNothingTwiceThenThePenaltyNeverBelowZeroAndNoth
   Load();
   auto pause = [this] {
     Game().gameScore->Value();
-    ASSERT_TRUE(Click(probe.hud->pauseButton));
-    ASSERT_TRUE(Click(PauseScreen()->continueButton));
+    ASSERT_TRUE(Click("Pause"));
+    ASSERT_TRUE(Click("Continue"));
   };
   Game().addScoreEvent->Notify(240);
   const uint32_t expected[] = {240, 240, 140, 40, 0};
@@ -223,9 +223,9 @@ TEST_F(GameEntityTest, APauseStopsGameTimeAndTheResumeCountdownStartsItAgainAfte
   Load();
   Step(200);  // the countdown run for the initial not-paused state
   ASSERT_EQ(Engine::Time::TimeScale(), 1);
-  ASSERT_TRUE(Click(probe.hud->pauseButton));
+  ASSERT_TRUE(Click("Pause"));
   EXPECT_EQ(Engine::Time::TimeScale(), 0);
-  ASSERT_TRUE(Click(PauseScreen()->continueButton));
+  ASSERT_TRUE(Click("Continue"));
   EXPECT_FALSE(PauseScreen()->gameObject().ActiveSelf());
   Step();
   EXPECT_TRUE(probe.pauseTimer->gameObject().ActiveSelf());
@@ -238,10 +238,10 @@ TEST_F(GameEntityTest, APauseStopsGameTimeAndTheResumeCountdownStartsItAgainAfte
   EXPECT_FALSE(probe.pauseTimer->gameObject().ActiveSelf());
 
   // Paused again while a countdown runs: its end does not restart game time.
-  Click(probe.hud->pauseButton);
-  Click(PauseScreen()->continueButton);
+  Click("Pause");
+  Click("Continue");
   StepSeconds(1);
-  Click(probe.hud->pauseButton);
+  Click("Pause");
   StepSeconds(3);
   EXPECT_EQ(Engine::Time::TimeScale(), 0);
   host->Dispose();
@@ -258,7 +258,7 @@ TEST_F(GameEntityTest, TheAppGoingToTheBackgroundPausesOnlyBetweenTheGameStartAn
   runtime().SetPaused(true);
   EXPECT_TRUE(Game().gamePaused->Value());
   runtime().SetPaused(false);
-  Click(PauseScreen()->continueButton);
+  Click("Continue");
   Game().finishGameTrigger->Notify();
   runtime().SetPaused(true);
   EXPECT_FALSE(Game().gamePaused->Value());
@@ -267,16 +267,16 @@ TEST_F(GameEntityTest, TheAppGoingToTheBackgroundPausesOnlyBetweenTheGameStartAn
 TEST_F(GameEntityTest, TheSoundAndHapticsSwitchesGiveTheirClickBeforeTheyChange) {
   Host();
   Load();
-  Click(probe.hud->pauseButton);
+  Click("Pause");
   std::vector<std::string> order;
   auto onSound = playSound->Subscribe(
       [&](const PlaySoundData&) { order.push_back(soundsDisabled->Value() ? "click, off" : "click, on"); });
   EXPECT_TRUE(Shown(PauseScreen()->soundEnabledState));
-  ASSERT_TRUE(Click(PauseScreen()->switchSoundState));
+  ASSERT_TRUE(Click("Sound"));
   EXPECT_TRUE(soundsDisabled->Value());
   EXPECT_TRUE(Shown(PauseScreen()->soundDisabledState));
   EXPECT_FALSE(Shown(PauseScreen()->soundEnabledState));
-  ASSERT_TRUE(Click(PauseScreen()->switchHapticsState));
+  ASSERT_TRUE(Click("Haptics"));
   EXPECT_TRUE(hapticsDisabled->Value());
   EXPECT_TRUE(Shown(PauseScreen()->hapticsDisabledState));
   EXPECT_EQ(order, (std::vector<std::string>{"click, on", "click, off"}));

@@ -130,7 +130,7 @@ TEST_F(HudTest, TheHudShowsTheScoreAndTheTimeLeftOnlyWhenTheGameHasATimer) {
   Load();
   Game().addScoreEvent->Notify(1234567);
   EXPECT_EQ(TextOf(probe.hud->scoreText), "1,234,567");
-  Click(probe.hud->pauseButton);
+  Click("Pause");
   EXPECT_EQ(TextOf(PauseScreen()->scoreText), "1,234,567");
   EXPECT_EQ(TextOf(PauseScreen()->freePausesText), "Free pauses left: 1");
   EXPECT_FALSE(probe.hud->gameOverTimerText->gameObject().ActiveSelf());

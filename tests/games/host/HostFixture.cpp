@@ -34,42 +34,34 @@ Engine::UI::Text* AddText(std::string name, GameObject& parent) {
   return Child(std::move(name), parent).AddComponent<Engine::UI::Text>();
 }
 
-Engine::UI::Button* AddButton(std::string name, GameObject& parent) {
-  return Child(std::move(name), parent).AddComponent<Engine::UI::Button>();
-}
-
-Vornek::Framework::ViewTemplate PauseTemplate() {
-  return {"GamePauseScreenView", [](GameObject& parent) {
-            auto& root = Child("GamePauseScreenView", parent);
-            auto* view = root.AddComponent<UI::GamePauseScreenView>();
-            view->freePausesText = AddText("FreePauses", root);
-            view->scorePenaltyText = AddText("NextPauseCost", root);
-            view->scoreText = AddText("Score", root);
-            view->continueButton = AddButton("Continue", root);
-            view->exitButton = AddButton("Exit", root);
-            view->switchSoundState = AddButton("Sound", root);
-            view->switchHapticsState = AddButton("Haptics", root);
-            view->soundEnabledState = &Child("SoundOn", root);
-            view->soundDisabledState = &Child("SoundOff", root);
-            view->hapticsEnabledState = &Child("HapticsOn", root);
-            view->hapticsDisabledState = &Child("HapticsOff", root);
-            return GameObjectHandle(&root);
-          }};
-}
-
-Vornek::Framework::ViewTemplate GameOverTemplate() {
-  return {"GameOverScreenView", [](GameObject& parent) {
-            auto& root = Child("GameOverScreenView", parent);
-            auto* view = root.AddComponent<UI::GameOverScreenView>();
-            view->scoreText = AddText("Score", root);
-            view->exitGameButton = AddButton("Exit", root);
-            view->paidSubmitContainer = &Child("Paid", root);
-            view->adsSubmitContainer = &Child("Ads", root);
-            return GameObjectHandle(&root);
-          }};
-}
-
 }  // namespace
+
+Vornek::Framework::ViewTemplate HostFixture::PauseTemplate() {
+  return ScreenTemplate<UI::GamePauseScreenView>(
+      "GamePauseScreenView", [](UI::GamePauseScreenView& view, GameObject& root) {
+        view.freePausesText = AddText("FreePauses", root);
+        view.scorePenaltyText = AddText("NextPauseCost", root);
+        view.scoreText = AddText("Score", root);
+        view.continueButton = AddButton(root, "Continue");
+        view.exitButton = AddButton(root, "Exit");
+        view.switchSoundState = AddButton(root, "Sound");
+        view.switchHapticsState = AddButton(root, "Haptics");
+        view.soundEnabledState = &Child("SoundOn", root);
+        view.soundDisabledState = &Child("SoundOff", root);
+        view.hapticsEnabledState = &Child("HapticsOn", root);
+        view.hapticsDisabledState = &Child("HapticsOff", root);
+      });
+}
+
+Vornek::Framework::ViewTemplate HostFixture::GameOverTemplate() {
+  return ScreenTemplate<UI::GameOverScreenView>(
+      "GameOverScreenView", [](UI::GameOverScreenView& view, GameObject& root) {
+        view.scoreText = AddText("Score", root);
+        view.exitGameButton = AddButton(root, "Submit");
+        view.paidSubmitContainer = &Child("Paid", root);
+        view.adsSubmitContainer = &Child("Ads", root);
+      });
+}
 
 void HostFixture::SetUp() {
   EngineFixture::SetUp();
@@ -82,7 +74,8 @@ void HostFixture::SetUp() {
   assets.uiViews.gameOverScreenView = GameOverTemplate();
   content = std::make_shared<ContentStorage>(std::move(assets));
 
-  Engine::SceneManager::RegisterScene("HostMain", [this](Engine::Scene) { uiRoot = GameObject::Create("UiRoot"); });
+  // The app's main scene, which the game is loaded on top of; the host's screens open under its UI root.
+  Engine::SceneManager::RegisterScene("HostMain", [this](Engine::Scene) { uiRoot = UiRootHandle(); });
   Engine::SceneManager::RegisterScene(EMPTY_SCENE, [](Engine::Scene) { GameObject::Create("NothingToHost"); });
   Engine::SceneManager::RegisterScene(TEST_GAME_SCENE, [this](Engine::Scene) {
     auto& root = *GameObject::Create("TestGame").Get();
@@ -96,14 +89,14 @@ void HostFixture::SetUp() {
       auto* hud = hudObject.AddComponent<UI::GameInfoScreenView>();
       hud->scoreText = AddText("Score", hudObject);
       hud->gameOverTimerText = AddText("TimeLeft", hudObject);
-      hud->pauseButton = AddButton("Pause", hudObject);
+      hud->pauseButton = AddButton(hudObject, "Pause");
       entry->gameInfoScreenView = hud;
       probe.hud = hud;
     }
     if (sceneOptions.startScreen) {
       auto& startObject = Child("Start", root);
       auto* start = startObject.AddComponent<GameStartScreenView>();
-      start->startButton = AddButton("StartButton", startObject);
+      start->startButton = AddButton(startObject, "StartButton");
       entry->gameStartScreenView = start;
       probe.startScreen = start;
     }
@@ -164,11 +157,6 @@ UI::GamePauseScreenView* HostFixture::PauseScreen() const {
 UI::GameOverScreenView* HostFixture::GameOverScreen() const {
   auto* root = uiRoot.Get();
   return root ? root->FindComponent<UI::GameOverScreenView>() : nullptr;
-}
-
-bool HostFixture::Click(const Engine::ComponentHandle<Engine::UI::Button>& button) const {
-  auto* b = button.Get();
-  return b && b->Click();
 }
 
 std::string HostFixture::TextOf(const Engine::ComponentHandle<Engine::UI::Text>& text) const {

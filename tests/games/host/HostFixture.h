@@ -1,8 +1,10 @@
-// A running engine with a small test game registered as a scene ("HostTestGame"): an entry
-// point that records the context it is given (and throws in SetCtx for the tuning "123",
-// as a game that cannot read its tuning does), a HUD, and on request a start screen, a game
-// timer and a resume countdown. The host's pause and game-over templates are plain
-// hierarchies whose parts the tests press. Host() raises a request as the session does.
+// The screen fixture with a small test game registered as a scene ("HostTestGame"): an
+// entry point that records the context it is given (and throws in SetCtx for the tuning
+// "123", as a game that cannot read its tuning does), a HUD ("Pause"), and on request a
+// start screen ("StartButton"), a game timer and a resume countdown. The host's pause
+// ("Continue", "Exit", "Sound", "Haptics") and game-over ("Submit") screens are plain
+// templates opened under the UI root of a main scene. Host() raises a request as the
+// session does.
 #pragma once
 
 #include <memory>
@@ -10,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
-#include "LogCapture.h"
+#include "ScreenFixture.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
@@ -51,7 +52,7 @@ struct GameProbe {
   std::optional<bool> forceExitAtExit;
 };
 
-class HostFixture : public EngineFixture {
+class HostFixture : public ScreenFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -64,7 +65,6 @@ class HostFixture : public EngineFixture {
   GameEntryPoint::Ctx& Game() { return *probe.ctx; }
   UI::GamePauseScreenView* PauseScreen() const;
   UI::GameOverScreenView* GameOverScreen() const;
-  bool Click(const Engine::ComponentHandle<Engine::UI::Button>& button) const;
   std::string TextOf(const Engine::ComponentHandle<Engine::UI::Text>& text) const;
   bool Shown(const Engine::GameObjectHandle& object) const;
   std::optional<GameResultData> Result() const;
@@ -73,7 +73,6 @@ class HostFixture : public EngineFixture {
   Sdk::Installed<Sdk::Localization>::Scope localization;
   TestSceneOptions sceneOptions;
   GameProbe probe;
-  LogCapture log;
 
   std::shared_ptr<const ContentStorage> content;
   Engine::GameObjectHandle uiRoot;
@@ -93,6 +92,9 @@ class HostFixture : public EngineFixture {
   std::vector<std::string> sounds;
 
  private:
+  static Vornek::Framework::ViewTemplate PauseTemplate();
+  static Vornek::Framework::ViewTemplate GameOverTemplate();
+
   std::vector<::Rx::DisposablePtr> _subscriptions;
 };
 
