@@ -35,6 +35,24 @@ GameObject& StateLabel(std::string name, Engine::UI::Button& button, std::string
   return label.gameObject();
 }
 
+// The host's dialogs: a scrim, and a card with a title and the score under its caption.
+struct ScoreDialog {
+  GameObject& root;
+  GameObject& card;
+  Engine::UI::Text& score;
+};
+
+ScoreDialog MakeScoreDialog(std::string name, GameObject& parent, const Theme& theme, std::string title,
+                            std::string caption) {
+  auto& root = UiBuild::Backdrop(std::move(name), parent, theme);
+  auto& card = UiBuild::Card("Card", root, theme);
+  UiBuild::Label("Title", card, std::move(title), TextStyle::Heading, theme);
+  UiBuild::Label("ScoreCaption", card, std::move(caption), TextStyle::Caption, theme);
+  auto& score = UiBuild::Label("Score", card, "0", TextStyle::Title, theme);
+  score.SetColor(theme.colors.primary);
+  return {root, card, score};
+}
+
 }  // namespace
 
 void AddTo(ScreenViewsContent& views, const Theme& theme) {
@@ -44,13 +62,8 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
 
 Framework::ViewTemplate PauseScreen(const Theme& theme) {
   return {"GamePauseScreenView", [theme](GameObject& parent) {
-            auto& root = UiBuild::Backdrop("GamePauseScreenView", parent, theme);
+            auto [root, card, score] = MakeScoreDialog("GamePauseScreenView", parent, theme, "Paused", "Score");
             auto* view = root.AddComponent<Games::UI::GamePauseScreenView>();
-            auto& card = UiBuild::Card("Card", root, theme);
-            UiBuild::Label("Title", card, "Paused", TextStyle::Heading, theme);
-            UiBuild::Label("ScoreCaption", card, "Score", TextStyle::Caption, theme);
-            auto& score = UiBuild::Label("Score", card, "0", TextStyle::Title, theme);
-            score.SetColor(theme.colors.primary);
             view->scoreText = &score;
             auto& cost = Slot("PauseCost", card, theme, theme.fontSizes.body * 1.5f);
             view->freePausesText = &UiBuild::Label("FreePauses", cost, "", TextStyle::Body, theme);
@@ -74,13 +87,9 @@ Framework::ViewTemplate PauseScreen(const Theme& theme) {
 
 Framework::ViewTemplate GameOverScreen(const Theme& theme) {
   return {"GameOverScreenView", [theme](GameObject& parent) {
-            auto& root = UiBuild::Backdrop("GameOverScreenView", parent, theme);
+            auto [root, card, score] =
+                MakeScoreDialog("GameOverScreenView", parent, theme, "Game over", "Your score");
             auto* view = root.AddComponent<Games::UI::GameOverScreenView>();
-            auto& card = UiBuild::Card("Card", root, theme);
-            UiBuild::Label("Title", card, "Game over", TextStyle::Heading, theme);
-            UiBuild::Label("ScoreCaption", card, "Your score", TextStyle::Caption, theme);
-            auto& score = UiBuild::Label("Score", card, "0", TextStyle::Title, theme);
-            score.SetColor(theme.colors.primary);
             view->scoreText = &score;
             auto& exit = StateButton("SubmitButton", card, theme, true);
             view->exitGameButton = &exit;

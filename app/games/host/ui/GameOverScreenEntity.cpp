@@ -4,13 +4,12 @@ namespace Vornek::Quintar::Games::UI {
 
 std::shared_ptr<GameOverScreenEntity> GameOverScreenEntity::Create(Ctx ctx) {
   auto entity = std::shared_ptr<GameOverScreenEntity>(new GameOverScreenEntity());
-  auto* root = ctx.uiRoot.Get();
-  if (!root) throw std::runtime_error("GameOverScreenEntity: the UI root is missed");
-  auto* view = entity->AttachComponent(ctx.viewAsset.Instantiate<GameOverScreenView>(*root));
-  if (!view) throw std::runtime_error("GameOverScreenEntity: the game-over screen template gave no GameOverScreenView");
-  entity->_view = view;
-  view->SetCtx({ctx.soundsContent, ctx.entryByAds, ctx.score, ctx.callHaptic, ctx.playSound, ctx.gameFinishedTrigger,
-                ctx.onContinueButtonPressedTrigger, std::move(ctx.exitGame)});
+  entity->_view = entity->OpenScreen<GameOverScreenView>(
+      ctx.viewAsset, ctx.uiRoot,
+      GameOverScreenView::Ctx{ctx.soundsContent, ctx.entryByAds, ctx.score, ctx.callHaptic, ctx.playSound,
+                              ctx.gameFinishedTrigger, ctx.onContinueButtonPressedTrigger, ctx.exitGame});
+  // A game without its game-over screen could not be left.
+  if (!entity->_view) throw std::runtime_error("GameOverScreenEntity: the game-over screen cannot be opened");
   return entity;
 }
 

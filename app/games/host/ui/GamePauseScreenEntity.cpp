@@ -4,13 +4,12 @@ namespace Vornek::Quintar::Games::UI {
 
 std::shared_ptr<GamePauseScreenEntity> GamePauseScreenEntity::Create(Ctx ctx) {
   auto entity = std::shared_ptr<GamePauseScreenEntity>(new GamePauseScreenEntity());
-  auto* root = ctx.uiRoot.Get();
-  if (!root) throw std::runtime_error("GamePauseScreenEntity: the UI root is missed");
-  auto* view = entity->AttachComponent(ctx.viewAsset.Instantiate<GamePauseScreenView>(*root));
-  if (!view) throw std::runtime_error("GamePauseScreenEntity: the pause screen template gave no GamePauseScreenView");
-  entity->_view = view;
-  view->SetCtx({ctx.soundsContent, ctx.score, ctx.freePausesLeft, ctx.scorePenalty, ctx.callHaptic, ctx.playSound,
-                ctx.soundsDisabled, ctx.hapticsDisabled, ctx.gamePaused, std::move(ctx.exitGame)});
+  entity->_view = entity->OpenScreen<GamePauseScreenView>(
+      ctx.viewAsset, ctx.uiRoot,
+      GamePauseScreenView::Ctx{ctx.soundsContent, ctx.score, ctx.freePausesLeft, ctx.scorePenalty, ctx.callHaptic,
+                               ctx.playSound, ctx.soundsDisabled, ctx.hapticsDisabled, ctx.gamePaused, ctx.exitGame});
+  // A game without its pause screen could not be paused or left.
+  if (!entity->_view) throw std::runtime_error("GamePauseScreenEntity: the pause screen cannot be opened");
   return entity;
 }
 
