@@ -59,7 +59,7 @@ std::shared_ptr<GameEntity> GameEntity::Create(Ctx ctx) {
   auto self = std::shared_ptr<GameEntity>(new GameEntity(std::move(ctx)));
   self->CreateMembers();
   // Hot: runs up to the scene load's first frame now.
-  LoadLevelAsync(self);
+  LoadLevelAsync({}, self);
   return self;
 }
 
@@ -86,7 +86,7 @@ void GameEntity::CreateMembers() {
   _wired = AddUnsafe(std::make_shared<WiredParts>());
 }
 
-Framework::Async::Task<> GameEntity::LoadLevelAsync(std::shared_ptr<GameEntity> self) {
+Framework::Async::Task<> GameEntity::LoadLevelAsync(Framework::Async::OutliveOwner, std::shared_ptr<GameEntity> self) {
   const std::string sceneName = self->_ctx.gameExecutionContext->SceneName();
   Raise(self->_ctx.levelLoadingStarted);
   std::string failure;
@@ -236,7 +236,7 @@ void GameEntity::SubscribeHostReactions() {
   }));
   _wired->Add(_finishGameTrigger->Subscribe([this] {
     if (_ctx.playSound && _ctx.contentStorage)
-      _ctx.playSound->Notify(Sounds::PlaySoundData(_ctx.contentStorage->Sounds().OnGameOverSound));
+      _ctx.playSound->Notify(Sounds::PlaySoundData{_ctx.contentStorage->Sounds().OnGameOverSound});
     if (_ctx.callHaptic) _ctx.callHaptic->Notify(Haptics::HapticTypes::SUCCESS);
   }));
 }

@@ -74,7 +74,8 @@ class GameEntity : public Framework::BaseDisposable {
 
   explicit GameEntity(Ctx ctx);
   void CreateMembers();
-  static Framework::Async::Task<> LoadLevelAsync(std::shared_ptr<GameEntity> self);
+  // Goes on after a disposal: the end of the load still hides the loading screen.
+  static Framework::Async::Task<> LoadLevelAsync(Framework::Async::OutliveOwner, std::shared_ptr<GameEntity> self);
   static Framework::Async::Task<> UnloadLevelAsync(Ctx ctx, std::shared_ptr<Engine::AsyncOperation> load,
                                                    Engine::UI::ScreenOrientation mainOrientation);
   void EndWithoutGame();

@@ -17,7 +17,7 @@ using PlaySoundEvent = Framework::Rx::ReactiveEvent<Sounds::PlaySoundData>;
 inline void GiveButtonFeedback(const SoundsContent& sounds, const std::shared_ptr<CallHapticEvent>& callHaptic,
                                const std::shared_ptr<PlaySoundEvent>& playSound) {
   if (callHaptic) callHaptic->Notify(Haptics::HapticTypes::LIGHT_IMPACT);
-  if (playSound) playSound->Notify(Sounds::PlaySoundData(sounds.OnButtonClickSound));
+  if (playSound) playSound->Notify(Sounds::PlaySoundData{sounds.OnButtonClickSound});
 }
 
 }  // namespace Vornek::Quintar::Games::UI

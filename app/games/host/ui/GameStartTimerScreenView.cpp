@@ -37,7 +37,7 @@ void GameStartTimerScreenView::StartCountdown() {
 void GameStartTimerScreenView::PlayAfter(double seconds, const AudioClip& clip) {
   std::weak_ptr<UI::PlaySoundEvent> playSound = _ctx.playSound;
   _runs.Add(::Rx::Observable::Timer(Engine::TimeKind::Game, seconds)->Subscribe([playSound, clip](const ::Rx::Unit&) {
-    if (auto play = playSound.lock()) play->Notify(Sounds::PlaySoundData(clip));
+    if (auto play = playSound.lock()) play->Notify(Sounds::PlaySoundData{clip});
   }));
 }
 
