@@ -29,6 +29,16 @@ void PressBackButton() {
   if (auto* world = CurrentWorld()) world->backListeners.Notify();
 }
 
+ListenerId OnDeepLinkActivated(std::function<void(const std::string&)> handler) {
+  return detail::RequireWorld("Application::OnDeepLinkActivated").deepLinkListeners.Add(std::move(handler));
+}
+void RemoveOnDeepLinkActivated(ListenerId id) {
+  if (auto* world = CurrentWorld()) world->deepLinkListeners.Remove(id);
+}
+void ActivateDeepLink(std::string url) {
+  if (auto* world = CurrentWorld()) world->deepLinkListeners.Notify(std::move(url));
+}
+
 bool IsPaused() { return CurrentWorld() && CurrentWorld()->paused; }
 bool IsFocused() { return !CurrentWorld() || CurrentWorld()->focused; }
 

@@ -1,5 +1,5 @@
 // Application-level state of the runtime: pause and focus events, the platform's back
-// button, the persistent data folder, platform name and app version.
+// button, deep-link activations, the persistent data folder, platform name and app version.
 #pragma once
 
 #include <filesystem>
@@ -23,6 +23,12 @@ bool IsFocused();
 ListenerId OnBackButton(std::function<void()> handler);
 void RemoveOnBackButton(ListenerId id);
 void PressBackButton();
+
+// A link that opened or reactivated the running app (the platform's deep-link activation).
+// ActivateDeepLink raises it (the app's shell, tests); handlers run on the main thread.
+ListenerId OnDeepLinkActivated(std::function<void(const std::string& url)> handler);
+void RemoveOnDeepLinkActivated(ListenerId id);
+void ActivateDeepLink(std::string url);
 
 std::filesystem::path PersistentDataPath();
 // The platform's name in lower case, as the engine reports it for a player: the machine's

@@ -28,6 +28,13 @@ double RealtimeSinceStartup() {
   return rt && world ? rt->Clock().Now() - world->startClock : 0;
 }
 
+std::chrono::system_clock::time_point UtcNow() {
+  auto* world = CurrentWorld();
+  if (!Runtime::Current() || !world) return std::chrono::system_clock::now();
+  const auto since = std::chrono::duration<double>(RealtimeSinceStartup());
+  return world->startUtc + std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+}
+
 double TimeSinceStartup() { return CurrentWorld() ? CurrentWorld()->time : 0; }
 double UnscaledTimeSinceStartup() { return CurrentWorld() ? CurrentWorld()->unscaledTime : 0; }
 uint64_t FrameCount() { return CurrentWorld() ? CurrentWorld()->frameCount : 0; }

@@ -2,6 +2,7 @@
 // time scale 0; unscaled and real time keep running.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace Engine::Time {
@@ -15,6 +16,10 @@ double TimeSinceStartup();  // scaled
 double UnscaledTimeSinceStartup();
 uint64_t FrameCount();
 double FixedDeltaTime();
+// UTC "now" for values that are stored, sent or compared as dates: the wall clock when the
+// runtime started plus the runtime clock's seconds since, so differences between two reads
+// are monotonic (and virtual in tests). The wall clock itself without a runtime.
+std::chrono::system_clock::time_point UtcNow();
 void SetFixedDeltaTime(double seconds);
 
 }  // namespace Engine::Time

@@ -3,6 +3,7 @@
 // are facades over it. Main thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -76,6 +77,8 @@ class World {
   double fixedDeltaTime = 0.02;
   uint64_t frameCount = 0;
   double startClock = 0;
+  // Wall-clock UTC when the runtime started; UtcNow adds the runtime clock's seconds to it.
+  std::chrono::system_clock::time_point startUtc;
 
   // Objects
   GameObjectHandle CreateObject(std::string name, GameObject* parent);
@@ -122,6 +125,7 @@ class World {
   CallbackList<bool> pauseListeners{"pause listener"};
   CallbackList<bool> focusListeners{"focus listener"};
   CallbackList<> backListeners{"back button listener"};
+  CallbackList<std::string> deepLinkListeners{"deep link listener"};
   bool paused = false;
   bool focused = true;
   std::string platform;

@@ -2,6 +2,8 @@
 // and the log's sinks.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -62,6 +65,24 @@ TEST_F(ApplicationTest, DataFolderIsCreatedAndSettingsAreKept) {
   EXPECT_EQ(App::Version(), "2.3.4");
   App::SetPlatform("ios");
   EXPECT_EQ(App::Platform(), "ios");
+}
+
+TEST_F(ApplicationTest, DeepLinkActivationsReachTheListenersUntilRemoved) {
+  std::vector<std::string> links;
+  auto id = App::OnDeepLinkActivated([&](const std::string& url) { links.push_back(url); });
+  App::ActivateDeepLink("quintar://open?screen=main");
+  App::RemoveOnDeepLinkActivated(id);
+  App::ActivateDeepLink("quintar://after");
+  EXPECT_EQ(links, (std::vector<std::string>{"quintar://open?screen=main"}));
+}
+
+TEST_F(ApplicationTest, UtcNowMovesWithTheRuntimeClock) {
+  const auto before = Engine::Time::UtcNow();
+  Step(1, 2.5);
+  const auto after = Engine::Time::UtcNow();
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(after - before).count(), 2500);
+  // Near the wall clock: the runtime started moments ago (its virtual seconds are few).
+  EXPECT_LT(std::chrono::abs(before - std::chrono::system_clock::now()), std::chrono::minutes(1));
 }
 
 TEST(LogTest, SinksReceiveLinesFromAnyThreadUntilRemoved) {

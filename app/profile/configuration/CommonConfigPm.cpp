@@ -82,6 +82,7 @@ Task<void> CommonConfigPm::UpdateCommonConfigAsync(std::shared_ptr<CommonConfigP
     self->_ctx.commonConfiguration->SetValue(std::move(configuration));
   } catch (...) {
     self->configUpdateOperationAwait = false;
+    if (self->_ctx.updateFailed && !self->IsDisposed()) self->_ctx.updateFailed->Notify();
     throw;
   }
   self->configUpdateOperationAwait = false;

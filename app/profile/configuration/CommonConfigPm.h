@@ -1,8 +1,9 @@
 // Keeps the shared `commonConfiguration` fresh: fetches "config/common" when
 // `updateCommonConfig` fires and, while `updateOverTime` holds, every three minutes. One fetch
-// runs at a time (a request while one runs is dropped). A failed fetch publishes nothing and
-// is reported as an unobserved task failure; a failed timed fetch does not re-arm the timer,
-// so the next switch of `updateOverTime` to true fetches at once. Built by the profile entity.
+// runs at a time (a request while one runs is dropped). A failed fetch publishes nothing,
+// raises `updateFailed` and is reported as an unobserved task failure; a failed timed fetch
+// does not re-arm the timer, so the next switch of `updateOverTime` to true fetches at once.
+// Built by the profile entity.
 //
 //   auto config = CommonConfigPm::Create({commonConfiguration, updateCommonConfig,
 //                                         applicationUpdateState, commonApiClient});
@@ -30,6 +31,8 @@ class CommonConfigPm : public Framework::BaseDisposable {
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> updateOverTime;
     // On the tournament host.
     std::shared_ptr<CommonApiClient> commonApiClient;
+    // Optional: raised when a fetch fails (the start-up waits on it instead of the timer).
+    std::shared_ptr<Framework::Rx::ReactiveTrigger> updateFailed;
   };
 
   static constexpr double TIMER_DURATION_MINUTES = 3.0;

@@ -129,6 +129,24 @@ Framework::Advertisements::IronSourceSettings ParseIronSourceSettings(const nloh
   return settings;
 }
 
+static bool IsOf(std::string_view text, size_t length, bool (*allowed)(char)) {
+  return text.size() == length && std::all_of(text.begin(), text.end(), allowed);
+}
+
+AnalyticsSettings ParseAnalyticsSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file) {
+  Reader reader(json, file);
+  AnalyticsSettings settings{reader.String("appsFlyerDevKey"), reader.String("appStoreAppId"),
+                             reader.String("amplitudeApiKey")};
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  auto alphanumeric = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!IsOf(settings.appsFlyerDevKey, 22, alphanumeric))
+    reader.Fail("appsFlyerDevKey", "must be 22 letters and digits");
+  if (!IsOf(settings.appStoreAppId, 10, digit)) reader.Fail("appStoreAppId", "must be 10 digits");
+  if (!IsHexGroups(settings.amplitudeApiKey, {32}, true))
+    reader.Fail("amplitudeApiKey", "must be 32 lower-case hexadecimal digits");
+  return settings;
+}
+
 Framework::Console::CommandsDescriptionData ParseCommandsDescriptionData(const nlohmann::ordered_json& json,
                                                                          const std::filesystem::path& file) {
   Reader reader(json, file);
@@ -154,6 +172,7 @@ SettingsContent LoadSettings(const std::filesystem::path& assetsDir) {
   content._externalLinksSettings = read(EXTERNAL_LINKS_SETTINGS_FILE, ParseExternalLinksSettings);
   content._notificationsSettings = read(NOTIFICATIONS_SETTINGS_FILE, ParseNotificationsSettings);
   content._ironSourceSettings = read(AD_NETWORK_SETTINGS_FILE, ParseIronSourceSettings);
+  content._analyticsSettings = read(ANALYTICS_SETTINGS_FILE, ParseAnalyticsSettings);
   return content;
 }
 

@@ -34,6 +34,7 @@ inline constexpr const char* REMOTE_CONFIG_SETTINGS_FILE = "settings/remote_conf
 inline constexpr const char* EXTERNAL_LINKS_SETTINGS_FILE = "settings/external_links_settings.json";
 inline constexpr const char* NOTIFICATIONS_SETTINGS_FILE = "settings/notifications_settings.json";
 inline constexpr const char* AD_NETWORK_SETTINGS_FILE = "settings/ad_network_settings.json";
+inline constexpr const char* ANALYTICS_SETTINGS_FILE = "settings/analytics_settings.json";
 // Optional: a build without it has no command descriptions.
 inline constexpr const char* COMMANDS_DESCRIPTION_FILE = "console/commands_description.json";
 
@@ -47,6 +48,7 @@ ExternalLinksSettings ParseExternalLinksSettings(const nlohmann::ordered_json& j
 NotificationsSettings ParseNotificationsSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
 Framework::Advertisements::IronSourceSettings ParseIronSourceSettings(const nlohmann::ordered_json& json,
                                                                       const std::filesystem::path& file);
+AnalyticsSettings ParseAnalyticsSettings(const nlohmann::ordered_json& json, const std::filesystem::path& file);
 Framework::Console::CommandsDescriptionData ParseCommandsDescriptionData(const nlohmann::ordered_json& json,
                                                                          const std::filesystem::path& file);
 

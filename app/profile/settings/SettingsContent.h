@@ -1,8 +1,9 @@
 // The settings assets of the build (backend addresses, ad timings, remote-config keys,
-// outside links, the push and ad SDKs' ids), as the content storage carries them.
+// outside links, the push and ad SDKs' ids, the analytics providers' keys), as the content storage carries them.
 #pragma once
 
 #include "app/profile/settings/AdvertisementSettings.h"
+#include "app/profile/settings/AnalyticsSettings.h"
 #include "app/profile/settings/ExternalLinksSettings.h"
 #include "app/profile/settings/NetworkSettings.h"
 #include "app/profile/settings/NotificationsSettings.h"
@@ -18,6 +19,7 @@ struct SettingsContent {
   Quintar::ExternalLinksSettings _externalLinksSettings;
   Quintar::NotificationsSettings _notificationsSettings;
   Framework::Advertisements::IronSourceSettings _ironSourceSettings;
+  Quintar::AnalyticsSettings _analyticsSettings;
 
   const Quintar::NetworkSettings& NetworkSettings() const { return _networkSettings; }
   const Quintar::AdvertisementSettings& AdvertisementSettings() const { return _advertisementSettings; }
@@ -25,6 +27,7 @@ struct SettingsContent {
   const Quintar::ExternalLinksSettings& ExternalLinksSettings() const { return _externalLinksSettings; }
   const Quintar::NotificationsSettings& NotificationsSettings() const { return _notificationsSettings; }
   const Framework::Advertisements::IronSourceSettings& IronSourceSettings() const { return _ironSourceSettings; }
+  const Quintar::AnalyticsSettings& AnalyticsSettings() const { return _analyticsSettings; }
 };
 
 }  // namespace Vornek::Quintar

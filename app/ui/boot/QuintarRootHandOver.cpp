@@ -1,6 +1,8 @@
 #include "app/ui/boot/QuintarRootHandOver.h"
 
 #include "app/profile/avatars/RemoteSpritesStorage.h"
+#include "app/profile/deeplinks/DeepLinkActivatedListener.h"
+#include "app/profile/deeplinks/UrlParserPm.h"
 #include "app/profile/settings/ContentStorage.h"
 #include "framework/console/ConsoleEntity.h"
 #include "framework/console/StatsOverlayPm.h"
@@ -16,10 +18,23 @@ const Debug& Log() {
 }  // namespace
 
 void QuintarRootHandOver::CreateBootObjects(Framework::Root& root, const Framework::RootMembers& members) {
-  // The deep-link listener and URL parser are not part of the app yet: the launch URL stays
-  // recorded in members.absoluteUrl for them.
-  DEBUG_INFO(Log(), "boot objects: launch URL \"" + members.absoluteUrl->Value().url + "\"");
+  CreateDeepLinkActivatedListener(root, members);
+  CreateUrlParserPm(root, members);
   CreateStatsOverlayPm(root, members);
+}
+
+void QuintarRootHandOver::CreateDeepLinkActivatedListener(Framework::Root& root,
+                                                          const Framework::RootMembers& members) {
+  auto object = Engine::GameObject::Create(DeepLinkActivatedListener::OBJECT_NAME);
+  auto* listener = root.AttachComponent(object->AddComponent<DeepLinkActivatedListener>());
+  if (listener) listener->SetCtx({members.absoluteUrl});
+}
+
+void QuintarRootHandOver::CreateUrlParserPm(Framework::Root& root, const Framework::RootMembers& members) {
+  root.AddUnsafe(UrlParserPm::Create({members.absoluteUrl, members.startupSettings}));
+  const auto& settings = members.startupSettings->Value();
+  DEBUG_INFO(Log(), "launch URL \"" + settings.absoluteUrl + "\", path \"" + settings.targetPath + "\", " +
+                        std::to_string(settings.arguments.size()) + " arguments");
 }
 
 void QuintarRootHandOver::CreateStatsOverlayPm(Framework::Root& root, const Framework::RootMembers& members) {
@@ -48,13 +63,26 @@ void QuintarRootHandOver::CreateSpritesStorage(const Framework::RootMembers& mem
                         std::to_string(storage->RemoteFakeImages().images.Count()) + " packaged avatars");
 }
 
-void QuintarRootHandOver::CreateProfileEntity(Framework::Root&, const Framework::RootMembers&,
-                                              Framework::MainSceneView&) {
-  // Here the profile entity is built and registered with the root (root.AddUnsafe), with
-  // appMetadata, startupSettings, the sprite store itself, the content storage, both UI
-  // roots and the root's loading-screen, avatar and console members. Until the profile
-  // module exists start-up stops here, with the loading screen showing.
-  DEBUG_INFO(Log(), "profile entity: not part of the app yet, start-up stops at the loading screen");
+// The store itself, not the property: a later change of the property would not reach it.
+void QuintarRootHandOver::CreateProfileEntity(Framework::Root& root, const Framework::RootMembers& members,
+                                              Framework::MainSceneView& mainScene) {
+  Engine::GameObjectHandle undestructableUiRoot;
+  if (auto* uiRoot = members.undestructableUiRoot.Get()) undestructableUiRoot = &uiRoot->gameObject();
+  root.AddUnsafe(ProfileEntity::Create({
+      .appMetadata = members.appMetadata,
+      .startupSettings = members.startupSettings,
+      .spritesStorage = members.spritesStorage->Value(),
+      .contentStorage = mainScene.ContentStorage(),
+      .undestructableUiRoot = undestructableUiRoot,
+      .uiRoot = &mainScene.UiRoot()->gameObject(),
+      .showLoadingScreen = members.showLoadingScreen,
+      .hideLoadingScreen = members.hideLoadingScreen,
+      .setLoadingScreenType = members.setLoadingScreenType,
+      .profileAvatarImage = members.profileAvatarImage,
+      .consoleCommandEvent = members.consoleCommandEvent,
+      .createGamingState = _createGamingState,
+  }));
+  DEBUG_INFO(Log(), "profile entity created");
 }
 
 }  // namespace Vornek::Quintar::UI

@@ -104,11 +104,13 @@ class CommonConfigPmTest : public ::testing::Test {
   ~CommonConfigPmTest() override {
     if (pm) pm->Dispose();
     update->Dispose();
+    updateFailed->Dispose();
   }
 
   void Create() {
     pm = CommonConfigPm::Create({configuration, update, updateOverTime,
-                                 std::make_shared<CommonApiClient>(server.BaseUrl())});
+                                 std::make_shared<CommonApiClient>(server.BaseUrl()), updateFailed});
+    updateFailed->Subscribe([this] { ++failures; });
     configuration->Subscribe([this](const Data::CommonConfigurationPtr& value) {
       if (value) published.push_back(value);
     });
@@ -127,8 +129,11 @@ class CommonConfigPmTest : public ::testing::Test {
   std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> update =
       std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   std::shared_ptr<::Rx::ReactiveProperty<bool>> updateOverTime = std::make_shared<::Rx::ReactiveProperty<bool>>(true);
+  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> updateFailed =
+      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   std::shared_ptr<CommonConfigPm> pm;
   std::vector<Data::CommonConfigurationPtr> published;
+  int failures = 0;
 };
 
 TEST_F(CommonConfigPmTest, TwoRequestsInOneFrameSendOnePostAndEachAnswerIsANewObject) {
@@ -180,6 +185,7 @@ TEST_F(CommonConfigPmTest, AFailedRefreshIsNotRearmedUntilRefreshIsAllowedAgain)
   Wait(180);
   ASSERT_EQ(Posts(), 1u);
   EXPECT_TRUE(published.empty());
+  EXPECT_EQ(failures, 1);
   Wait(600);
   EXPECT_EQ(Posts(), 1u);
 
@@ -203,11 +209,13 @@ TEST_F(CommonConfigPmTest, AnAnswerWithoutMinimumsIsAClearErrorAndDoesNotBlockTh
   env.Settle();
   EXPECT_TRUE(published.empty());
   EXPECT_EQ(env.CountContaining("config/common: the answer has no min_version"), 1u);
+  EXPECT_EQ(failures, 1);
 
   update->Notify();
   env.Settle();
   EXPECT_EQ(Posts(), 2u);
   EXPECT_EQ(published.size(), 1u);
+  EXPECT_EQ(failures, 1);
 }
 
 TEST_F(CommonConfigPmTest, ADisposedPartPublishesNothingAndStopsItsTimer) {

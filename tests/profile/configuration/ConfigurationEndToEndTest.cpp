@@ -29,7 +29,7 @@ class ConfigurationEndToEndTest : public ::testing::Test {
     uiRoot->AddComponent<Engine::UI::Canvas>();
     onVersionOutdated->Subscribe([this] { ++outdated; });
     configPm = CommonConfigPm::Create({configuration, update, updateOverTime,
-                                       std::make_shared<CommonApiClient>(backend.BaseUrl())});
+                                       std::make_shared<CommonApiClient>(backend.BaseUrl()), nullptr});
     gate = MandatoryUpdateEntity::Create({templates.mandatoryUpdateScreenView, uiRoot, configuration, request,
                                           continuousAllowed, onVersionOutdated, "https://play.example/app",
                                           "https://apps.example/app"});

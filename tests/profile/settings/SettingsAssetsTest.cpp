@@ -48,6 +48,8 @@ TEST(SettingsAssets, ShippedAssetsLoadAndPassTheirChecks) {
   EXPECT_EQ(settings.IronSourceSettings().iosAppKey, "7b2e04ac1");
   EXPECT_EQ(settings.IronSourceSettings().androidAppKey, "8f3e51b7e");
   EXPECT_EQ(settings.IronSourceSettings().adUnits, (std::vector<std::string>{"rewardedvideo", "interstitial"}));
+  EXPECT_EQ(settings.AnalyticsSettings().appStoreAppId, "0000000000");
+  EXPECT_EQ(settings.AnalyticsSettings().amplitudeApiKey.size(), 32u);
 }
 
 TEST(SettingsAssets, HostsFollowTheRunningPlatform) {
@@ -159,6 +161,22 @@ TEST(SettingsAssets, BadValuesNameTheFileAndField) {
              "ads.json");
        },
        "field \"adUnits\" must be a non-empty array of distinct ad units"},
+      {"analytics key too short",
+       [] {
+         SettingsAssets::ParseAnalyticsSettings(
+             Json::parse(R"({"appsFlyerDevKey": "7hLMqAbOvzMh08DJRtmZK", "appStoreAppId": "0000000000",
+                             "amplitudeApiKey": "823ef9d765ff2e7a2ff01ec30f3e7b51"})"),
+             "analytics.json");
+       },
+       "field \"appsFlyerDevKey\" must be 22 letters and digits"},
+      {"analytics key in capitals",
+       [] {
+         SettingsAssets::ParseAnalyticsSettings(
+             Json::parse(R"({"appsFlyerDevKey": "7hLMqAbOvzMh08DJRtmZK2", "appStoreAppId": "0000000000",
+                             "amplitudeApiKey": "823EF9D765FF2E7A2FF01EC30F3E7B51"})"),
+             "analytics.json");
+       },
+       "field \"amplitudeApiKey\" must be 32 lower-case hexadecimal digits"},
   };
   for (const auto& c : cases) EXPECT_NE(ErrorOf(c.parse).find(c.expected), std::string::npos) << c.what << ": " << ErrorOf(c.parse);
 }

@@ -32,6 +32,8 @@ struct WatchedHandOver : UI::QuintarRootHandOver {
     ++sceneCalls;
     QuintarRootHandOver::CreateSceneObjects(root, m, scene);
   }
+  // The profile's start-up runs against the backend stand-in in its own suite.
+  void CreateProfileEntity(Root&, const RootMembers&, MainSceneView&) override {}
 };
 
 class AppBootTest : public ScreenFixture {

@@ -34,6 +34,8 @@ struct WatchedHandOver : Quintar::UI::QuintarRootHandOver {
     members = m;
     QuintarRootHandOver::CreateBootObjects(root, m);
   }
+  // The profile's start-up runs against the backend stand-in in its own suite.
+  void CreateProfileEntity(Root&, const RootMembers&, Framework::MainSceneView&) override {}
 };
 
 class DeveloperToolsBootTest : public ::testing::Test {
