@@ -30,13 +30,14 @@
 #include "framework/console/ConsoleInputReader.h"
 #include "framework/core/Debug.h"
 #include "framework/http/InternetConnectionCheckerPm.h"
+#include "framework/startup/ProcessSettings.h"
 #include "framework/startup/Root.h"
 
 namespace {
 
 constexpr const char* USAGE =
     "Usage: quintar [--data-dir DIR] [--assets DIR] [--quit-after SECONDS] [--backend URL]\n"
-    "               [--headless] [--screenshot FILE] [--help]\n"
+    "               [--headless] [--screenshot FILE] [--launch-url URL] [--help]\n"
     "  --data-dir DIR        the persistent data folder (default: $XDG_DATA_HOME/quintar,\n"
     "                        else ~/.local/share/quintar)\n"
     "  --assets DIR          the settings, sounds and pictures the app reads at start-up\n"
@@ -46,6 +47,8 @@ constexpr const char* USAGE =
     "  --quit-after SECONDS  run that long on the wall clock, then shut down cleanly\n"
     "  --headless            open no window (draw nothing unless --screenshot asks)\n"
     "  --screenshot FILE     at quit, write the last frame as a PNG\n"
+    "  --launch-url URL      the link the app was opened with, as a platform hands it over\n"
+    "                        (e.g. \"quintar://open?screen=main&tab=wallet\")\n"
     "  --help                show this text\n"
     "An option's value is the next argument or follows '=' (--quit-after=5).\n";
 
@@ -56,6 +59,7 @@ struct Options {
   std::string backendUrl;  // empty: the in-process stand-in
   bool headless = false;
   std::filesystem::path screenshot;
+  std::string launchUrl;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -134,6 +138,9 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
       const std::string file = value();
       if (file.empty()) return fail("--screenshot needs a file");
       options.screenshot = file;
+    } else if (arg == "--launch-url") {
+      options.launchUrl = value();
+      if (options.launchUrl.empty()) return fail("--launch-url needs a link");
     } else {
       return fail("unknown argument " + std::string(argv[i]));
     }
@@ -221,6 +228,13 @@ std::optional<BackendAddress> StartBackend(const Options& options) {
   return backend;
 }
 
+// What a platform hands the app when a link opened it; the root records it at boot.
+void HandOverLaunchUrl(const Options& options) {
+  Vornek::Framework::ProcessSettings::SetLaunchUrl(options.launchUrl);
+  // The link itself is not logged: a return link carries an order's token.
+  if (!options.launchUrl.empty()) DEBUG_LOG("quintar: launched with a link");
+}
+
 // A window unless headless; off-screen only when a picture is wanted, so a headless run
 // without --screenshot starts no SDL at all.
 std::unique_ptr<Engine::Render::Renderer> StartRenderer(const Options& options) {
@@ -284,6 +298,7 @@ int main(int argc, char** argv) {
     Vornek::Quintar::UI::AppScenes::Register(options->assetsDir, nullptr,
                                              Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url,
                                                                                         backend->url});
+    HandOverLaunchUrl(*options);
     Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
     DEBUG_LOG("quintar: boot scene requested");
     // A start-up that stopped (a bad asset, a missing view) would otherwise idle forever.

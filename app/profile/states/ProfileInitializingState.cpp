@@ -1,11 +1,19 @@
 #include "app/profile/states/ProfileInitializingState.h"
 
 #include "app/monetisation/analytics/StartupTiming.h"
+#include "framework/core/Debug.h"
 #include "rx/Timers.h"
 
 namespace Vornek::Quintar {
 
 using Analytics::AnalyticEventType;
+
+namespace {
+const Debug& Log() {
+  static const Debug log("ProfileInitializingState");
+  return log;
+}
+}  // namespace
 
 std::shared_ptr<ProfileInitializingState> ProfileInitializingState::Create(Ctx ctx) {
   std::shared_ptr<ProfileInitializingState> state(new ProfileInitializingState(std::move(ctx)));
@@ -37,9 +45,11 @@ void ProfileInitializingState::CheckInternetConnection() {
 void ProfileInitializingState::OnConnectionChecked(bool connected) {
   if (IsDisposed()) return;
   if (connected) {
+    DEBUG_INFO(Log(), "connected, fetching the configuration");
     _ctx.updateCommonConfig->Notify();
     return;
   }
+  DEBUG_INFO(Log(), "no connection, showing the no-internet screen");
   TimeStep("no_internet_detected", AnalyticEventType::SYSTEM);
   ShowNoInternetConnectionScreen();
 }
@@ -70,18 +80,25 @@ void ProfileInitializingState::OnCommonConfigUpdated(const Data::CommonConfigura
 void ProfileInitializingState::OnCommonConfigUpdateFailed() {
   // With a configuration at hand the pass has already gone on; a later failure changes nothing.
   if (IsDisposed() || _configurationSeen) return;
+  DEBUG_INFO(Log(), "no configuration, showing the no-internet screen");
   ShowNoInternetConnectionScreen();
 }
 
 void ProfileInitializingState::OnRequestResult(bool updateRequired) {
   // Required: the version gate has shown the update screen and raised onVersionOutdated.
-  if (updateRequired || IsDisposed()) return;
+  if (updateRequired) {
+    DEBUG_INFO(Log(), "an update is required, start-up stops at the update screen");
+    return;
+  }
+  if (IsDisposed()) return;
+  DEBUG_INFO(Log(), "version up to date, authenticating");
   _ctx.authenticateUserTrigger->Notify();
   _ctx.continuousUpdateCheckAllowed->SetValue(true);
 }
 
 void ProfileInitializingState::OnAuthorized(const Framework::Networking::AuthenticationDataPtr& authData) {
   if (!authData) return;
+  DEBUG_INFO(Log(), "authorized as player " + authData->userId);
   TimeStep("authorize_finished", AnalyticEventType::USER);
   // Owned by the state: one disposed before the next frame never completes.
   AddUnsafe(::Rx::Observable::NextFrame()->Subscribe([this](const ::Rx::Unit&) {

@@ -32,9 +32,11 @@ void QuintarRootHandOver::CreateDeepLinkActivatedListener(Framework::Root& root,
 
 void QuintarRootHandOver::CreateUrlParserPm(Framework::Root& root, const Framework::RootMembers& members) {
   root.AddUnsafe(UrlParserPm::Create({members.absoluteUrl, members.startupSettings}));
+  // Argument names only: a return link's values carry an order's token.
   const auto& settings = members.startupSettings->Value();
-  DEBUG_INFO(Log(), "launch URL \"" + settings.absoluteUrl + "\", path \"" + settings.targetPath + "\", " +
-                        std::to_string(settings.arguments.size()) + " arguments");
+  std::string names;
+  for (const auto& [name, value] : settings.arguments) names += (names.empty() ? "" : ", ") + name;
+  DEBUG_INFO(Log(), "launch link: path \"" + settings.targetPath + "\", arguments {" + names + "}");
 }
 
 void QuintarRootHandOver::CreateStatsOverlayPm(Framework::Root& root, const Framework::RootMembers& members) {
