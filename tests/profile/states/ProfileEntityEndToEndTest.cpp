@@ -15,6 +15,7 @@ namespace {
 
 using Authentication::AuthenticationPm;
 using Vornek::Framework::DeletedAccountScreenView;
+using Vornek::Framework::Networking::AuthenticationData;
 
 class ProfileEntityEndToEndTest : public ProfileEntityFixture {
  protected:
@@ -140,6 +141,7 @@ TEST_F(ProfileEntityEndToEndTest, SignOutAndSignInGoBackThroughTheGatesWithTheSa
   const std::string secondPlayer = GamingPlayer();
   EXPECT_NE(secondPlayer, firstPlayer);
   EXPECT_EQ(Posts("profile/create"), 2u);
+  EXPECT_EQ(Gaming()->GetCtx().localKeyValueStorage->OwnerId(), secondPlayer);
   EXPECT_EQ(services(Gaming()->GetCtx()), firstServices);
   env.runtime.StepFrame(0);
   EXPECT_TRUE(first.expired());
@@ -168,6 +170,16 @@ TEST_F(ProfileEntityEndToEndTest, SignOutAndSignInGoBackThroughTheGatesWithTheSa
   EXPECT_EQ(amplitude->Calls().CountOf("Init"), 1u);
   // Each pass through the gates asked for a fresh remote configuration (a sign-in twice).
   EXPECT_GE(remoteConfig->Calls().CountOf("FetchAsync"), 4u);
+}
+
+TEST_F(ProfileEntityEndToEndTest, AnEmptyPlayerIdReachesNeitherTheStoreNorAnalytics) {
+  Create();
+  ASSERT_TRUE(HandedOver(1));
+  const std::string player = GamingPlayer();
+  const size_t userIds = amplitude->Calls().CountOf("SetUserId");
+  Gaming()->GetCtx().authData->SetValue(std::make_shared<const AuthenticationData>("", "t-empty"));
+  EXPECT_EQ(Gaming()->GetCtx().localKeyValueStorage->OwnerId(), player);
+  EXPECT_EQ(amplitude->Calls().CountOf("SetUserId"), userIds);
 }
 
 TEST_F(ProfileEntityEndToEndTest, ARemovedAccountEndsTheGamingStateAtOnceAndContinuingMakesANewOne) {
