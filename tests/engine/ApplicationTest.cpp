@@ -7,12 +7,12 @@
 #include <thread>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "support/LogCapture.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Time.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

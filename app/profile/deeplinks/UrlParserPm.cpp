@@ -30,9 +30,8 @@ std::shared_ptr<UrlParserPm> UrlParserPm::Create(Ctx ctx) {
 void UrlParserPm::Start() {
   if (!_ctx.absoluteUrl || !_ctx.startupSettings) return;
   // Replays: the launch URL already recorded is parsed at once.
-  AddUnsafe(_ctx.absoluteUrl->Subscribe([this](const Framework::AbsoluteUrlData& url) {
-    _ctx.startupSettings->SetValue(Parse(url));
-  }));
+  AddUnsafe(_ctx.absoluteUrl->Subscribe(
+      [this](const Framework::AbsoluteUrlData& url) { _ctx.startupSettings->SetValue(Parse(url)); }));
 }
 
 Framework::StartupSettings UrlParserPm::Parse(const Framework::AbsoluteUrlData& url) {

@@ -52,7 +52,8 @@ void ProfileEntity::Construct() {
   requestMandatoryUpdateCheck = AddUnsafe(std::make_shared<CheckEvent>());
   continuousUpdateCheckAllowed = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false));
   startLoadingDateTime = Engine::Time::UtcNow();
-  lastStepFinishDateTime = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<Framework::DateTime>>(Engine::Time::UtcNow()));
+  lastStepFinishDateTime =
+      AddUnsafe(std::make_shared<::Rx::ReactiveProperty<Framework::DateTime>>(Engine::Time::UtcNow()));
   firstSessionProcessed = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false));
   tryTrackTutorialStep = AddUnsafe(std::make_shared<Analytics::TryTrackTutorialStepEvent>());
   firebaseInitialized = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false));
@@ -123,17 +124,15 @@ void ProfileEntity::SubscribeUserId() {
                 }));
 }
 
-void ProfileEntity::CreateLocalizationPm() {
-  AddUnsafe(LocalizationPm::Create({language, _ctx.consoleCommandEvent}));
-}
+void ProfileEntity::CreateLocalizationPm() { AddUnsafe(LocalizationPm::Create({language, _ctx.consoleCommandEvent})); }
 
 void ProfileEntity::CreateInternetConnectionCheckPm() {
   AddUnsafe(Framework::Networking::Utilities::InternetConnectionCheckerPm::Create({checkInternetConnectionEvent}));
 }
 
 void ProfileEntity::CreateNoInternetConnectionScreenEntity() {
-  AddUnsafe(UI::NoInternetConnectionScreenEntity::Create(
-      {_ctx.contentStorage->UIViews().noInternetConnectionScreenView, _ctx.uiRoot, showNoInternetConnectionScreenEvent}));
+  AddUnsafe(UI::NoInternetConnectionScreenEntity::Create({_ctx.contentStorage->UIViews().noInternetConnectionScreenView,
+                                                          _ctx.uiRoot, showNoInternetConnectionScreenEvent}));
 }
 
 void ProfileEntity::CreateDeletedAccountScreenEntity() {
@@ -241,9 +240,10 @@ void ProfileEntity::SwitchToGamingState() {
   remoteConfigSwitch = made;
   // Added after the service: a service ready at once has already set the value, which the
   // subscription replays. The subscription goes before the service on the next switch.
-  made->Add(repositoryInitialized->Where([](const bool& ready) { return ready; })
-                ->Take(1)
-                ->Subscribe([this](const bool&) { CreateProfileGamingState(); }));
+  made->Add(
+      repositoryInitialized->Where([](const bool& ready) { return ready; })->Take(1)->Subscribe([this](const bool&) {
+        CreateProfileGamingState();
+      }));
 }
 
 void ProfileEntity::CreateProfileGamingState() {

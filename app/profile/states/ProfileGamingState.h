@@ -52,7 +52,8 @@ class ProfileGamingState : public Framework::BaseDisposable {
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Framework::StartupSettings>> startupSettings;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::CommonConfigurationPtr>> commonConfiguration;
     Property<bool> applicationUpdateState;
-    std::shared_ptr<Framework::Rx::ReactiveEvent<Authentication::LoginData, Authentication::AuthenticationPm::StateCallback>>
+    std::shared_ptr<
+        Framework::Rx::ReactiveEvent<Authentication::LoginData, Authentication::AuthenticationPm::StateCallback>>
         signInEvent;
     std::shared_ptr<Framework::Rx::ReactiveEvent<Authentication::AuthenticationPm::StateCallback>> removeProfileEvent;
     std::shared_ptr<Framework::Rx::ReactiveTrigger> signOutTrigger;

@@ -108,8 +108,8 @@ class CommonConfigPmTest : public ::testing::Test {
   }
 
   void Create() {
-    pm = CommonConfigPm::Create({configuration, update, updateOverTime,
-                                 std::make_shared<CommonApiClient>(server.BaseUrl()), updateFailed});
+    pm = CommonConfigPm::Create(
+        {configuration, update, updateOverTime, std::make_shared<CommonApiClient>(server.BaseUrl()), updateFailed});
     updateFailed->Subscribe([this] { ++failures; });
     configuration->Subscribe([this](const Data::CommonConfigurationPtr& value) {
       if (value) published.push_back(value);

@@ -28,8 +28,8 @@ class ConfigurationEndToEndTest : public ::testing::Test {
     uiRoot = Engine::GameObject::Create("UndestructableUiRoot").Get();
     uiRoot->AddComponent<Engine::UI::Canvas>();
     onVersionOutdated->Subscribe([this] { ++outdated; });
-    configPm = CommonConfigPm::Create({configuration, update, updateOverTime,
-                                       std::make_shared<CommonApiClient>(backend.BaseUrl()), nullptr});
+    configPm = CommonConfigPm::Create(
+        {configuration, update, updateOverTime, std::make_shared<CommonApiClient>(backend.BaseUrl()), nullptr});
     gate = MandatoryUpdateEntity::Create({templates.mandatoryUpdateScreenView, uiRoot, configuration, request,
                                           continuousAllowed, onVersionOutdated, "https://play.example/app",
                                           "https://apps.example/app"});

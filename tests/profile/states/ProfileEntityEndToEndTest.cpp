@@ -129,9 +129,12 @@ TEST_F(ProfileEntityEndToEndTest, SignOutAndSignInGoBackThroughTheGatesWithTheSa
   std::weak_ptr<Vornek::Framework::FirebaseRemoteConfigService> firstRemoteConfig =
       first.lock()->GetCtx().remoteConfigService;
   auto services = [](const ProfileGamingState::Ctx& ctx) {
-    return std::vector<const void*>{ctx.analytics.get(), ctx.advertisementService.get(),
-                                    ctx.notificationsService.get(), ctx.localKeyValueStorage.get(),
-                                    ctx.authData.get(), ctx.commonConfiguration.get()};
+    return std::vector<const void*>{ctx.analytics.get(),
+                                    ctx.advertisementService.get(),
+                                    ctx.notificationsService.get(),
+                                    ctx.localKeyValueStorage.get(),
+                                    ctx.authData.get(),
+                                    ctx.commonConfiguration.get()};
   };
   const auto firstServices = services(first.lock()->GetCtx());
 

@@ -64,14 +64,15 @@ class ProfileEntityFixture : public ::testing::Test {
     entity.reset();
     env.runtime.StepFrame(0);
     for (auto* member : std::initializer_list<::Rx::IDisposable*>{showLoading.get(), hideLoading.get(),
-                                                                   loadingType.get(), consoleCommands.get()})
+                                                                  loadingType.get(), consoleCommands.get()})
       member->Dispose();
   }
 
   void Create() {
     const std::string url = backend.BaseUrl();
     entity = ProfileEntity::Create({
-        .appMetadata = {.platform = "android", .version = TestSupport::LoopbackTestEnv::kAppVersion,
+        .appMetadata = {.platform = "android",
+                        .version = TestSupport::LoopbackTestEnv::kAppVersion,
                         .environment = "production"},
         .startupSettings = std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::StartupSettings>>(),
         .spritesStorage = nullptr,
@@ -164,7 +165,8 @@ class ProfileEntityFixture : public ::testing::Test {
   std::shared_ptr<FRx::ReactiveTrigger> hideLoading = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<FRx::ReactiveEvent<Vornek::Framework::LoadingScreenType>> loadingType =
       std::make_shared<FRx::ReactiveEvent<Vornek::Framework::LoadingScreenType>>();
-  std::shared_ptr<FRx::ReactiveEvent<std::string>> consoleCommands = std::make_shared<FRx::ReactiveEvent<std::string>>();
+  std::shared_ptr<FRx::ReactiveEvent<std::string>> consoleCommands =
+      std::make_shared<FRx::ReactiveEvent<std::string>>();
   std::shared_ptr<ProfileEntity> entity;
   std::vector<std::weak_ptr<ProfileGamingState>> gamingStates;
   int shows = 0;

@@ -9,17 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/states/ProfileInitializingState.h"
-#include "app/profile/storage/LocalKeyValueStorage.h"
 #include "engine/Time.h"
-#include "sdk/amplitude/Amplitude.h"
-#include "sdk/appsflyer/AppsFlyer.h"
-#include "sdk/core/Installed.h"
-#include "sdk/facebook/Facebook.h"
-#include "sdk/firebase/Firebase.h"
+#include "support/AppAnalyticsScope.h"
 #include "support/LoopbackTestEnv.h"
-#include "support/RecordingAnalyticsReceiver.h"
 
 namespace ProfileStatesTests {
 namespace {
@@ -56,7 +49,6 @@ class ProfileInitializingStateTest : public ::testing::Test {
   }
   ~ProfileInitializingStateTest() override {
     if (state) state->Dispose();
-    analytics->Dispose();
     for (auto* member : std::initializer_list<::Rx::IDisposable*>{
              updateCommonConfig.get(), showNoInternet.get(), checkConnection.get(), requestUpdateCheck.get(),
              showLoading.get(), hideLoading.get(), authenticate.get(), configFailed.get()})
@@ -86,27 +78,14 @@ class ProfileInitializingStateTest : public ::testing::Test {
   static Data::CommonConfigurationPtr AConfiguration() { return std::make_shared<const Data::CommonConfiguration>(); }
   std::vector<std::string> Steps() const {
     std::vector<std::string> steps;
-    for (const auto& event : receiver->Named("first_loading_time")) steps.push_back(event.data.At("step").ToString());
+    for (const auto& event : analyticsScope.receiver->Named("first_loading_time"))
+      steps.push_back(event.data.At("step").ToString());
     return steps;
   }
 
-  TestSupport::LoopbackTestEnv env;  // a runtime on a folder of its own, its log captured
-  Sdk::Installed<Sdk::Amplitude>::Scope amplitude;
-  Sdk::Installed<Sdk::Firebase>::Scope firebase;
-  Sdk::Installed<Sdk::AppsFlyer>::Scope appsFlyer;
-  Sdk::Installed<Sdk::Facebook>::Scope facebook;
-  std::shared_ptr<TestSupport::RecordingAnalyticsReceiver> receiver =
-      std::make_shared<TestSupport::RecordingAnalyticsReceiver>();
-  std::shared_ptr<Analytics::QuintarAnalyticsService> analytics = Analytics::QuintarAnalyticsService::Create({
-      .appMetadata = {.platform = "android", .version = "1.4.2", .environment = "production"},
-      .isStartupAnalyticsCollect = true,
-      .firstSessionProcessed = std::make_shared<::Rx::ReactiveProperty<bool>>(),
-      .tryTrackTutorialStep = std::make_shared<Analytics::TryTrackTutorialStepEvent>(),
-      .firebaseInitialized = std::make_shared<::Rx::ReactiveProperty<bool>>(),
-      .keyValueStorage = std::make_shared<LocalKeyValueStorage>(),
-      .settings = {},
-      .extraReceivers = {receiver},
-  });
+  TestSupport::LoopbackTestEnv env;                            // a runtime on a folder of its own, its log captured
+  TestSupport::AppAnalyticsScope analyticsScope{"p-1", true};  // the timing steps are sent
+  std::shared_ptr<Analytics::QuintarAnalyticsService> analytics = analyticsScope.facade;
 
   std::shared_ptr<FRx::ReactiveTrigger> updateCommonConfig = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<::Rx::ReactiveProperty<Data::CommonConfigurationPtr>> configuration =
@@ -117,7 +96,8 @@ class ProfileInitializingStateTest : public ::testing::Test {
       std::make_shared<ProfileInitializingState::CheckEvent>();
   std::shared_ptr<ProfileInitializingState::CheckEvent> requestUpdateCheck =
       std::make_shared<ProfileInitializingState::CheckEvent>();
-  std::shared_ptr<::Rx::ReactiveProperty<bool>> continuousAllowed = std::make_shared<::Rx::ReactiveProperty<bool>>(false);
+  std::shared_ptr<::Rx::ReactiveProperty<bool>> continuousAllowed =
+      std::make_shared<::Rx::ReactiveProperty<bool>>(false);
   std::shared_ptr<FRx::ReactiveTrigger> showLoading = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<FRx::ReactiveTrigger> hideLoading = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<FRx::ReactiveTrigger> authenticate = std::make_shared<FRx::ReactiveTrigger>();
@@ -161,9 +141,9 @@ TEST_F(ProfileInitializingStateTest, EachFailedProbeIsTimedAndClosingTheScreenPr
   probes[1](false);
   retries[1]();
   probes[2](true);
-  EXPECT_EQ(journal, (std::vector<std::string>{"probe", "hide loading", "no internet", "show loading", "probe",
-                                               "hide loading", "no internet", "show loading", "probe",
-                                               "fetch configuration"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"probe", "hide loading", "no internet", "show loading", "probe", "hide loading",
+                                      "no internet", "show loading", "probe", "fetch configuration"}));
   EXPECT_EQ(Steps(), (std::vector<std::string>{"no_internet_detected", "no_internet_detected"}));
 }
 
@@ -173,7 +153,7 @@ TEST_F(ProfileInitializingStateTest, StepsAreTimedFromTheLastStepAndTheStartOfLo
   Create();
   env.runtime.StepFrame(0.5);
   probes[0](false);
-  const auto sent = receiver->Named("first_loading_time");
+  const auto sent = analyticsScope.receiver->Named("first_loading_time");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].data.At("duration").ToString(), "2.5");
   EXPECT_EQ(sent[0].data.At("duration_total").ToString(), "5.5");
@@ -223,8 +203,8 @@ TEST_F(ProfileInitializingStateTest, ADisposedStateAnswersNothing) {
   probes[0](false);
   state->Dispose();
   journal.clear();
-  retries[0]();                 // the screen closed after the state went
-  probes[0](true);              // a probe answering late
+  retries[0]();     // the screen closed after the state went
+  probes[0](true);  // a probe answering late
   configuration->SetValue(AConfiguration());
   configFailed->Notify();
   authData->SetValue(std::make_shared<const AuthenticationData>("p-2", "t-2"));

@@ -49,7 +49,8 @@ class StartupEndToEndTest : public ::testing::Test {
       gamingStates.push_back(state);
       return ::Rx::DisposablePtr(state);
     });
-    UI::AppScenes::Register(std::filesystem::path(QUINTAR_ASSETS_DIR), handOver, NetworkSettings::ApiHosts{url, url, url});
+    UI::AppScenes::Register(std::filesystem::path(QUINTAR_ASSETS_DIR), handOver,
+                            NetworkSettings::ApiHosts{url, url, url});
     Engine::SceneManager::LoadSceneAsync(UI::AppScenes::BOOT_SCENE);
   }
   std::shared_ptr<ProfileGamingState> Gaming() const {
@@ -88,7 +89,8 @@ TEST_F(StartupEndToEndTest, ALaunchLinkBootsThroughEveryGateToTheGamingStateHand
   EXPECT_EQ(ctx.startupSettings->Value().arguments.at("tab"), "recent");
 
   // Start-up ends here for now: behind the loading screen, which the gaming state will take down.
-  auto* loading = Engine::GameObject::Find("UndestructableUiRoot")->FindComponent<Vornek::Framework::LoadingScreenView>();
+  auto* loading =
+      Engine::GameObject::Find("UndestructableUiRoot")->FindComponent<Vornek::Framework::LoadingScreenView>();
   ASSERT_NE(loading, nullptr);
   EXPECT_TRUE(loading->DisplayState());
 }
