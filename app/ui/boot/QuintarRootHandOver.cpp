@@ -34,6 +34,10 @@ void QuintarRootHandOver::CreateUrlParserPm(Framework::Root& root, const Framewo
   root.AddUnsafe(UrlParserPm::Create({members.absoluteUrl, members.startupSettings}));
   // Argument names only: a return link's values carry an order's token.
   const auto& settings = members.startupSettings->Value();
+  if (settings.absoluteUrl.empty()) {
+    DEBUG_INFO(Log(), "no launch link");
+    return;
+  }
   std::string names;
   for (const auto& [name, value] : settings.arguments) names += (names.empty() ? "" : ", ") + name;
   DEBUG_INFO(Log(), "launch link: path \"" + settings.targetPath + "\", arguments {" + names + "}");
