@@ -22,11 +22,18 @@ HttpRequestMessage Request(std::string method, std::string uri) {
   return request;
 }
 
+TransferOptions Direct(double timeoutSeconds = 20) {
+  TransferOptions options;
+  options.timeoutSeconds = timeoutSeconds;
+  options.noProxy = "*";
+  options.useProxy = false;
+  return options;
+}
+
 TransferResult Exchange(CurlTransport& transport, HttpRequestMessage request) {
   std::promise<TransferResult> promise;
   auto future = promise.get_future();
-  transport.Start(std::move(request), TransferOptions{.totalTimeoutSeconds = 20, .noProxy = "*", .useProxy = false}, nullptr,
-                  [&promise](TransferResult result) { promise.set_value(std::move(result)); });
+  transport.Start(std::move(request), Direct(), {}, nullptr, [&promise](TransferResult result) { promise.set_value(std::move(result)); });
   EXPECT_EQ(future.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   return future.get();
 }
@@ -124,10 +131,10 @@ TEST(CurlTransport, StopFailsEveryQueuedAndRunningTransferOnceAndLaterStartsAtOn
     std::lock_guard lock(mutex);
     errors.push_back(result.error);
   };
-  TransferOptions options{.totalTimeoutSeconds = 20, .noProxy = "*", .useProxy = false};
-  for (int i = 0; i < 4; ++i) transport.Start(Request("GET", server.BaseUrl() + "slow"), options, nullptr, record);
+  TransferOptions options = Direct();
+  for (int i = 0; i < 4; ++i) transport.Start(Request("GET", server.BaseUrl() + "slow"), options, {}, nullptr, record);
   while (server.RequestCount("slow") < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  transport.Start(Request("GET", server.BaseUrl() + "slow"), options, nullptr, record);  // may still be queued
+  transport.Start(Request("GET", server.BaseUrl() + "slow"), options, {}, nullptr, record);  // may still be queued
 
   auto started = std::chrono::steady_clock::now();
   transport.Stop();
@@ -137,7 +144,7 @@ TEST(CurlTransport, StopFailsEveryQueuedAndRunningTransferOnceAndLaterStartsAtOn
     ASSERT_EQ(errors.size(), 5u);
     for (const auto& error : errors) EXPECT_NE(error, "");
   }
-  transport.Start(Request("GET", server.BaseUrl() + "slow"), options, nullptr, record);
+  transport.Start(Request("GET", server.BaseUrl() + "slow"), options, {}, nullptr, record);
   std::lock_guard lock(mutex);
   EXPECT_EQ(errors.size(), 6u);
   transport.Stop();  // idempotent
