@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -24,6 +25,7 @@ constexpr int MAX_REDIRECTS = 10;
 // running handles and closes connections whenever few run, so a steady load keeps opening
 // new ones.
 constexpr long CONNECTION_CACHE_SIZE = 32;
+constexpr size_t IDLE_HANDLES = 16;
 // A declared body length up to this is reserved at once; a larger (or hostile) one grows
 // as the bytes come.
 constexpr int64_t MAX_RESERVE = int64_t{256} << 20;
@@ -372,6 +374,9 @@ struct CurlTransport::State {
   std::mutex mutex;
   std::vector<std::unique_ptr<Transfer>> queued;
   bool stopping = false;
+  // The worker is (about to be) asleep in its poll: only then does a new request need to
+  // wake it, and a busy worker is spared a wake-up per request.
+  std::atomic<bool> polling{false};
   CURLM* multi = curl_multi_init();
 
   State() { curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, CONNECTION_CACHE_SIZE); }
@@ -443,12 +448,18 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
   CURLM* multi = state->multi;
   std::vector<std::unique_ptr<Transfer>> running;
 
+  // Finished handles wait here for the next transfers: a reset handle costs far less than a new one.
+  std::vector<CURL*> idleHandles;
+
   auto complete = [&](Transfer* transfer) {
     auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t.get() == transfer; });
     if (it == running.end()) return;
     std::unique_ptr<Transfer> owned = std::move(*it);
     running.erase(it);
-    if (owned->easy) curl_multi_remove_handle(multi, owned->easy);
+    if (owned->easy) {
+      curl_multi_remove_handle(multi, owned->easy);
+      if (idleHandles.size() < IDLE_HANDLES) idleHandles.push_back(std::exchange(owned->easy, nullptr));
+    }
     auto completion = std::move(owned->completion);
     auto result = std::move(owned->result);
     owned.reset();
@@ -457,6 +468,10 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
 
   // Adds the transfer (new, or redirected) to the multi handle; a failure completes it.
   auto begin = [&](Transfer* transfer) {
+    if (!transfer->easy && !idleHandles.empty()) {
+      transfer->easy = idleHandles.back();
+      idleHandles.pop_back();
+    }
     if (transfer->Prepare() && curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) return;
     if (transfer->result.error.empty()) transfer->result.error = "could not start the HTTP transfer";
     transfer->result.requestNotSent = transfer->redirects == 0;  // a redirect's first server saw it
@@ -511,7 +526,16 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       complete(transfer);
     }
     const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
-    curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<int64_t>(waitMs, 0)), nullptr);
+    // Announce the sleep, then look once more: a request queued before the announcement is
+    // seen here, one queued after it sends a wake-up.
+    state->polling.store(true);
+    bool queued;
+    {
+      std::lock_guard lock(state->mutex);
+      queued = !state->queued.empty() || state->stopping;
+    }
+    if (!queued) curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<int64_t>(waitMs, 0)), nullptr);
+    state->polling.store(false);
   }
 
   // The last client is gone: whatever still runs ends as a failure.
@@ -520,6 +544,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     transfer->result.error = "the HTTP client was shut down before the answer arrived";
     complete(transfer);
   }
+  for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
 }
 
 }  // namespace Vornek::Framework::Networking
