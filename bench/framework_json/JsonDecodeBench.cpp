@@ -99,29 +99,20 @@ RankingAnswer MapByHand(const nlohmann::json& tree) {
   return answer;
 }
 
-// Baseline: the library's own parse of the same bytes, into its default tree.
+// Baseline: the library's own parse of the same bytes, into its default tree
+// (nlohmann::json) and into the insertion-ordered one the JSON layer works on.
+template <class Tree>
 void PlainParse(benchmark::State& state) {
   const std::string& text = AnswerText();
   const long before = Bench::AllocationCount();
   for (auto _ : state) {
-    auto tree = nlohmann::json::parse(text);
+    auto tree = Tree::parse(text);
     benchmark::DoNotOptimize(tree);
   }
   ReportBytes(state, before);
 }
-BENCHMARK(PlainParse);
-
-// The same parse into the insertion-ordered tree the JSON layer works on.
-void PlainParseOrdered(benchmark::State& state) {
-  const std::string& text = AnswerText();
-  const long before = Bench::AllocationCount();
-  for (auto _ : state) {
-    auto tree = nlohmann::ordered_json::parse(text);
-    benchmark::DoNotOptimize(tree);
-  }
-  ReportBytes(state, before);
-}
-BENCHMARK(PlainParseOrdered);
+BENCHMARK_TEMPLATE(PlainParse, nlohmann::json);
+BENCHMARK_TEMPLATE(PlainParse, nlohmann::ordered_json);
 
 // Baseline: plain parse and hand-written get<> code into the same records.
 void HandWrittenDecode(benchmark::State& state) {
