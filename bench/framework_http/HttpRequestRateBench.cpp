@@ -81,7 +81,8 @@ void RatePlainCurlMulti(benchmark::State& state) {
 }
 BENCHMARK(RatePlainCurlMulti)->UseRealTime()->Arg(1)->Arg(8);
 
-// The app's path: HttpClient::SendAsync from the main thread, answers delivered by frames.
+// The app's path: HttpClient::SendAsync from the main thread, answers delivered by frames
+// run back to back (the layer's own limit, not a frame rate's).
 void RateHttpClient(benchmark::State& state) {
   const int inFlight = static_cast<int>(state.range(0));
   const auto folder = std::filesystem::temp_directory_path() / "quintar-bench-http";

@@ -189,6 +189,7 @@ struct CurlTransport::Transfer {
   // and the status decides where the body goes.
   void OnHeadersEnd() {
     if (blockStatus >= 100 && blockStatus < 200) return;  // interim: the answer follows
+    if (headersDone) return;  // the trailers of a chunked body: the body is already in place
     headersDone = true;
     deadline = Clock::now() + timeout;
     auto& response = result.response;
@@ -424,15 +425,18 @@ void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, S
   transfer->successBody = std::move(successBody);
   transfer->progress = std::move(progress);
   transfer->completion = std::move(completion);
+  bool first = false;
   {
     std::lock_guard lock(_state->mutex);
     if (!_state->stopping) {
+      first = _state->queued.empty();
       _state->queued.push_back(std::move(transfer));
       transfer = nullptr;
     }
   }
   if (!transfer) {
-    curl_multi_wakeup(_state->multi);
+    // One wake-up per batch: the worker takes the whole queue when it wakes.
+    if (first) curl_multi_wakeup(_state->multi);
     return;
   }
   // Stopped (the process is exiting): fail at once instead of waiting for a worker that is gone.
