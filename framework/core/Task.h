@@ -157,15 +157,7 @@ class AwaitAdapter {
     if (!target) return Drop(std::move(continuation));
     target->OnCompleted(std::move(continuation));  // `this` may be gone after this call
   }
-  decltype(auto) await_resume() {
-    // An awaited rvalue task hands over its value instead of copying it when no other
-    // handle can read it (a 60 MB body must not exist twice).
-    if constexpr (requires { holder_.TakeResultIfLast(); }) {
-      return holder_.TakeResultIfLast();
-    } else {
-      return Target()->GetResult();
-    }
-  }
+  decltype(auto) await_resume() { return Target()->GetResult(); }
 
  private:
   auto* Target() {
@@ -324,8 +316,8 @@ class Task {
     if (!state_) throw InvalidOperationException("task is null");
     return state_->Result();
   }
-  // GetResult, moving the value out when this is the task's only handle (what awaiting an
-  // rvalue task does).
+  // GetResult, moving the value out when this is the task's only handle (what awaiting a
+  // MovedResult does).
   T TakeResultIfLast() {
     if (!state_) throw InvalidOperationException("task is null");
     if constexpr (!std::is_void_v<T>) {
@@ -426,6 +418,25 @@ class TaskCompletionSource {
   }
 
   std::shared_ptr<detail::TaskState<T>> state_;
+};
+
+// Awaits a task and hands over its value instead of copying it, when no other handle refers
+// to the task (a large body must not exist twice). Like every awaitable, a named local:
+//
+//   auto exchange = client->SendAsync(std::move(request));
+//   Async::MovedResult answer(std::move(exchange));
+//   HttpResponseMessage response = co_await answer;
+template <class T>
+class MovedResult {
+ public:
+  explicit MovedResult(Task<T> task) : task_(std::move(task)) {}
+
+  bool IsCompleted() const { return task_.IsCompleted(); }
+  void OnCompleted(Continuation continuation) const { task_.OnCompleted(std::move(continuation)); }
+  T GetResult() { return task_.TakeResultIfLast(); }
+
+ private:
+  Task<T> task_;
 };
 
 }  // namespace Vornek::Framework::Async

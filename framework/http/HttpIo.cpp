@@ -33,7 +33,7 @@ Async::Task<std::shared_ptr<MemoryStream>> StreamCore(std::shared_ptr<HttpClient
 
 // The body becomes the text in place: moved out of the stream, never copied.
 Async::Task<std::string> StringCore(Async::Task<std::shared_ptr<MemoryStream>> streamTask) {
-  std::shared_ptr<MemoryStream> stream = co_await std::move(streamTask);
+  std::shared_ptr<MemoryStream> stream = co_await streamTask;
   co_return DecodeBodyText(stream->TakeBytes());
 }
 

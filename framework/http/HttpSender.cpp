@@ -113,7 +113,8 @@ Async::Task<void> HttpSender::SendRequestInternalAsync(std::shared_ptr<HttpSende
   // the destination on every attempt); without one it is not kept.
   SuccessBody successBody{destination, !hasDestination};
   auto exchange = httpClient->SendAsync(std::move(request), std::move(chunkReports), std::move(successBody));
-  HttpResponseMessage response = co_await std::move(exchange);
+  Async::MovedResult answer(std::move(exchange));
+  HttpResponseMessage response = co_await answer;
   int64_t declaredLength = response.contentLength.value_or(0);
 
   if (!response.IsSuccessStatusCode()) {

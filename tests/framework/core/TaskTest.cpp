@@ -133,7 +133,8 @@ struct CopyCounted {
 };
 
 Task<int> AwaitMoved(Task<CopyCounted> task) {
-  CopyCounted value = co_await std::move(task);
+  MovedResult moved(std::move(task));
+  CopyCounted value = co_await moved;
   co_return *value.copies_;
 }
 
@@ -142,7 +143,7 @@ Task<int> AwaitNamed(Task<CopyCounted> task) {
   co_return *value.copies_;
 }
 
-TEST_F(TaskTest, AwaitingTheLastHandleMovesTheValueOthersCopyIt) {
+TEST_F(TaskTest, AMovedResultTakesTheValueOfTheLastHandleOthersCopyIt) {
   int copies = 0;
   TaskCompletionSource<CopyCounted> alone;
   auto moved = AwaitMoved(alone.GetTask());
