@@ -1,5 +1,6 @@
 #include "engine/MainThreadDispatcher.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -14,9 +15,14 @@ using Posts = std::vector<std::function<void()>>;
 struct State {
   std::mutex mutex;
   bool open = false;
-  std::thread::id mainThread;
+  // Read without the lock: IsMainThread is asked on every await and delivery, and must not
+  // queue up behind other threads' posts.
+  std::atomic<std::thread::id> mainThread;
   std::thread::id lastMainThread;  // kept after the runtime ends, to tell its thread from workers
   Posts queue;
+  // Set with the first post of a batch: a frame with nothing posted takes no lock, so a
+  // fast main loop never holds up the threads that post.
+  std::atomic<bool> posted{false};
   Posts parked;  // refused from other threads: destroyed by the main thread, never by them
 };
 
@@ -36,6 +42,7 @@ void Post(std::function<void()> fn) {
     std::lock_guard lock(s.mutex);
     if (s.open) {
       s.queue.push_back(std::move(fn));
+      s.posted.store(true, std::memory_order_release);
       return;
     }
     // What a post carries may own coroutine frames of the main thread's code.
@@ -48,9 +55,8 @@ void Post(std::function<void()> fn) {
 }
 
 bool IsMainThread() {
-  auto& s = TheState();
-  std::lock_guard lock(s.mutex);
-  return s.mainThread != std::thread::id() && s.mainThread == std::this_thread::get_id();
+  const std::thread::id main = TheState().mainThread.load(std::memory_order_acquire);
+  return main != std::thread::id() && main == std::this_thread::get_id();
 }
 
 }  // namespace MainThreadDispatcher
@@ -63,8 +69,8 @@ void Open() {
   {
     std::lock_guard lock(s.mutex);
     s.open = true;
-    s.mainThread = std::this_thread::get_id();
-    s.lastMainThread = s.mainThread;
+    s.mainThread.store(std::this_thread::get_id(), std::memory_order_release);
+    s.lastMainThread = std::this_thread::get_id();
     parked.swap(s.parked);
   }
 }
@@ -72,8 +78,10 @@ void Open() {
 std::vector<std::function<void()>> Take() {
   auto& s = TheState();
   std::vector<std::function<void()>> out;
+  if (!s.posted.load(std::memory_order_acquire)) return out;
   std::lock_guard lock(s.mutex);
   out.swap(s.queue);
+  s.posted.store(false, std::memory_order_relaxed);
   return out;
 }
 
@@ -83,6 +91,7 @@ std::vector<std::function<void()>> Close() {
   std::lock_guard lock(s.mutex);
   s.open = false;
   out.swap(s.queue);
+  s.posted.store(false, std::memory_order_relaxed);
   return out;
 }
 
@@ -92,7 +101,7 @@ void End() {
   {
     std::lock_guard lock(s.mutex);
     s.open = false;
-    s.mainThread = std::thread::id();
+    s.mainThread.store(std::thread::id(), std::memory_order_release);
     parked.swap(s.parked);
   }
   // Refused during the teardown (the runtime's workers are joined by now): released here.

@@ -77,6 +77,11 @@ class TaskStateBase {
     exception_ = std::move(ex);
     canceled_ = true;
   }
+
+  // How many Task handles refer to this state (a completion source is not one).
+  void AddHandle() { handles_.fetch_add(1, std::memory_order_relaxed); }
+  void RemoveHandle() { handles_.fetch_sub(1, std::memory_order_acq_rel); }
+  bool HasOneHandle() const { return handles_.load(std::memory_order_acquire) == 1; }
   // Throws when pending or faulted; marks the exception as observed.
   void CheckResult() const;
 
@@ -87,6 +92,7 @@ class TaskStateBase {
   bool canceled_ = false;
   std::exception_ptr exception_;
   mutable std::atomic<bool> observed_{false};
+  std::atomic<int> handles_{0};
   Continuations continuations_;
 };
 
@@ -98,6 +104,11 @@ class TaskState final : public TaskStateBase {
   T Result() const {
     CheckResult();
     return *value_;
+  }
+  // The value moved out; only for the last handle, which nobody can read after.
+  T TakeResult() {
+    CheckResult();
+    return std::move(*value_);
   }
 
  private:
@@ -275,6 +286,24 @@ class Task {
   using ResultType = T;
 
   Task() = default;
+  Task(const Task& other) : state_(other.state_) { AddHandle(); }
+  Task(Task&& other) noexcept = default;
+  Task& operator=(const Task& other) {
+    if (this != &other) {
+      RemoveHandle();
+      state_ = other.state_;
+      AddHandle();
+    }
+    return *this;
+  }
+  Task& operator=(Task&& other) noexcept {
+    if (this != &other) {
+      RemoveHandle();
+      state_ = std::move(other.state_);
+    }
+    return *this;
+  }
+  ~Task() { RemoveHandle(); }
 
   explicit operator bool() const { return static_cast<bool>(state_); }
   bool IsCompleted() const { return state_ && state_->IsCompleted(); }
@@ -285,6 +314,15 @@ class Task {
   // The value, or the task's exception rethrown; pending: "operation isn't finished yet".
   T GetResult() const {
     if (!state_) throw InvalidOperationException("task is null");
+    return state_->Result();
+  }
+  // GetResult, moving the value out when this is the task's only handle (what awaiting a
+  // MovedResult does).
+  T TakeResultIfLast() {
+    if (!state_) throw InvalidOperationException("task is null");
+    if constexpr (!std::is_void_v<T>) {
+      if (state_->HasOneHandle()) return state_->TakeResult();
+    }
     return state_->Result();
   }
   void OnCompleted(Continuation continuation) const {
@@ -321,7 +359,13 @@ class Task {
   friend class detail::TaskPromiseBase;
   template <class>
   friend class TaskCompletionSource;
-  explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) {}
+  explicit Task(std::shared_ptr<detail::TaskState<T>> state) : state_(std::move(state)) { AddHandle(); }
+  void AddHandle() {
+    if (state_) state_->AddHandle();
+  }
+  void RemoveHandle() {
+    if (state_) state_->RemoveHandle();
+  }
 
   std::shared_ptr<detail::TaskState<T>> state_;
 };
@@ -374,6 +418,25 @@ class TaskCompletionSource {
   }
 
   std::shared_ptr<detail::TaskState<T>> state_;
+};
+
+// Awaits a task and hands over its value instead of copying it, when no other handle refers
+// to the task (a large body must not exist twice). Like every awaitable, a named local:
+//
+//   auto exchange = client->SendAsync(std::move(request));
+//   Async::MovedResult answer(std::move(exchange));
+//   HttpResponseMessage response = co_await answer;
+template <class T>
+class MovedResult {
+ public:
+  explicit MovedResult(Task<T> task) : task_(std::move(task)) {}
+
+  bool IsCompleted() const { return task_.IsCompleted(); }
+  void OnCompleted(Continuation continuation) const { task_.OnCompleted(std::move(continuation)); }
+  T GetResult() { return task_.TakeResultIfLast(); }
+
+ private:
+  Task<T> task_;
 };
 
 }  // namespace Vornek::Framework::Async

@@ -3,13 +3,32 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "framework/http/HttpRedirect.h"
 
 namespace Vornek::Framework::Networking {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MAX_REDIRECTS = 10;
+// Idle connections kept for later requests. Left unset, the cache follows the number of
+// running handles and closes connections whenever few run, so a steady load keeps opening
+// new ones.
+constexpr long CONNECTION_CACHE_SIZE = 32;
+constexpr size_t IDLE_HANDLES = 16;
+// A declared body length up to this is reserved at once; a larger (or hostile) one grows
+// as the bytes come.
+constexpr int64_t MAX_RESERVE = int64_t{256} << 20;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -62,15 +81,76 @@ void SetHeader(HttpHeaders& headers, std::string name, std::string value) {
   headers.emplace_back(std::move(name), std::move(value));
 }
 
+namespace {
+
+// The system's CA bundle followed by `extraFile`, read once per file for the process (the
+// worker's transfers share it). Null, with `error` set, when the extra file cannot be read.
+std::shared_ptr<const std::string> CaBundleWith(const std::string& extraFile, CURL* easy, std::string& error) {
+  static auto* mutex = new std::mutex();  // leaked: the worker may still run during static destruction
+  static auto* bundles = new std::map<std::string, std::shared_ptr<const std::string>>();
+  std::lock_guard lock(*mutex);
+  if (auto it = bundles->find(extraFile); it != bundles->end()) return it->second;
+  auto readFile = [](const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out += text.str();
+    if (!out.empty() && out.back() != '\n') out += '\n';
+    return true;
+  };
+  std::string pem;
+  // The blob takes the place of the default bundle file (the default folder stays in use).
+  char* systemBundle = nullptr;
+  if (curl_easy_getinfo(easy, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle) readFile(systemBundle, pem);
+  if (!readFile(extraFile, pem)) {
+    error = "the extra CA bundle " + extraFile + " cannot be read";
+    return nullptr;
+  }
+  auto bundle = std::make_shared<const std::string>(std::move(pem));
+  bundles->emplace(extraFile, bundle);
+  return bundle;
+}
+
+// "HTTP/1.1 301 Moved Permanently" -> 301; 0 when unreadable.
+int StatusOfLine(std::string_view line) {
+  auto space = line.find(' ');
+  if (space == std::string_view::npos) return 0;
+  int status = 0;
+  auto digits = line.substr(space + 1, 3);
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), status);
+  return ec == std::errc() && end == digits.data() + digits.size() ? status : 0;
+}
+
+Clock::duration TimeoutOf(const TransferOptions& options) {
+  // Zero or less: no time-out, as curl reads a zero (and beyond any real wait, the same).
+  if (!(options.timeoutSeconds > 0) || options.timeoutSeconds > 1e9) return Clock::duration::max() / 4;
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.timeoutSeconds));
+}
+
+}  // namespace
+
 struct CurlTransport::Transfer {
-  HttpRequestMessage request;
+  // What becomes of the body of the answer being received.
+  enum class BodyMode { Response, Destination, Discard, Redirect };
+
+  HttpRequestMessage request;  // the one on its way (after a redirect: the redirected one)
   TransferOptions options;
+  SuccessBody successBody;
   BodyProgress progress;
   Completion completion;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
+  std::shared_ptr<const std::string> caBundle;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   TransferResult result;
+
+  Clock::duration timeout{};
+  Clock::time_point deadline{};  // for the headers, then for the body's next byte
+  bool headersDone = false;
+  int blockStatus = 0;  // of the header block being read
+  int redirects = 0;
+  BodyMode bodyMode = BodyMode::Response;
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -82,9 +162,14 @@ struct CurlTransport::Transfer {
     std::string_view line(data, size * count);
     auto& response = self->result.response;
     if (line.starts_with("HTTP/")) {
-      // A new status line: a redirect or an interim answer came before; keep only the last block.
+      // A new status line: an interim answer came before; keep only the last block.
       response.headers.clear();
       response.contentLength.reset();
+      self->blockStatus = StatusOfLine(line);
+      return size * count;
+    }
+    if (Trim(line).empty()) {
+      self->OnHeadersEnd();
       return size * count;
     }
     auto colon = line.find(':');
@@ -100,32 +185,82 @@ struct CurlTransport::Transfer {
     return size * count;
   }
 
-  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* self = static_cast<Transfer*>(user);
-    auto& response = self->result.response;
-    response.body.append(data, size * count);
-    if (self->progress) {
-      self->progress(response.contentLength.value_or(-1), static_cast<int64_t>(response.body.size()));
+  // The headers of an answer are in: the wait for them ends, the body's stall clock starts,
+  // and the status decides where the body goes.
+  void OnHeadersEnd() {
+    if (blockStatus >= 100 && blockStatus < 200) return;  // interim: the answer follows
+    if (headersDone) return;  // the trailers of a chunked body: the body is already in place
+    headersDone = true;
+    deadline = Clock::now() + timeout;
+    auto& response = result.response;
+    const int64_t reserve = std::min(response.contentLength.value_or(0), MAX_RESERVE);
+    if (IsFollowedRedirect(blockStatus) && FindHeader(response.headers, "Location")) {
+      bodyMode = BodyMode::Redirect;
+    } else if (blockStatus < 200 || blockStatus > 299 || (!successBody.destination && !successBody.discard)) {
+      bodyMode = BodyMode::Response;
+      response.body.reserve(static_cast<size_t>(reserve));
+    } else if (successBody.discard) {
+      bodyMode = BodyMode::Discard;
+    } else {
+      bodyMode = BodyMode::Destination;
+      successBody.destination->Truncate();
+      successBody.destination->Reserve(static_cast<size_t>(reserve));
     }
-    return size * count;
   }
 
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    const size_t length = size * count;
+    self->deadline = Clock::now() + self->timeout;
+    if (self->bodyMode == BodyMode::Redirect) return length;  // replaced by the next answer
+    auto& response = self->result.response;
+    response.bodyBytesReceived += static_cast<int64_t>(length);
+    if (self->bodyMode == BodyMode::Response) {
+      response.body.append(data, length);
+    } else if (self->bodyMode == BodyMode::Destination) {
+      self->successBody.destination->Write(std::string_view(data, length));
+    }
+    if (self->progress) self->progress(response.contentLength.value_or(-1), response.bodyBytesReceived);
+    return length;
+  }
+
+  // Sets up the easy handle for `request` (again after a redirect) and starts the clock.
   bool Prepare() {
-    easy = curl_easy_init();
+    if (easy) {
+      curl_easy_reset(easy);
+    } else {
+      easy = curl_easy_init();
+    }
     if (!easy) return false;
+    if (headerList) curl_slist_free_all(headerList);
+    headerList = nullptr;
+    result.response = HttpResponseMessage{};
+    headersDone = false;
+    blockStatus = 0;
+    bodyMode = BodyMode::Response;
+    timeout = TimeoutOf(options);
+    deadline = Clock::now() + timeout;
+
     curl_easy_setopt(easy, CURLOPT_URL, request.uri.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeoutSeconds * 1000.0));
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // curl sends a request again, unasked, when a kept-alive connection closes before any
     // answer; a request that must not arrive twice therefore takes a connection of its own.
     if (!request.repeatable) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    if (!options.extraCaBundle.empty()) {
+      std::string error;
+      caBundle = CaBundleWith(options.extraCaBundle, easy, error);
+      if (!caBundle) {
+        result.error = error;
+        return false;
+      }
+      curl_blob blob{const_cast<char*>(caBundle->data()), caBundle->size(), CURL_BLOB_NOCOPY};
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
     if (!options.useProxy) {
       curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
     } else if (!options.noProxy.empty()) {
@@ -167,7 +302,8 @@ struct CurlTransport::Transfer {
   }
 
   // Failures that come before the request is written (name lookup, connect, TLS handshake),
-  // and only while nothing was written: after a redirect the first server has seen it.
+  // and only while nothing was written: after a redirect the first server has seen it (the
+  // transport follows redirects itself, so a hop's own request count starts at zero).
   bool FailedBeforeSending(CURLcode code) const {
     switch (code) {
       case CURLE_UNSUPPORTED_PROTOCOL:
@@ -181,8 +317,34 @@ struct CurlTransport::Transfer {
       default:
         return false;
     }
+    if (redirects > 0) return false;
     long requestBytes = -1;
     return curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &requestBytes) == CURLE_OK && requestBytes == 0;
+  }
+
+  // A completed exchange that redirects: true when `request` became the next one to send;
+  // a redirect that cannot be followed sets the error.
+  bool TakeRedirect() {
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    char* location = nullptr;
+    if (!IsFollowedRedirect(static_cast<int>(status)) ||
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK || !location) {
+      return false;  // no Location: the answer itself is the result
+    }
+    if (redirects >= MAX_REDIRECTS) {
+      result.error = "Number of redirects hit maximum amount: Maximum (" + std::to_string(MAX_REDIRECTS) +
+                     ") redirects followed";
+      return false;
+    }
+    auto next = RedirectedRequest(request, static_cast<int>(status), location);
+    if (!next) {
+      result.error = "Unsupported protocol: a redirect to an address that is not http or https";
+      return false;
+    }
+    request = std::move(*next);
+    ++redirects;
+    return true;
   }
 
   void Finish(CURLcode code) {
@@ -199,14 +361,26 @@ struct CurlTransport::Transfer {
       }
     }
   }
+
+  void TimeOut() {
+    char text[32];
+    auto written = std::to_chars(text, text + sizeof text, options.timeoutSeconds);
+    const std::string seconds(text, written.ptr);
+    result.error = headersDone ? "Timeout was reached: no data of the answer's body for " + seconds + " s"
+                               : "Timeout was reached: no answer within " + seconds + " s";
+  }
 };
 
 struct CurlTransport::State {
   std::mutex mutex;
   std::vector<std::unique_ptr<Transfer>> queued;
   bool stopping = false;
+  // The worker is (about to be) asleep in its poll: only then does a new request need to
+  // wake it, and a busy worker is spared a wake-up per request.
+  std::atomic<bool> polling{false};
   CURLM* multi = curl_multi_init();
 
+  State() { curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, CONNECTION_CACHE_SIZE); }
   ~State() { curl_multi_cleanup(multi); }
 };
 
@@ -243,22 +417,26 @@ void CurlTransport::Stop() {
   }
 }
 
-void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, BodyProgress progress,
-                          Completion completion) {
+void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, SuccessBody successBody,
+                          BodyProgress progress, Completion completion) {
   auto transfer = std::make_unique<Transfer>();
   transfer->request = std::move(request);
   transfer->options = std::move(options);
+  transfer->successBody = std::move(successBody);
   transfer->progress = std::move(progress);
   transfer->completion = std::move(completion);
+  bool first = false;
   {
     std::lock_guard lock(_state->mutex);
     if (!_state->stopping) {
+      first = _state->queued.empty();
       _state->queued.push_back(std::move(transfer));
       transfer = nullptr;
     }
   }
   if (!transfer) {
-    curl_multi_wakeup(_state->multi);
+    // One wake-up per batch: the worker takes the whole queue when it wakes.
+    if (first) curl_multi_wakeup(_state->multi);
     return;
   }
   // Stopped (the process is exiting): fail at once instead of waiting for a worker that is gone.
@@ -274,16 +452,34 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
   CURLM* multi = state->multi;
   std::vector<std::unique_ptr<Transfer>> running;
 
+  // Finished handles wait here for the next transfers: a reset handle costs far less than a new one.
+  std::vector<CURL*> idleHandles;
+
   auto complete = [&](Transfer* transfer) {
     auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t.get() == transfer; });
     if (it == running.end()) return;
     std::unique_ptr<Transfer> owned = std::move(*it);
     running.erase(it);
-    if (owned->easy) curl_multi_remove_handle(multi, owned->easy);
+    if (owned->easy) {
+      curl_multi_remove_handle(multi, owned->easy);
+      if (idleHandles.size() < IDLE_HANDLES) idleHandles.push_back(std::exchange(owned->easy, nullptr));
+    }
     auto completion = std::move(owned->completion);
     auto result = std::move(owned->result);
     owned.reset();
     if (completion) completion(std::move(result));
+  };
+
+  // Adds the transfer (new, or redirected) to the multi handle; a failure completes it.
+  auto begin = [&](Transfer* transfer) {
+    if (!transfer->easy && !idleHandles.empty()) {
+      transfer->easy = idleHandles.back();
+      idleHandles.pop_back();
+    }
+    if (transfer->Prepare() && curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) return;
+    if (transfer->result.error.empty()) transfer->result.error = "could not start the HTTP transfer";
+    transfer->result.requestNotSent = transfer->redirects == 0;  // a redirect's first server saw it
+    complete(transfer);
   };
 
   for (;;) {
@@ -297,11 +493,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     for (auto& transfer : incoming) {
       Transfer* raw = transfer.get();
       running.push_back(std::move(transfer));
-      if (!raw->Prepare() || curl_multi_add_handle(multi, raw->easy) != CURLM_OK) {
-        raw->result.error = "could not start the HTTP transfer";
-        raw->result.requestNotSent = true;
-        complete(raw);
-      }
+      begin(raw);
     }
     if (stopping) break;
 
@@ -313,10 +505,41 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       Transfer* transfer = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
       CURLcode code = message->data.result;
-      transfer->Finish(code);
+      curl_multi_remove_handle(multi, transfer->easy);
+      if (code == CURLE_OK && transfer->TakeRedirect()) {
+        begin(transfer);
+        continue;
+      }
+      if (transfer->result.error.empty()) transfer->Finish(code);
       complete(transfer);
     }
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+
+    // Time-outs, and how long the poll may sleep before the next one is due.
+    const auto now = Clock::now();
+    auto wake = now + std::chrono::seconds(1);
+    std::vector<Transfer*> expired;
+    for (const auto& transfer : running) {
+      if (transfer->deadline <= now) {
+        expired.push_back(transfer.get());
+      } else {
+        wake = std::min(wake, transfer->deadline);
+      }
+    }
+    for (Transfer* transfer : expired) {
+      transfer->TimeOut();
+      complete(transfer);
+    }
+    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
+    // Announce the sleep, then look once more: a request queued before the announcement is
+    // seen here, one queued after it sends a wake-up.
+    state->polling.store(true);
+    bool queued;
+    {
+      std::lock_guard lock(state->mutex);
+      queued = !state->queued.empty() || state->stopping;
+    }
+    if (!queued) curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<int64_t>(waitMs, 0)), nullptr);
+    state->polling.store(false);
   }
 
   // The last client is gone: whatever still runs ends as a failure.
@@ -325,6 +548,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     transfer->result.error = "the HTTP client was shut down before the answer arrived";
     complete(transfer);
   }
+  for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
 }
 
 }  // namespace Vornek::Framework::Networking

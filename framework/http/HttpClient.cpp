@@ -86,7 +86,8 @@ HttpClient::HttpClient(HttpClientOptions options)
 size_t HttpClient::InFlightCount() { return inFlight.load(); }
 
 Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage request,
-                                                       CurlTransport::BodyProgress bodyProgress) {
+                                                       CurlTransport::BodyProgress bodyProgress,
+                                                       SuccessBody successBody) {
   for (const auto& [name, value] : _defaultHeaders) {
     if (!FindHeader(request.headers, name)) request.headers.emplace_back(name, value);
   }
@@ -102,9 +103,9 @@ Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage reques
   uint64_t id = pending->Add(std::move(source));
   std::weak_ptr<PendingExchanges> weakPending = pending;
   auto token = std::make_shared<InFlightToken>();
-  TransferOptions transfer{_options.totalTimeoutSeconds, _options.noProxy, _options.useProxy};
+  TransferOptions transfer{_options.timeoutSeconds, _options.noProxy, _options.useProxy, _options.extraCaBundle};
 
-  _transport->Start(std::move(request), std::move(transfer), std::move(bodyProgress),
+  _transport->Start(std::move(request), std::move(transfer), std::move(successBody), std::move(bodyProgress),
                     [weakPending, id, token, uri](TransferResult result) {
                       // Worker thread: hand over plain data only; the task completes on the main thread.
                       auto shared = std::make_shared<TransferResult>(std::move(result));

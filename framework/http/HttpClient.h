@@ -17,9 +17,14 @@
 namespace Vornek::Framework::Networking {
 
 struct HttpClientOptions {
-  double totalTimeoutSeconds = 100;
+  // The longest wait for an answer's headers, and the longest stall of its body; a body
+  // that keeps coming is not cut however long it takes.
+  double timeoutSeconds = 100;
   bool useProxy = true;   // false: direct connections only (tests: CURLOPT_NOPROXY "*")
   std::string noProxy;    // hosts that bypass the proxy, as CURLOPT_NOPROXY
+  // A PEM file of certificate authorities trusted besides the system's (a staging
+  // backend with its own CA); verification stays on.
+  std::string extraCaBundle;
 
   // Process-wide defaults for clients made without explicit options (web-API clients);
   // set at start-up or by a test environment, on the main thread.
@@ -38,9 +43,11 @@ class HttpClient {
   // HttpRequestException. Main thread, with a runtime (without one the task faults at once).
   // The runtime's shutdown abandons the exchanges still waiting: their awaiting code never
   // resumes and is released there. bodyProgress runs, and is destroyed, on the worker
-  // thread: it may capture weak references and plain data only.
+  // thread: it may capture weak references and plain data only. successBody says where a
+  // success answer's body goes as it arrives (default: the response's body).
   Async::Task<HttpResponseMessage> SendAsync(HttpRequestMessage request,
-                                             CurlTransport::BodyProgress bodyProgress = nullptr);
+                                             CurlTransport::BodyProgress bodyProgress = nullptr,
+                                             SuccessBody successBody = {});
 
   // Exchanges whose result has not yet been handed to the main thread (all clients).
   static size_t InFlightCount();

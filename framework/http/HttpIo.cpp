@@ -31,9 +31,10 @@ Async::Task<std::shared_ptr<MemoryStream>> StreamCore(std::shared_ptr<HttpClient
   co_return stream;
 }
 
+// The body becomes the text in place: moved out of the stream, never copied.
 Async::Task<std::string> StringCore(Async::Task<std::shared_ptr<MemoryStream>> streamTask) {
   std::shared_ptr<MemoryStream> stream = co_await streamTask;
-  co_return DecodeBodyText(stream->ReadToEnd());
+  co_return DecodeBodyText(stream->TakeBytes());
 }
 
 Async::Task<void> VoidCore(std::shared_ptr<HttpClient> client, std::shared_ptr<IHttpSender> sender,

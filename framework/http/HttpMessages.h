@@ -42,7 +42,8 @@ struct HttpResponseMessage {
   int statusCode = 0;
   HttpHeaders headers;
   std::optional<int64_t> contentLength;  // the Content-Length header, when the answer declared one
-  std::string body;
+  std::string body;                      // empty when the success body went to a destination or was dropped
+  int64_t bodyBytesReceived = 0;         // wherever they went
 
   bool IsSuccessStatusCode() const { return statusCode >= 200 && statusCode <= 299; }
 };

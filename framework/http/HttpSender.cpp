@@ -48,11 +48,14 @@ std::string FromUtf16(std::string_view bytes, bool bigEndian) {
 
 }  // namespace
 
-std::string DecodeBodyText(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
-  if (bytes.starts_with("\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
-  if (bytes.starts_with("\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
-  return std::string(bytes);
+std::string DecodeBodyText(std::string bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) {
+    bytes.erase(0, 3);
+    return bytes;
+  }
+  if (bytes.starts_with("\xFF\xFE")) return FromUtf16(std::string_view(bytes).substr(2), false);
+  if (bytes.starts_with("\xFE\xFF")) return FromUtf16(std::string_view(bytes).substr(2), true);
+  return bytes;
 }
 
 Async::Task<void> HttpSender::FaultWith(std::exception_ptr error) { return Async::Task<void>::FromException(error); }
@@ -106,19 +109,21 @@ Async::Task<void> HttpSender::SendRequestInternalAsync(std::shared_ptr<HttpSende
     };
   }
 
-  auto exchange = httpClient->SendAsync(std::move(request), std::move(chunkReports));
-  HttpResponseMessage response = co_await exchange;
+  // A success body goes straight into the destination as it arrives (which also restarts
+  // the destination on every attempt); without one it is not kept.
+  SuccessBody successBody{destination, !hasDestination};
+  auto exchange = httpClient->SendAsync(std::move(request), std::move(chunkReports), std::move(successBody));
+  Async::MovedResult answer(std::move(exchange));
+  HttpResponseMessage response = co_await answer;
   int64_t declaredLength = response.contentLength.value_or(0);
 
   if (!response.IsSuccessStatusCode()) {
-    self->ReportProgress(declaredLength, static_cast<int64_t>(response.body.size()));
-    std::string responseText = DecodeBodyText(response.body);
+    self->ReportProgress(declaredLength, response.bodyBytesReceived);
+    std::string responseText = DecodeBodyText(std::move(response.body));
     throw DownloadException(requestUri, DecodeBodyText(requestBody), response.statusCode, responseText);
   }
   if (hasDestination) {
-    destination->Truncate();
-    destination->Write(response.body);
-    self->ReportProgress(declaredLength, static_cast<int64_t>(response.body.size()));
+    self->ReportProgress(declaredLength, response.bodyBytesReceived);
   } else if (self->_progressChanged) {
     self->_progressChanged(DownloadProgress{0, 0, 100});
   }

@@ -1,5 +1,6 @@
-// One exchange: send, check the status (DownloadException outside 2xx), hand the body to
-// the destination, report progress. The body is received on the transport thread; progress
+// One exchange: send, check the status (DownloadException outside 2xx), stream the body
+// into the destination as it arrives, report progress. The body is received on the
+// transport thread, straight into the destination (never held twice); progress
 // after every tenth BUFFER_SIZE read reaches the callback on the main thread, then once at
 // the end. Holds the callback of its request, so one sender serves one request at a time:
 // make one per request, in a shared_ptr.
@@ -32,7 +33,8 @@ class HttpSender : public IHttpSender, public std::enable_shared_from_this<HttpS
   ProgressChanged _progressChanged;
 };
 
-// Text of a body: UTF-8 unless a byte-order mark names UTF-16 (the mark is dropped).
-std::string DecodeBodyText(std::string_view bytes);
+// Text of a body: UTF-8 unless a byte-order mark names UTF-16 (the mark is dropped). UTF-8
+// bytes become the text in place (pass an rvalue: a large body is not copied).
+std::string DecodeBodyText(std::string bytes);
 
 }  // namespace Vornek::Framework::Networking

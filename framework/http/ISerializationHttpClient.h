@@ -134,7 +134,8 @@ class ISerializationHttpClient {
   template <class TOutput>
   static Async::Task<void> Populate(Async::Task<std::string> textTask, std::shared_ptr<TOutput> to,
                                     const SerializerSettings* settings) {
-    std::string text = co_await textTask;
+    Async::MovedResult answer(std::move(textTask));
+    std::string text = co_await answer;
     PopulateObject(text, to.get(), settings);
   }
   template <class TOutput>

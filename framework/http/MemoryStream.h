@@ -1,11 +1,13 @@
 // An in-memory byte stream: the destination of a download and the stream a GET hands out.
-// Main thread only (the transport collects bytes on its own thread and writes them here).
+// Not synchronised: one thread at a time. The transport writes a download's body into it on
+// its worker thread while the caller waits, and hands it back with the exchange's result.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vornek::Framework::Networking {
 
@@ -25,6 +27,8 @@ class MemoryStream {
     _bytes.replace(_position, std::min(bytes.size(), _bytes.size() - _position), bytes);
     _position += bytes.size();
   }
+  // Room for `bytes` in all, so a body of known length grows the stream only once.
+  void Reserve(size_t bytes) { _bytes.reserve(bytes); }
   // Reads up to `count` bytes from the position.
   std::string Read(size_t count) {
     size_t start = std::min(_position, _bytes.size());
@@ -38,6 +42,11 @@ class MemoryStream {
   size_t Position() const { return _position; }
   void SetPosition(size_t position) { _position = position; }
   const std::string& Bytes() const { return _bytes; }
+  // The whole content moved out (no copy); the stream is left empty.
+  std::string TakeBytes() {
+    _position = 0;
+    return std::exchange(_bytes, std::string());
+  }
 
  private:
   std::string _bytes;

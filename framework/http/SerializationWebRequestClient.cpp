@@ -20,7 +20,8 @@ Async::Task<WebRequestResult> PostCore(std::shared_ptr<HttpClient> client, std::
   WebRequestResult result;
   try {
     auto exchange = client->SendAsync(std::move(request));
-    HttpResponseMessage response = co_await exchange;
+    Async::MovedResult answer(std::move(exchange));
+    HttpResponseMessage response = co_await answer;
     if (response.IsSuccessStatusCode()) {
       result.text = std::move(response.body);
     } else {
@@ -39,7 +40,8 @@ Async::Task<WebRequestResult> RetryCore(std::shared_ptr<WebRequestSender> sender
   int attempts = 0;
   for (;;) {
     auto post = sender->Post(url, data);
-    WebRequestResult result = co_await post;
+    Async::MovedResult answer(std::move(post));
+    WebRequestResult result = co_await answer;
     ++attempts;
     if (!result.isError || attempts >= maxTries) co_return result;
   }
@@ -48,13 +50,14 @@ Async::Task<WebRequestResult> RetryCore(std::shared_ptr<WebRequestSender> sender
 Async::Task<std::string> ClientPostCore(std::shared_ptr<RetriableWebRequestSender> sender, std::string url,
                                         std::string body) {
   auto post = sender->Post(url, body);
-  WebRequestResult result = co_await post;
+  Async::MovedResult answer(std::move(post));
+  WebRequestResult result = co_await answer;
   if (result.isError) {
     std::string text = SecretMasking::MaskText(result.text);
     Debug::LogError("SerializationWebRequestClient: post error - " + text);
     throw WebRequestException(text);
   }
-  co_return result.text;
+  co_return std::move(result.text);
 }
 
 }  // namespace

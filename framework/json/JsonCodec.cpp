@@ -33,7 +33,22 @@ const IJsonConverter* JsonReader::FindConverter(std::type_index type) const {
   return _settings.converters.empty() ? nullptr : Find(_settings, type, false);
 }
 
-void JsonReader::Fail(const std::string& message) const { throw JsonSerializationException(message, _path); }
+std::string JsonReader::Path() const {
+  std::string path;
+  for (const auto& segment : _segments) {
+    if (segment.item) {
+      path += '[';
+      path += std::to_string(segment.item - 1);
+      path += ']';
+    } else {
+      if (!path.empty()) path += '.';
+      path += segment.name;
+    }
+  }
+  return path;
+}
+
+void JsonReader::Fail(const std::string& message) const { throw JsonSerializationException(message, Path()); }
 
 void JsonReader::FailConvert(const JsonValue& node, std::string_view typeName) const {
   Fail("Error converting value " + Describe(node) + " to type '" + std::string(typeName) + "'.");
@@ -41,12 +56,25 @@ void JsonReader::FailConvert(const JsonValue& node, std::string_view typeName) c
 
 namespace detail {
 
-JsonValue::const_iterator FindKey(const JsonValue& object, const std::string& key) {
-  auto it = object.find(key);
-  if (it != object.end()) return it;
-  for (it = object.begin(); it != object.end(); ++it)
-    if (Text::EqualsIgnoreCase(it.key(), key)) return it;
-  return object.end();
+const JsonValue* FindMember(const JsonValue::object_t& members, std::string_view key, size_t& cursor) {
+  if (cursor < members.size()) {
+    const auto& expected = *(members.begin() + static_cast<std::ptrdiff_t>(cursor));
+    if (expected.first == key) {
+      ++cursor;
+      return &expected.second;
+    }
+  }
+  // One pass: an exact name anywhere wins over a case-folded one met earlier.
+  const JsonValue* folded = nullptr;
+  for (auto it = members.begin(); it != members.end(); ++it) {
+    if (it->first.size() != key.size()) continue;
+    if (it->first == key) {
+      cursor = static_cast<size_t>(it - members.begin()) + 1;
+      return &it->second;
+    }
+    if (!folded && Text::EqualsIgnoreCase(it->first, key)) folded = &it->second;
+  }
+  return folded;
 }
 
 std::optional<int64_t> SignedFromString(std::string_view text) { return Text::Parser::TryParseInt64(text); }

@@ -7,6 +7,7 @@
 // too-large unsigned, a string where an object belongs).
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -70,48 +71,68 @@ class JsonReader {
     }
     JsonAdapter<T>::Read(node, target, *this);
   }
+  // `name` must outlive the read (a wire name or a key of the tree being read).
   template <class T>
   void ReadMember(const JsonValue& node, T& target, std::string_view name) {
-    Scope scope(*this, name, true);
+    Scope scope(*this, Segment{name, 0});
     Read(node, target);
   }
   template <class T>
   void ReadItem(const JsonValue& node, T& target, size_t index) {
-    Scope scope(*this, "[" + std::to_string(index) + "]", false);
+    Scope scope(*this, Segment{{}, index + 1});
     Read(node, target);
   }
 
-  // The path of the value being read, as "rounds[1].entry_cost".
-  const std::string& Path() const { return _path; }
+  // The path of the value being read, as "rounds[1].entry_cost"; composed only when asked
+  // (an error), so a read that succeeds builds no text.
+  std::string Path() const;
   [[noreturn]] void Fail(const std::string& message) const;
   // "Error converting value -1 to type 'uint32'."
   [[noreturn]] void FailConvert(const JsonValue& node, std::string_view typeName) const;
 
  private:
+  struct Segment {
+    std::string_view name;  // a member's name
+    size_t item;            // an array item's index + 1; 0 for a member
+  };
   class Scope {
    public:
-    Scope(JsonReader& reader, std::string_view part, bool member) : _reader(reader), _size(reader._path.size()) {
-      if (member && !reader._path.empty()) reader._path += '.';
-      reader._path += part;
-    }
-    ~Scope() { _reader._path.resize(_size); }
+    Scope(JsonReader& reader, Segment segment) : _reader(reader) { reader._segments.push_back(segment); }
+    ~Scope() { _reader._segments.pop_back(); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
    private:
     JsonReader& _reader;
-    size_t _size;
   };
 
   const IJsonConverter* FindConverter(std::type_index type) const;
   const SerializerSettings& _settings;
-  std::string _path;
+  std::vector<Segment> _segments;
 };
 
 namespace detail {
 
-// Exact key first, then the first key equal but for ASCII case.
-JsonValue::const_iterator FindKey(const JsonValue& object, const std::string& key);
+// The member named `key`: the exact name first, else the first name equal but for ASCII
+// case; null when neither is there. Members usually come in the record's field order, so
+// the one at `cursor` is tried first and an exact hit moves the cursor past it.
+const JsonValue* FindMember(const JsonValue::object_t& members, std::string_view key, size_t& cursor);
+
+// A record's member names as each naming strategy writes them, computed once per type.
+template <class T>
+const std::vector<std::string>& WireNamesOf(Serialization::NamingStrategy strategy) {
+  static const auto names = [] {
+    std::array<std::vector<std::string>, 2> out;
+    for (auto naming : {Serialization::NamingStrategy::None, Serialization::NamingStrategy::SnakeCase}) {
+      const Serialization::ContractResolver resolver{naming, false};
+      std::apply([&](const auto&... field) { (out[static_cast<size_t>(naming)].push_back(
+                                                 resolver.ResolvePropertyName(field.name, field.wireName)), ...); },
+                 FieldsOf<T>());
+    }
+    return out;
+  }();
+  return names[static_cast<size_t>(strategy)];
+}
 
 std::optional<int64_t> SignedFromString(std::string_view text);
 std::optional<uint64_t> UnsignedFromString(std::string_view text);
@@ -120,13 +141,19 @@ std::optional<bool> BoolFromString(std::string_view text);
 std::string NumberToString(double value);
 
 template <class T>
-std::string IntegerTypeName() {
-  return std::string(std::is_signed_v<T> ? "int" : "uint") + std::to_string(sizeof(T) * 8);
+constexpr const char* IntegerTypeName() {
+  constexpr bool isSigned = std::is_signed_v<T>;
+  switch (sizeof(T)) {
+    case 1: return isSigned ? "int8" : "uint8";
+    case 2: return isSigned ? "int16" : "uint16";
+    case 4: return isSigned ? "int32" : "uint32";
+    default: return isSigned ? "int64" : "uint64";
+  }
 }
 
 template <class T>
 T ReadInteger(const JsonValue& node, JsonReader& reader) {
-  const std::string name = IntegerTypeName<T>();
+  constexpr const char* name = IntegerTypeName<T>();
   switch (node.type()) {
     case JsonValue::value_t::number_integer: {
       auto v = node.get<int64_t>();
@@ -325,11 +352,7 @@ struct JsonAdapter<std::vector<T, A>> {
     if (!node.is_array()) reader.FailConvert(node, "array");
     items.reserve(node.size());
     size_t index = 0;
-    for (const auto& element : node) {
-      T item{};
-      reader.ReadItem(element, item, index++);
-      items.push_back(std::move(item));
-    }
+    for (const auto& element : node) reader.ReadItem(element, items.emplace_back(), index++);
     target = std::move(items);
   }
 };
@@ -373,30 +396,30 @@ template <JsonRecord T>
 struct JsonAdapter<T> {
   static JsonValue Write(const T& value, JsonWriter& writer) {
     JsonValue out = JsonValue::object();
-    const auto& resolver = writer.Settings().contractResolver;
-    std::apply(
-        [&](const auto&... field) {
-          ((out[resolver.ResolvePropertyName(field.name, field.wireName)] = writer.Write(value.*(field.member))), ...);
-        },
-        FieldsOf<T>());
+    const auto& names = detail::WireNamesOf<T>(writer.Settings().contractResolver.namingStrategy);
+    size_t i = 0;
+    std::apply([&](const auto&... field) { ((out[names[i++]] = writer.Write(value.*(field.member))), ...); },
+               FieldsOf<T>());
     return out;
   }
   static void Read(const JsonValue& node, T& target, JsonReader& reader) {
     if (!node.is_object()) reader.FailConvert(node, "object");
-    const auto& resolver = reader.Settings().contractResolver;
+    const auto& members = *node.get_ptr<const JsonValue::object_t*>();
+    const auto& names = detail::WireNamesOf<T>(reader.Settings().contractResolver.namingStrategy);
+    size_t i = 0;
+    size_t cursor = 0;
     std::apply(
         [&](const auto&... field) {
-          (ReadField(node, target, resolver.ResolvePropertyName(field.name, field.wireName), field.member, reader),
-           ...);
+          (ReadField(members, names[i++], cursor, target.*(field.member), reader), ...);
         },
         FieldsOf<T>());
   }
 
  private:
-  template <class M, class C>
-  static void ReadField(const JsonValue& node, T& target, const std::string& key, M C::*member, JsonReader& reader) {
-    auto it = detail::FindKey(node, key);
-    if (it != node.end()) reader.ReadMember(*it, target.*member, key);
+  template <class M>
+  static void ReadField(const JsonValue::object_t& members, const std::string& key, size_t& cursor, M& member,
+                        JsonReader& reader) {
+    if (const JsonValue* value = detail::FindMember(members, key, cursor)) reader.ReadMember(*value, member, key);
   }
 };
 

@@ -114,41 +114,48 @@ void DumpTo(std::string& out, const JsonValue& v) {
   }
 }
 
-// The nesting bound, checked on the text before parsing. (The parser's callback form could
-// check it too, but it then scans the whole parent on every object's end: quadratic in long
-// arrays of objects.) Malformed text is left to the parser.
-void CheckDepth(std::string_view text) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > MAX_JSON_DEPTH) throw JsonSerializationException("JSON nested too deeply.", "");
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+// The library's own tree builder (what a plain parse runs), counting the nesting on the
+// way, in the same pass: no callback per event (whose form rescans the parent at every
+// object's end, quadratic in long arrays), no second scan of the text.
+class DepthLimitedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<JsonValue> {
+ public:
+  explicit DepthLimitedTreeBuilder(JsonValue& root) : json_sax_dom_parser(root, true) {}
+
+  bool start_object(std::size_t length) {
+    Enter();
+    return json_sax_dom_parser::start_object(length);
   }
-}
+  bool end_object() {
+    --_depth;
+    return json_sax_dom_parser::end_object();
+  }
+  bool start_array(std::size_t length) {
+    Enter();
+    return json_sax_dom_parser::start_array(length);
+  }
+  bool end_array() {
+    --_depth;
+    return json_sax_dom_parser::end_array();
+  }
+
+ private:
+  void Enter() {
+    if (++_depth > MAX_JSON_DEPTH) throw JsonSerializationException("JSON nested too deeply.", "");
+  }
+  int _depth = 0;
+};
 
 }  // namespace
 
 JsonValue Parse(std::string_view text) {
-  CheckDepth(text);
+  JsonValue root;
   try {
-    return JsonValue::parse(text.begin(), text.end());
+    DepthLimitedTreeBuilder builder(root);
+    JsonValue::sax_parse(text.begin(), text.end(), &builder);
   } catch (const nlohmann::json::exception& e) {
     throw JsonSerializationException(std::string("Malformed JSON: ") + e.what(), "");
   }
+  return root;
 }
 
 std::string Dump(const JsonValue& value) {

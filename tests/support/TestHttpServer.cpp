@@ -64,6 +64,19 @@ ScriptedAnswer ScriptedAnswer::Truncated(std::string body, size_t sentBytes) {
   return answer;
 }
 
+ScriptedAnswer ScriptedAnswer::Trickle(std::string body, size_t pieces, double secondsBetween) {
+  ScriptedAnswer answer = Body(std::move(body));
+  answer.pieces = std::max<size_t>(pieces, 1);
+  answer.secondsBetweenPieces = secondsBetween;
+  return answer;
+}
+
+ScriptedAnswer ScriptedAnswer::Redirect(int status, std::string location) {
+  ScriptedAnswer answer = Status(status, "moved");
+  answer.headers.emplace_back("Location", std::move(location));
+  return answer;
+}
+
 std::optional<std::string> RecordedRequest::Header(const std::string& name) const {
   for (const auto& [key, value] : headers) {
     if (Vornek::Framework::Text::EqualsIgnoreCase(key, name)) return value;
@@ -71,14 +84,24 @@ std::optional<std::string> RecordedRequest::Header(const std::string& name) cons
   return std::nullopt;
 }
 
-TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) {
+TestHttpServer::TestHttpServer() : TestHttpServer(Options{}) {}
+
+TestHttpServer::TestHttpServer(Options options) : _options(std::move(options)) {
   // Writing to a connection the fixture shut down must not kill the test process.
   std::signal(SIGPIPE, SIG_IGN);
 
-  // One request per connection: no idle keep-alive connection delays stop(), and a client
-  // never reuses a connection that a scripted drop closed.
-  _server->set_keep_alive_max_count(1);
-  _server->set_keep_alive_timeout(1);
+  if (_options.tlsCertificateFile.empty()) {
+    _server = std::make_unique<httplib::Server>();
+  } else {
+    auto tls = std::make_unique<httplib::SSLServer>(_options.tlsCertificateFile.c_str(), _options.tlsKeyFile.c_str());
+    if (!tls->is_valid()) throw std::runtime_error("TestHttpServer: cannot load " + _options.tlsCertificateFile);
+    _server = std::move(tls);
+  }
+  // By default one request per connection: a client never reuses a connection that a
+  // scripted drop closed. Kept-alive connections are shut down by the destructor, so none
+  // delays stop().
+  _server->set_keep_alive_max_count(_options.keepAlive ? 100000 : 1);
+  _server->set_keep_alive_timeout(_options.keepAlive ? 5 : 1);
   _server->set_tcp_nodelay(true);
 
   auto handler = [this](const httplib::Request& request, httplib::Response& response) {
@@ -93,6 +116,7 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
       recorded.headers.emplace_back(key, value);
     }
     recorded.body = request.body;
+    recorded.remotePort = request.remote_port;
     std::string path = recorded.path;
     Record(std::move(recorded));
 
@@ -116,6 +140,17 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
                                     });
       return;
     }
+    if (answer.pieces > 1) {
+      auto body = std::make_shared<const std::string>(std::move(answer.body));
+      const size_t piece = (body->size() + answer.pieces - 1) / answer.pieces;
+      const double pause = answer.secondsBetweenPieces;
+      response.set_content_provider(body->size(), answer.contentType,
+                                    [body, piece, pause](size_t offset, size_t, httplib::DataSink& sink) {
+                                      if (offset > 0) std::this_thread::sleep_for(std::chrono::duration<double>(pause));
+                                      return sink.write(body->data() + offset, std::min(piece, body->size() - offset));
+                                    });
+      return;
+    }
     response.set_content(answer.body, answer.contentType);
   };
   _server->Get(".*", handler);
@@ -132,10 +167,27 @@ TestHttpServer::TestHttpServer() : _server(std::make_unique<httplib::Server>()) 
 
 TestHttpServer::~TestHttpServer() {
   _server->stop();
+  // Idle kept-alive connections would hold the server's threads until their time-out.
+  if (_options.keepAlive) {
+    std::set<int> remotePorts;
+    {
+      std::lock_guard lock(_mutex);
+      remotePorts = _remotePorts;
+    }
+    for (int remotePort : remotePorts) Backend::ShutDownConnection(_port, remotePort);
+  }
   if (_thread.joinable()) _thread.join();
 }
 
-std::string TestHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+std::string TestHttpServer::BaseUrl() const {
+  return (_options.tlsCertificateFile.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") + std::to_string(_port) +
+         "/";
+}
+
+size_t TestHttpServer::ConnectionCount() const {
+  std::lock_guard lock(_mutex);
+  return _remotePorts.size();
+}
 
 void TestHttpServer::Enqueue(const std::string& path, ScriptedAnswer answer) {
   std::lock_guard lock(_mutex);
@@ -180,6 +232,7 @@ ScriptedAnswer TestHttpServer::NextAnswer(const std::string& path) {
 void TestHttpServer::Record(RecordedRequest request) {
   std::lock_guard lock(_mutex);
   ++_total;
+  _remotePorts.insert(request.remotePort);
   _requests[request.path].push_back(std::move(request));
 }
 

@@ -10,7 +10,9 @@
 //
 // Paths are given without the leading "/" (as the API clients write them); the query string
 // is not part of the path. Handlers run on the server's own threads; every accessor is
-// thread-safe.
+// thread-safe. By default a connection carries one request; Options{.keepAlive = true} keeps
+// connections open for more (ConnectionCount() shows reuse), and a certificate and key make
+// it an HTTPS server.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -37,6 +40,8 @@ struct ScriptedAnswer {
   double delaySeconds = 0;            // wait (real time, on the server thread) before answering
   bool dropConnection = false;        // close the connection without sending anything
   std::optional<size_t> truncateAt;   // declare the whole body's length, send only this many bytes, close
+  size_t pieces = 1;                  // the body sent in this many parts (its length declared)...
+  double secondsBetweenPieces = 0;    // ...with this pause before each part after the first
 
   static ScriptedAnswer Status(int status, std::string body = "");
   // A 200 answer carrying the given text.
@@ -47,6 +52,10 @@ struct ScriptedAnswer {
   static ScriptedAnswer Fail(const std::string& code, const std::string& text);
   static ScriptedAnswer Drop();
   static ScriptedAnswer Truncated(std::string body, size_t sentBytes);
+  // A 200 answer whose body comes in `pieces` parts, `secondsBetween` apart.
+  static ScriptedAnswer Trickle(std::string body, size_t pieces, double secondsBetween);
+  // A redirect answer to `location`.
+  static ScriptedAnswer Redirect(int status, std::string location);
 };
 
 struct RecordedRequest {
@@ -56,6 +65,7 @@ struct RecordedRequest {
   std::string target; // path and query as sent
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  int remotePort = 0;  // the client's end of the connection it came on
 
   // The first header of that name (case-insensitive), or nullopt.
   std::optional<std::string> Header(const std::string& name) const;
@@ -63,13 +73,20 @@ struct RecordedRequest {
 
 class TestHttpServer {
  public:
+  struct Options {
+    bool keepAlive = false;  // connections stay open for further requests
+    std::string tlsCertificateFile;  // PEM; with the key: HTTPS
+    std::string tlsKeyFile;
+  };
+
   TestHttpServer();
+  explicit TestHttpServer(Options options);
   ~TestHttpServer();
   TestHttpServer(const TestHttpServer&) = delete;
   TestHttpServer& operator=(const TestHttpServer&) = delete;
 
   int Port() const { return _port; }
-  // "http://127.0.0.1:<port>/"
+  // "http://127.0.0.1:<port>/" ("https://..." with TLS)
   std::string BaseUrl() const;
 
   // Adds an answer to the path's queue; each request takes the next one.
@@ -80,11 +97,14 @@ class TestHttpServer {
   std::vector<RecordedRequest> Requests(const std::string& path) const;
   size_t RequestCount(const std::string& path) const;
   size_t TotalRequestCount() const;
+  // Distinct client connections that requests came on.
+  size_t ConnectionCount() const;
 
  private:
   ScriptedAnswer NextAnswer(const std::string& path);
   void Record(RecordedRequest request);
 
+  Options _options;
   std::unique_ptr<httplib::Server> _server;
   std::thread _thread;
   int _port = 0;
@@ -94,6 +114,7 @@ class TestHttpServer {
   std::map<std::string, ScriptedAnswer> _fallbacks;
   std::map<std::string, std::vector<RecordedRequest>> _requests;
   size_t _total = 0;
+  std::set<int> _remotePorts;
 };
 
 }  // namespace TestSupport

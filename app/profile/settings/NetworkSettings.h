@@ -20,6 +20,10 @@ class NetworkSettings {
   std::string appStoreLink;
   ApiHosts androidApiHosts;
   ApiHosts commonApiHosts;
+  // Optional "extraCaBundle": a PEM file of certificate authorities trusted besides the
+  // system's, for a staging backend with its own CA (relative to the settings file's
+  // folder); empty: none. The HTTP clients take it as HttpClientOptions::extraCaBundle.
+  std::string extraCaBundle;
 
   const std::string& ProfileApiHost() const { return Hosts().profileApiHost; }
   const std::string& TournamentApiHost() const { return Hosts().tournamentApiHost; }

@@ -51,6 +51,13 @@ NetworkSettings ParseNetworkSettings(const nlohmann::ordered_json& json, const s
   settings.appStoreLink = reader.Url("appStoreLink");
   settings.androidApiHosts = ParseHosts(reader.Object("androidApiHosts"));
   settings.commonApiHosts = ParseHosts(reader.Object("commonApiHosts"));
+  if (json.contains("extraCaBundle")) {
+    std::filesystem::path bundle = reader.String("extraCaBundle");
+    if (bundle.is_relative()) bundle = file.parent_path() / bundle;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(bundle, error)) reader.Fail("extraCaBundle", "names no file: " + bundle.string());
+    settings.extraCaBundle = bundle.string();
+  }
   return settings;
 }
 

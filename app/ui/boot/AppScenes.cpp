@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/console/FpsMeter.h"
 #include "framework/core/Debug.h"
+#include "framework/http/HttpClient.h"
 #include "framework/startup/EnterPoint.h"
 #include "framework/startup/MainSceneView.h"
 #include "sdk/devconsole/DevConsole.h"
@@ -88,6 +89,9 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
     auto* view = Engine::GameObject::Create("MainSceneView")->AddComponent<Framework::MainSceneView>();
     try {
       view->contentStorage = ContentStorage::Load(assetsDir, ScreenTemplates(*theme), apiHosts);
+      // Before the first client exists: the API clients are made after this scene's checks.
+      Framework::Networking::HttpClientOptions::Defaults().extraCaBundle =
+          view->contentStorage->Settings().NetworkSettings().extraCaBundle;
     } catch (const SettingsAssetError& ex) {
       // The root then stops start-up with its content-storage message.
       Debug::LogError(ex.what());

@@ -124,6 +124,44 @@ TEST_F(TaskTest, TaskCompletionSourceFromWorkerResumesOnMainThread) {
   EXPECT_EQ(task.GetResult(), "hi!");
 }
 
+// Counts the copies made of it on the way to the awaiting code.
+struct CopyCounted {
+  explicit CopyCounted(int* copies) : copies_(copies) {}
+  CopyCounted(const CopyCounted& other) : copies_(other.copies_) { ++*copies_; }
+  CopyCounted(CopyCounted&&) noexcept = default;
+  int* copies_;
+};
+
+Task<int> AwaitMoved(Task<CopyCounted> task) {
+  MovedResult moved(std::move(task));
+  CopyCounted value = co_await moved;
+  co_return *value.copies_;
+}
+
+Task<int> AwaitNamed(Task<CopyCounted> task) {
+  CopyCounted value = co_await task;
+  co_return *value.copies_;
+}
+
+TEST_F(TaskTest, AMovedResultTakesTheValueOfTheLastHandleOthersCopyIt) {
+  int copies = 0;
+  TaskCompletionSource<CopyCounted> alone;
+  auto moved = AwaitMoved(alone.GetTask());
+  alone.TrySetResult(CopyCounted(&copies));  // the source still lives: it is no handle
+  EXPECT_EQ(moved.GetResult(), 0);
+
+  TaskCompletionSource<CopyCounted> shared;
+  Task<CopyCounted> kept = shared.GetTask();
+  auto copied = AwaitMoved(kept);
+  auto named = AwaitNamed(shared.GetTask());
+  shared.TrySetResult(CopyCounted(&copies));
+  EXPECT_EQ(copies, 2);  // one for each awaiter while `kept` can still read the value
+  EXPECT_EQ(kept.GetResult().copies_, &copies);
+  EXPECT_EQ(copies, 3);
+  EXPECT_TRUE(copied.IsCompleted());
+  EXPECT_TRUE(named.IsCompleted());
+}
+
 // The second await starts inside the frame's main-thread queue pass: it must still wait.
 Task<std::vector<uint64_t>> WaitFramesTwice() {
   std::vector<uint64_t> frames{Engine::Time::FrameCount()};

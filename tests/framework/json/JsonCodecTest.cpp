@@ -237,6 +237,38 @@ TEST(JsonCodecTest, MalformedInputRaisesClearErrors) {
   EXPECT_THROW(JsonConverter::DeserializeFromJson<Sample>(deep), JsonSerializationException);
 }
 
+TEST(JsonCodecTest, NestingIsBoundedAt256Levels) {
+  auto nested = [](int levels, const char* open, const char* close, const char* inner) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+  };
+  EXPECT_NO_THROW(Json::Parse(nested(256, "[", "]", "1")));
+  EXPECT_NO_THROW(Json::Parse(nested(255, R"({"a":)", "}", "{}")));  // 256 with the innermost
+  for (const auto& text : {nested(257, "[", "]", ""), nested(256, R"({"a":)", "}", "[1]"),
+                           nested(300, "[", "]", "") + "trailing"}) {
+    try {
+      Json::Parse(text);
+      ADD_FAILURE() << "accepted " << text.size() << " bytes";
+    } catch (const JsonSerializationException& e) {
+      EXPECT_STREQ(e.what(), "JSON nested too deeply.");
+    }
+  }
+}
+
+TEST(JsonCodecTest, MembersInAnyOrderReadTheSame) {
+  const auto tree = Json::ToJsonValue(MakeSample(), JsonSettings::DefaultSettings());
+  Json::JsonValue reversed = Json::JsonValue::object();
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : tree.items()) keys.push_back(key);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) reversed[*key] = tree[*key];
+  Sample back;
+  Json::PopulateFromJsonValue(reversed, back, JsonSettings::DefaultSettings());
+  ExpectSameSample(MakeSample(), back);
+}
+
 TEST(JsonCodecTest, FloatsAreWrittenInShortestForm) {
   const std::pair<double, const char*> cases[] = {
       {0.1, "0.1"}, {1.0 / 3.0, "0.3333333333333333"}, {100.0, "100.0"}, {-0.0, "-0.0"},

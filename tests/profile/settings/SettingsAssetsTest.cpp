@@ -76,6 +76,23 @@ TEST(SettingsAssets, HostsFollowTheRunningPlatform) {
   }
 }
 
+TEST(SettingsAssets, ExtraCaBundleIsOptionalAndFoundBesideTheSettingsFile) {
+  auto dir = fs::temp_directory_path() / ("quintar_ca_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "staging-ca.pem") << "-----BEGIN CERTIFICATE-----\n";
+  EXPECT_EQ(SettingsAssets::ParseNetworkSettings(ValidNetwork(), dir / "network.json").extraCaBundle, "");
+
+  auto json = ValidNetwork();
+  json["extraCaBundle"] = "staging-ca.pem";
+  EXPECT_EQ(SettingsAssets::ParseNetworkSettings(json, dir / "network.json").extraCaBundle,
+            (dir / "staging-ca.pem").string());
+  json["extraCaBundle"] = "missing.pem";
+  EXPECT_NE(ErrorOf([&] { SettingsAssets::ParseNetworkSettings(json, dir / "network.json"); })
+                .find("field \"extraCaBundle\" names no file: " + (dir / "missing.pem").string()),
+            std::string::npos);
+  fs::remove_all(dir);
+}
+
 TEST(SettingsAssets, AdvertisementTimingsDefaultWhenAbsent) {
   auto ads = SettingsAssets::ParseAdvertisementSettings(Json::parse(R"({"adRequestDelay": 2.5})"), "ads.json");
   EXPECT_EQ(ads.AdRequestDelay(), 2.5f);
