@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/InputBlocker.h"
@@ -40,6 +41,12 @@ bool Send(GameObject& target, Call call) {
     return true;
   }
   return false;
+}
+
+// The UI first; where it has no raycast target, the world's colliders.
+GameObject* PointerTarget(Vector2 position) {
+  if (GameObject* ui = Raycast(position)) return ui;
+  return Physics2D::RaycastScreenPoint(position);
 }
 
 }  // namespace
@@ -96,7 +103,7 @@ void PointerPressed(Vector2 position) {
   if (!state) return;
   auto& p = state->pointer;
   if (p.pressed) PointerReleased(p.lastPosition);  // a lost release (the window lost the mouse)
-  GameObject* hit = Raycast(position);
+  GameObject* hit = PointerTarget(position);
   // A press anywhere but on the focused field leaves it, as a tap beside a text box does.
   if (auto* field = state->focusedField.Get()) {
     GameObject& fieldObject = field->gameObject();
@@ -144,11 +151,11 @@ void PointerReleased(Vector2 position) {
   auto* pressed = p.pressTarget.Get();
   if (!pressed) return;
   GameObject* clickTarget = HandlerObject<IPointerClickHandler>(pressed);
-  if (clickTarget && clickTarget == HandlerObject<IPointerClickHandler>(Raycast(position))) Click(*pressed, data);
+  if (clickTarget && clickTarget == HandlerObject<IPointerClickHandler>(PointerTarget(position))) Click(*pressed, data);
 }
 
 void Wheel(Vector2 position, Vector2 scrollDelta) {
-  if (GameObject* hit = Raycast(position)) Scroll(*hit, {position, {}, scrollDelta});
+  if (GameObject* hit = PointerTarget(position)) Scroll(*hit, {position, {}, scrollDelta});
 }
 
 bool IsPointerPressed() {

@@ -6,7 +6,8 @@
 //
 // A pointing device (mouse, touch; the renderer feeds them) goes through PointerPressed,
 // PointerMoved and PointerReleased at screen positions: the target is the topmost raycast
-// target there (Raycast, engine/ui/DrawList.h); it gets down and up; a release over the
+// target there (Raycast, engine/ui/DrawList.h), else the world's collider under it
+// (engine/physics/BoxCollider2D.h); it gets down and up; a release over the
 // same click handler clicks it; a move of DRAG_THRESHOLD pixels or more while pressed
 // turns the press into a drag of the nearest drag handler (then no click). Keys go to the
 // focused input field; Escape leaves it, or, with none focused, is the platform's back

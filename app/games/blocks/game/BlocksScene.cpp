@@ -1,0 +1,276 @@
+#include "app/games/blocks/game/BlocksScene.h"
+
+#include <memory>
+
+#include "app/games/blocks/game/BlocksContentAsset.h"
+#include "app/games/blocks/game/BlocksEntryPoint.h"
+#include "app/games/blocks/view/ClearFieldAnimationView.h"
+#include "app/games/blocks/view/DestroyedBlockView.h"
+#include "app/games/host/GameOverTimerView.h"
+#include "app/profile/settings/SettingsAssets.h"
+#include "engine/SceneManager.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/sprites/Sprites.h"
+#include "engine/transform/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Debug.h"
+#include "framework/ui/popups/BasePopupView.h"
+#include "framework/ui/popups/FlyToAndFadePopupAnimation.h"
+
+namespace Vornek::Quintar::Blocks::BlocksScene {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::GameObjectHandle;
+using Engine::Vector2;
+using Engine::Vector3;
+using Framework::ViewTemplate;
+
+// World layout (units): the camera shows 16 high, the field's cells stand 1 apart.
+constexpr float CAMERA_SIZE = 8;
+const Vector3 FIELD_ORIGIN{-3.5f, -1.0f, 0};  // the centre of cell (0, 0)
+constexpr float PANEL_Y = -5.2f;
+constexpr float SLOT_SPACING = 3.0f;
+constexpr float SLOT_HIT_SIZE = 5.6f;  // local units at the slot's half scale
+// Sorting layers: the board, the field's cells, the panel's items, debris.
+constexpr int BOARD_LAYER = 0, FIELD_LAYER = 1, PANEL_LAYER = 2, DEBRIS_LAYER = 3;
+// The canvas's reference screen.
+constexpr Vector2 REFERENCE{1080, 1920};
+
+GameObject& Child(std::string name, GameObject* parent, Vector3 localPosition = {}) {
+  auto& object = *GameObject::Create(std::move(name), parent).Get();
+  Engine::Transform::Of(object).SetLocalPosition(localPosition);
+  return object;
+}
+
+Engine::SpriteRenderer& Renderer(GameObject& object, int layer, int order, Color colour = {}) {
+  auto* renderer = object.AddComponent<Engine::SpriteRenderer>();
+  renderer->SetSortingLayer(layer);
+  renderer->SetSortingOrder(order);
+  renderer->SetColor(colour);
+  return *renderer;
+}
+
+// A cell or figure block: its picture, the placement preview above it, the bonus preview
+// above that. `previewColour` is how the preview (and a see-through figure) is tinted.
+ViewTemplate BlockTemplate(int layer, Color previewColour) {
+  return {"BlockView", [layer, previewColour](GameObject& parent) {
+            auto& root = Child("Block", &parent);
+            auto* view = root.AddComponent<BlockView>();
+            view->spriteRenderer = &Renderer(root, layer, 0);
+            view->previewSpriteRenderer = &Renderer(Child("Preview", &root), layer, 1, previewColour);
+            view->bonusPreviewSpriteRenderer = &Renderer(Child("BonusPreview", &root), layer, 2, {1, 1, 1, 0.8f});
+            root.SetActive(false);
+            return GameObjectHandle(&root);
+          }};
+}
+
+ViewTemplate DebrisTemplate() {
+  return {"DestroyedBlockView", [](GameObject& parent) {
+            auto& root = Child("Debris", &parent);
+            auto* view = root.AddComponent<DestroyedBlockView>();
+            view->spriteRenderer = &Renderer(root, DEBRIS_LAYER, 0);
+            root.SetActive(false);
+            return GameObjectHandle(&root);
+          }};
+}
+
+ViewTemplate ClearFieldTemplate() {
+  return {"ClearFieldAnimationView", [](GameObject& parent) {
+            auto& root = *GameObject::Create("ClearFieldAnimation", &parent).Get();
+            root.AddComponent<ClearFieldAnimationView>();
+            return GameObjectHandle(&root);
+          }};
+}
+
+Engine::UI::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
+                                Vector2 position = {}) {
+  auto& rect = Engine::UI::RectTransform::Of(object);
+  rect.SetAnchors(anchorMin, anchorMax);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+Engine::UI::Text& Label(GameObject& parent, std::string name, float size, Engine::UI::Text::Alignment alignment,
+                        Color colour = {1, 1, 1, 1}) {
+  auto& object = *GameObject::Create(std::move(name), &parent).Get();
+  Rect(object, {0, 0}, {1, 1}, {0, 0});
+  auto* text = object.AddComponent<Engine::UI::Text>();
+  text->SetFontSize(size);
+  text->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+  text->SetAlignment(alignment);
+  text->SetColor(colour);
+  text->SetRaycastTarget(false);
+  return *text;
+}
+
+// A floating text that rises and fades (score, combo and end messages).
+ViewTemplate PopupTemplate(float fontSize, Color colour, float seconds) {
+  return {"PopupView", [=](GameObject& parent) {
+            auto& root = *GameObject::Create("Popup", &parent).Get();
+            auto& rect = Rect(root, {0, 0}, {0, 0}, {900, fontSize * 3});
+            auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
+            group->SetBlocksRaycasts(false);
+            auto* animation = root.AddComponent<Framework::UI::FlyToAndFadePopupAnimation>();
+            animation->animationTargetTransform = &rect;
+            animation->animationTargetCanvasGroup = group;
+            animation->animationTimeSeconds = seconds;
+            animation->animationFlyDistance = 120;
+            auto* view = root.AddComponent<Framework::UI::BasePopupView>();
+            view->popupAnimation = animation;
+            view->messageText = &Label(root, "Message", fontSize, Engine::UI::Text::Alignment::MiddleCenter, colour);
+            root.SetActive(false);
+            return GameObjectHandle(&root);
+          }};
+}
+
+Framework::UI::PopupScreenView& PopupScreen(GameObject& canvas, std::string name, ViewTemplate popup) {
+  auto& object = *GameObject::Create(std::move(name), &canvas).Get();
+  auto& rect = Rect(object, {0, 0}, {1, 1}, {0, 0});
+  auto* screen = object.AddComponent<Framework::UI::PopupScreenView>();
+  screen->popupViewsRoot = &rect;
+  screen->popupViewTemplate = std::move(popup);
+  return *screen;
+}
+
+// The HUD across the top: pause on the left, the score in the middle, the time on the right.
+Games::UI::GameInfoScreenView& Hud(GameObject& canvas, GameObjectHandle& pauseButton, GameObjectHandle& timerPanel) {
+  auto& bar = *GameObject::Create("GameInfoScreenView", &canvas).Get();
+  Rect(bar, {0, 1}, {1, 1}, {0, 200}, {0, -100});
+  auto* hud = bar.AddComponent<Games::UI::GameInfoScreenView>();
+
+  auto& pause = *GameObject::Create("PauseButton", &bar).Get();
+  Rect(pause, {0, 0.5f}, {0, 0.5f}, {120, 120}, {100, 0});
+  auto* image = pause.AddComponent<Engine::UI::Image>();
+  image->SetSprite(Engine::Sprites::RoundedRect(24));
+  image->SetImageType(Engine::UI::Image::Type::Sliced);
+  image->SetColor({0.2f, 0.26f, 0.45f, 1});
+  hud->pauseButton = pause.AddComponent<Engine::UI::Button>();
+  Label(pause, "Label", 56, Engine::UI::Text::Alignment::MiddleCenter).SetText("II");
+  pauseButton = &pause;
+
+  auto& score = *GameObject::Create("Score", &bar).Get();
+  Rect(score, {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 140});
+  hud->scoreText = &Label(score, "ScoreText", 96, Engine::UI::Text::Alignment::MiddleCenter);
+
+  auto& timer = *GameObject::Create("TimerPanel", &bar).Get();
+  Rect(timer, {1, 0.5f}, {1, 0.5f}, {240, 110}, {-150, 0});
+  auto* timerBack = timer.AddComponent<Engine::UI::Image>();
+  timerBack->SetSprite(Engine::Sprites::RoundedRect(24));
+  timerBack->SetImageType(Engine::UI::Image::Type::Sliced);
+  timerBack->SetColor({0.2f, 0.26f, 0.45f, 1});
+  timerBack->SetRaycastTarget(false);
+  hud->gameOverTimerText = &Label(timer, "TimeLeft", 60, Engine::UI::Text::Alignment::MiddleCenter, {1, 0.9f, 0.55f, 1});
+  timerPanel = &timer;
+  return *hud;
+}
+
+GameObject& Canvas(GameObject& root) {
+  auto& canvas = *GameObject::Create("Canvas", &root).Get();
+  Rect(canvas, {0, 0}, {1, 1}, {0, 0});
+  canvas.AddComponent<Engine::UI::Canvas>();
+  auto* scaler = canvas.AddComponent<Engine::UI::CanvasScaler>();
+  scaler->SetReferenceResolution(REFERENCE);
+  scaler->SetMatchWidthOrHeight(0.5f);
+  return canvas;
+}
+
+FigurePanelView& Panel(GameObject& root) {
+  auto& panelObject = Child("FigurePanel", &root, {0, PANEL_Y, 0});
+  auto* panel = panelObject.AddComponent<FigurePanelView>();
+  for (int slot = 0; slot < PANEL_SLOTS; ++slot) {
+    auto& anchor = Child("Slot" + std::to_string(slot), &panelObject, {(static_cast<float>(slot) - 1) * SLOT_SPACING, 0, 0});
+    panel->positions[static_cast<size_t>(slot)] = &anchor;
+
+    auto& figureObject = Child("FigureView", &anchor);
+    Engine::Transform::Of(figureObject).SetLocalScale({FigureView::NORMAL_STATE_SCALE, FigureView::NORMAL_STATE_SCALE, 1});
+    figureObject.AddComponent<Engine::BoxCollider2D>()->SetSize({SLOT_HIT_SIZE, SLOT_HIT_SIZE});
+    auto* figure = figureObject.AddComponent<FigureView>();
+    figure->blockViewTemplate = BlockTemplate(PANEL_LAYER, {1, 1, 1, 0.3f});
+    figure->blocksRoot = &Child("Blocks", &figureObject);
+    panel->figureViews[static_cast<size_t>(slot)] = figure;
+
+    auto& bonusObject = Child("BonusView", &anchor);
+    bonusObject.AddComponent<Engine::BoxCollider2D>()->SetSize({2, 2});
+    auto* bonus = bonusObject.AddComponent<BonusView>();
+    bonus->spriteRenderer = &Renderer(bonusObject, PANEL_LAYER, 0);
+    Engine::Transform::Of(bonusObject).SetLocalScale({1.6f, 1.6f, 1});
+    panel->bonusViews[static_cast<size_t>(slot)] = bonus;
+  }
+  return *panel;
+}
+
+void Build(const std::shared_ptr<const BlocksContentAsset>& content) {
+  if (content) content->RegisterSprites();
+  auto& root = *GameObject::Create("BlocksGame").Get();
+
+  auto& cameraObject = Child("MainCamera", &root, {0, 0, -10});
+  cameraObject.SetTag("MainCamera");
+  auto* camera = cameraObject.AddComponent<Engine::Camera>();
+  camera->SetOrthographicSize(CAMERA_SIZE);
+  camera->SetBackgroundColor({0.07f, 0.09f, 0.17f, 1});
+
+  auto& fieldObject = Child("Field", &root, FIELD_ORIGIN);
+  auto& board = Child("Board", &fieldObject, {3.5f, 3.5f, 0.1f});
+  Renderer(board, BOARD_LAYER, 0).SetSprite("field_board");
+  Engine::Transform::Of(board).SetLocalScale({8.5f, 8.5f, 1});
+  auto* fieldView = fieldObject.AddComponent<FieldView>();
+  fieldView->blockViewTemplate = BlockTemplate(FIELD_LAYER, {1, 1, 1, 0.65f});
+  fieldView->blocksRoot = &Child("Blocks", &fieldObject);
+
+  auto& panel = Panel(root);
+  auto& debrisRoot = Child("DestroyedBlocks", &root);
+
+  auto& canvas = Canvas(root);
+  GameObjectHandle pauseButton, timerPanel;
+  auto& hud = Hud(canvas, pauseButton, timerPanel);
+
+  auto* entry = root.AddComponent<BlocksEntryPoint>();
+  entry->targetOrientation = Engine::UI::ScreenOrientation::Portrait;
+  entry->pauseScorePenaltySettings = {1, 100};
+  entry->gameInfoScreenView = &hud;
+  // The length comes from the tuning (the game replaces it before play begins).
+  entry->gameOverTimerView = Child("GameOverTimer", &root).AddComponent<Games::GameOverTimerView>();
+
+  SceneContext& scene = entry->sceneContext;
+  scene.camera = camera;
+  scene.canvas = &canvas;
+  scene.fieldView = fieldView;
+  scene.figurePanelView = &panel;
+  scene.destroyedBlocksRoot = &debrisRoot;
+  scene.destroyedBlockTemplate = DebrisTemplate();
+  scene.scorePopupScreenView = &PopupScreen(canvas, "ScorePopups", PopupTemplate(80, {1, 1, 1, 1}, 1.0f));
+  scene.moreScorePopupScreenView = &PopupScreen(canvas, "MoreScorePopups", PopupTemplate(80, {1, 0.85f, 0.3f, 1}, 1.2f));
+  scene.comboPopupScreenView = &PopupScreen(canvas, "ComboPopups", PopupTemplate(96, {1, 0.5f, 0.3f, 1}, 1.2f));
+  scene.deathPopupScreen = &PopupScreen(canvas, "DeathPopups", PopupTemplate(110, {1, 0.4f, 0.4f, 1}, 3.0f));
+  scene.clearFieldAnimationView = ClearFieldTemplate();
+  scene.timerPanel = timerPanel;
+  scene.pauseButton = pauseButton;
+
+  AssetsContext& assets = entry->assetsContext;
+  if (content) {
+    assets.soundsContent = content->soundsContent;
+    assets.gameConfig = std::make_shared<const GameConfig>(content->gameConfig);
+  }
+}
+
+}  // namespace
+
+void Register(const std::filesystem::path& assetsDir) {
+  std::shared_ptr<const BlocksContentAsset> content;
+  try {
+    content = std::make_shared<const BlocksContentAsset>(BlocksContentAsset::Load(assetsDir));
+  } catch (const SettingsAssetError& e) {
+    ::Debug::LogError(e.what());
+  }
+  Engine::SceneManager::RegisterScene(SCENE_NAME, [content](Engine::Scene) { Build(content); });
+}
+
+}  // namespace Vornek::Quintar::Blocks::BlocksScene

@@ -1,0 +1,97 @@
+#include "app/games/blocks/game/FigureLineDestructionPm.h"
+
+#include <algorithm>
+
+#include "app/games/blocks/core/BlocksErrors.h"
+#include "app/games/blocks/core/Placement.h"
+#include "app/games/blocks/view/FigureView.h"
+#include "framework/localization/LocalizationChange.h"
+
+namespace Vornek::Quintar::Blocks {
+
+using Framework::Localization::TranslateForDisplay;
+
+FigureLineDestructionPm::FigureLineDestructionPm(Ctx ctx) : _ctx(std::move(ctx)) {
+  const std::string good = TranslateForDisplay(COMBO_GOOD_MESSAGE_TERM);
+  const std::string great = TranslateForDisplay(COMBO_GREAT_MESSAGE_TERM);
+  const std::string excellent = TranslateForDisplay(COMBO_EXCELLENT_MESSAGE_TERM);
+  _lineMessages = {"", "", good, great, great, excellent, excellent};
+}
+
+std::shared_ptr<FigureLineDestructionPm> FigureLineDestructionPm::Create(Ctx ctx) {
+  auto pm = std::shared_ptr<FigureLineDestructionPm>(new FigureLineDestructionPm(std::move(ctx)));
+  pm->_delays = pm->AddUnsafe(std::make_shared<GameDelays>());
+  auto* raw = pm.get();  // the Pm's own subscription
+  if (auto& e = pm->_ctx.onPlaceFigureSuccess)
+    pm->AddUnsafe(e->Subscribe([raw](const FigureViewHandle& view, const bool& accepted) {
+      if (accepted && raw->_ctx.gameState && raw->_ctx.gameState->Value() == GameState::Action) raw->TryDestroyLines(view);
+    }));
+  return pm;
+}
+
+void FigureLineDestructionPm::TryDestroyLines(const FigureViewHandle& lastFigureView) {
+  auto* figureView = lastFigureView.Get();
+  auto* fieldView = _ctx.fieldView.Get();
+  if (!figureView || !figureView->Figure() || !_ctx.field) return;
+  const auto& configs = _ctx.blockConfigs;
+  const BlockConfig* empty = FirstOfType(configs, BlockType::Empty);
+  if (!empty) throw BlocksConfigError(NO_EMPTY_BLOCKS_MESSAGE);
+  const BlockConfig* main = FindBlockConfig(configs, figureView->Figure()->MainBlockId());
+  if (!main) return;
+
+  const LineClearResult cleared = ClearLines(*_ctx.field);
+  if (fieldView) {
+    for (const ClearedCell& cell : cleared.cells) {
+      auto* view = fieldView->BlockAt(cell.position);
+      if (!view) continue;
+      const std::string& debrisSprite =
+          cell.before.type == BlockType::Diamond ? SpriteOfBlock(configs, cell.before.id) : main->sprite;
+      ThrowDebris(_ctx.debris, view->WorldPosition(), debrisSprite);
+      view->SetSprite(empty->sprite);
+    }
+  }
+  if (cleared.lines == 0) {
+    if (_ctx.onSkipCombo) _ctx.onSkipCombo->Notify();
+    if (_ctx.playSound) _ctx.playSound->Notify(OneShot(_ctx.soundsContent.figureDrop));
+    return;
+  }
+  const uint32_t score = ComboScore(cleared.score, _ctx.comboActive && _ctx.comboActive->Value(),
+                                    _ctx.comboModificator ? _ctx.comboModificator->Value() : 0);
+  if (_ctx.addTime)
+    _ctx.addTime->Notify(static_cast<float>(_ctx.remoteConfig->destroyLineBonusTime) * static_cast<float>(cleared.lines));
+  if (_ctx.callHaptic)
+    for (int i = 0; i < cleared.lines; ++i) _ctx.callHaptic->Notify(HapticTypes::LIGHT_IMPACT);
+  AddScore(score, cleared.lines, figureView->WorldPosition());
+  if (_ctx.playSound) _ctx.playSound->Notify(OneShot(_ctx.soundsContent.lineDestruction));
+}
+
+void FigureLineDestructionPm::AddScore(uint32_t score, int destroyedLines, Engine::Vector3 position) {
+  if (IsDisposed()) return;
+  const std::string& message = _lineMessages[static_cast<size_t>(std::clamp(destroyedLines, 0, 6))];
+  auto award = _pending.insert(_pending.end(), Award{score, message, position});
+  // `this` is safe in the delays: disposing the Pm stops them first.
+  _delays->After(COMBO_STEP_DELAY, [this, award] {
+    if (_ctx.onIncreaseCombo) _ctx.onIncreaseCombo->Notify();
+    if (_ctx.comboSeries && _ctx.comboSeries->Value() > 1)
+      _delays->After(SERIES_SCORE_DELAY, [this, award] { Grant(award); });
+    else
+      Grant(award);
+  });
+}
+
+void FigureLineDestructionPm::Grant(std::list<Award>::iterator award) {
+  const Award granted = *award;
+  _pending.erase(award);
+  if (_ctx.addScoreEvent) _ctx.addScoreEvent->Notify(granted.score);
+  if (_ctx.showAddScoreEvent) _ctx.showAddScoreEvent->Notify(granted.score, granted.message, granted.position);
+}
+
+void FigureLineDestructionPm::OnDispose() {
+  // The delays are already stopped (a child); what they would still have added is added now.
+  auto pending = std::move(_pending);
+  _pending.clear();
+  if (!_ctx.addScoreEvent) return;
+  for (const Award& award : pending) _ctx.addScoreEvent->Notify(award.score);
+}
+
+}  // namespace Vornek::Quintar::Blocks

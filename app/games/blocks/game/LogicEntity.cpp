@@ -1,0 +1,37 @@
+#include "app/games/blocks/game/LogicEntity.h"
+
+#include "app/games/blocks/game/ClearFieldPm.h"
+#include "app/games/blocks/game/FigureLineDestructionPm.h"
+#include "app/games/blocks/game/FigurePlacePm.h"
+#include "app/games/blocks/game/FigurePreviewPm.h"
+#include "app/games/blocks/game/WavesPm.h"
+
+namespace Vornek::Quintar::Blocks {
+
+std::shared_ptr<LogicEntity> LogicEntity::Create(Ctx ctx) {
+  auto entity = std::shared_ptr<LogicEntity>(new LogicEntity());
+  entity->Build(ctx);
+  return entity;
+}
+
+void LogicEntity::Build(const Ctx& ctx) {
+  const BlocksMembers& m = ctx.members;
+  const auto& content = ctx.assetsContext.gameConfig;
+  AddUnsafe(FigurePreviewPm::Create({m.field, m.fieldView, m.onTakeFigure, m.onDragFigure, m.onPlaceFigure,
+                                     content->blockConfigs}));
+  AddUnsafe(FigurePlacePm::Create({ctx.addScoreEvent, m.callHaptic, ctx.playSound, m.field, m.fieldView, m.onPlaceFigure,
+                                   m.onPlaceFigureSuccess, ctx.assetsContext.soundsContent, content->blockConfigs}));
+  AddUnsafe(FigureLineDestructionPm::Create(
+      {m.gameState, ctx.addTime, ctx.addScoreEvent, m.callHaptic, ctx.playSound, m.showAddScoreEvent, m.field,
+       m.fieldView, m.onPlaceFigureSuccess, m.comboActive, m.comboSeries, m.comboModificator, m.onIncreaseCombo,
+       m.onSkipCombo, DebrisSource{ctx.sceneContext.destroyedBlocksRoot, ctx.sceneContext.destroyedBlockTemplate},
+       ctx.sceneContext.camera, ctx.assetsContext.soundsContent, content->blockConfigs, ctx.remoteConfig}));
+  AddUnsafe(WavesPm::Create({m.gameState, m.field, m.currentWave, m.onSpawnNewFigure, m.onSpawnNewBonus,
+                             m.onSpawnNewWaveCalled, ctx.remoteConfig, content, ctx.random}));
+  AddUnsafe(ClearFieldPm::Create({ctx.remoteConfig, ctx.sceneContext.clearFieldAnimationView, ctx.sceneContext.canvas,
+                                  ctx.gamePaused, m.gameState, content->blockConfigs, m.field, m.fieldView,
+                                  m.inputAllowed, m.onResetCombo, m.onClearFieldDoneTrigger,
+                                  m.clearFieldWithAnimationCommand, ctx.analytics}));
+}
+
+}  // namespace Vornek::Quintar::Blocks
