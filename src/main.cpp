@@ -20,6 +20,8 @@
 #include <unistd.h>
 
 #include "app/ui/boot/AppScenes.h"
+#include "app/ui/boot/DevGame.h"
+#include "backend/Fixtures.h"
 #include "backend/Service.h"
 #include "engine/Frame.h"
 #include "engine/Log.h"
@@ -50,6 +52,11 @@ constexpr const char* USAGE =
     "  --launch-url URL      the link the app was opened with, as a platform hands it over\n"
     "                        (e.g. \"quintar://open?screen=main&tab=wallet\")\n"
     "  --help                show this text\n"
+#ifdef DEBUG_ENABLE_LOG
+    "  --dev-game GAME       development builds: start straight into a game of the backend\n"
+    "                        stand-in's fixtures (by id: blocks) instead of the app\n"
+    "  --dev-autoplay SECONDS  with --dev-game: the game plays itself, a move that often\n"
+#endif
     "An option's value is the next argument or follows '=' (--quit-after=5).\n";
 
 struct Options {
@@ -60,6 +67,8 @@ struct Options {
   bool headless = false;
   std::filesystem::path screenshot;
   std::string launchUrl;
+  std::string devGame;  // development builds: a game id of the stand-in's fixtures
+  double devAutoplay = 0;
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -141,6 +150,16 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
     } else if (arg == "--launch-url") {
       options.launchUrl = value();
       if (options.launchUrl.empty()) return fail("--launch-url needs a link");
+#ifdef DEBUG_ENABLE_LOG
+    } else if (arg == "--dev-game") {
+      options.devGame = value();
+      if (options.devGame.empty()) return fail("--dev-game needs a game id");
+    } else if (arg == "--dev-autoplay") {
+      const std::string text = value();
+      const auto seconds = Seconds(text);
+      if (!seconds || *seconds <= 0) return fail("--dev-autoplay needs a number of seconds above 0, not \"" + text + "\"");
+      options.devAutoplay = *seconds;
+#endif
     } else {
       return fail("unknown argument " + std::string(argv[i]));
     }
@@ -260,6 +279,26 @@ void SaveScreenshot(Engine::Render::Renderer* renderer, const std::filesystem::p
   if (renderer->SavePng(file)) DEBUG_LOG("quintar: screenshot written to " + file.string());
 }
 
+// Development builds: the game's scene and tuning as the stand-in serves them, hosted at
+// once. False (the app starts as usual) without --dev-game or for an unknown game.
+bool StartDevGame(const Options& options) {
+  if (options.devGame.empty()) return false;
+#ifdef DEBUG_ENABLE_LOG
+  try {
+    for (const auto& game : Backend::Fixtures::Load(Backend::Fixtures::DefaultDir()).games) {
+      if (game.value("id", "") != options.devGame) continue;
+      Vornek::Quintar::UI::DevGame::Start(game.value("game_type", ""), game["gameplay"].dump(), options.devAutoplay);
+      DEBUG_LOG("quintar: development game " + options.devGame + " requested");
+      return true;
+    }
+    std::fprintf(stderr, "quintar: no game %s in the backend stand-in's fixtures\n", options.devGame.c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quintar: cannot read the backend stand-in's fixtures: %s\n", e.what());
+  }
+#endif
+  return false;
+}
+
 std::atomic<Engine::Runtime*> running{nullptr};
 
 extern "C" void OnSignal(int) {
@@ -298,9 +337,11 @@ int main(int argc, char** argv) {
     Vornek::Quintar::UI::AppScenes::Register(options->assetsDir, nullptr,
                                              Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url,
                                                                                         backend->url});
-    HandOverLaunchUrl(*options);
-    Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
-    DEBUG_LOG("quintar: boot scene requested");
+    if (!StartDevGame(*options)) {
+      HandOverLaunchUrl(*options);
+      Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
+      DEBUG_LOG("quintar: boot scene requested");
+    }
     // A start-up that stopped (a bad asset, a missing view) would otherwise idle forever.
     Engine::Frame::AddHook(Engine::FramePhase::EndOfFrame, [&exitCode] {
       using Vornek::Framework::Root;

@@ -1,7 +1,8 @@
 // Registers the app's two scenes with the engine: "Boot" (the UI root that survives scene
 // loads, the loading screen, the EnterPoint, the developer console and the frame-rate
 // overlay) and "Main" (the main scene's view with the content storage read from
-// `assetsDir`, and the UI root of the app's screens). Loads the localization tables.
+// `assetsDir`, and the UI root of the app's screens), and the game scenes ("Blocks").
+// Loads the localization tables.
 #pragma once
 
 #include <filesystem>

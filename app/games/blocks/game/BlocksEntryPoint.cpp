@@ -6,7 +6,9 @@
 namespace Vornek::Quintar::Blocks {
 
 void BlocksEntryPoint::SetCtx(Ctx ctx) {
-  ::Rx::AddTo(BlocksGameEntity::Create({std::move(ctx), sceneContext, assetsContext}), gameObject());
+  auto game = BlocksGameEntity::Create({std::move(ctx), sceneContext, assetsContext});
+  _game = game;
+  ::Rx::AddTo(std::move(game), gameObject());
 }
 
 }  // namespace Vornek::Quintar::Blocks

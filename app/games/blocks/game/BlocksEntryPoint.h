@@ -3,10 +3,14 @@
 // that unloading the scene disposes the whole game. It keeps no copy of the context.
 #pragma once
 
+#include <memory>
+
 #include "app/games/blocks/game/BlocksSceneContext.h"
 #include "app/games/host/GameEntryPoint.h"
 
 namespace Vornek::Quintar::Blocks {
+
+class BlocksGameEntity;
 
 class BlocksEntryPoint : public Games::GameEntryPoint {
  public:
@@ -15,6 +19,12 @@ class BlocksEntryPoint : public Games::GameEntryPoint {
   AssetsContext assetsContext;
 
   void SetCtx(Ctx ctx) override;
+
+  // The running game, for tools and tests; null before SetCtx and once it is gone.
+  std::shared_ptr<BlocksGameEntity> Game() const { return _game.lock(); }
+
+ private:
+  std::weak_ptr<BlocksGameEntity> _game;
 };
 
 }  // namespace Vornek::Quintar::Blocks

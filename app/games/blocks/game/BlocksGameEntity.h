@@ -35,6 +35,10 @@ class BlocksGameEntity : public Framework::BaseDisposable {
 
   static std::shared_ptr<BlocksGameEntity> Create(Ctx ctx);
 
+  // What the game was given and what it shares, for the parts built on it, tools and tests.
+  const Games::GameEntryPoint::Ctx& Host() const { return _ctx.host; }
+  const SceneContext& Scene() const { return _ctx.sceneContext; }
+  const AssetsContext& Assets() const { return _ctx.assetsContext; }
   const BlocksMembers& Members() const { return _members; }
   const BlocksRemoteConfigVariant& Tuning() const { return *_remoteConfig; }
   const std::shared_ptr<GamePm>& Flow() const { return _gamePm; }

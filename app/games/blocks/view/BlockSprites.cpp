@@ -50,9 +50,10 @@ Color PixelOf(Style style, Color c, double x, double y) {
   switch (style) {
     case Style::Block:
     case Style::Diamond: {
-      out = Over(out, {RoundedSquare(x, y, 2, 9), Shade(c, -0.35f)});                     // dark rim
-      out = Over(out, {RoundedSquare(x, y - 3, 5, 7) * (y < 32 ? 1 : 0.0), Shade(c, 0.45f)});  // light top
-      out = Over(out, {RoundedSquare(x, y, 7, 6), c});
+      out = Over(out, {RoundedSquare(x, y, 2, 9), Shade(c, -0.35f)});  // dark rim
+      out = Over(out, {RoundedSquare(x, y, 6, 6), c});
+      // A light band along the top (y runs down here).
+      out = Over(out, {RoundedSquare(x, y, 6, 6) * (y < 15 ? 1.0 : 0.0), Shade(c, 0.35f)});
       if (style == Style::Diamond) {
         out = Over(out, {Gem(x, y, 17), {0.85f, 0.97f, 1, 1}});
         out = Over(out, {Gem(x, y, 11), {0.45f, 0.85f, 1, 1}});
@@ -60,7 +61,7 @@ Color PixelOf(Style style, Color c, double x, double y) {
       break;
     }
     case Style::Cell: out = Over(out, {RoundedSquare(x, y, 3, 8), c}); break;
-    case Style::Board: out = Over(out, {RoundedSquare(x, y, 0, 12), c}); break;
+    case Style::Board: out = Over(out, {RoundedSquare(x, y, 0, 3), c}); break;
     case Style::Bomb:
       out = Over(out, {Disc(x, y, 30, 36, 22), c});
       out = Over(out, {Disc(x, y, 23, 29, 6), Shade(c, 0.5f)});

@@ -1,0 +1,90 @@
+#ifdef DEBUG_ENABLE_LOG
+
+#include "app/ui/boot/DevGame.h"
+
+#include <memory>
+
+#include "app/games/blocks/game/BlocksAutoPlayer.h"
+#include "app/games/blocks/game/BlocksEntryPoint.h"
+#include "app/games/blocks/game/BlocksGameEntity.h"
+#include "app/games/host/GameEntity.h"
+#include "app/ui/boot/AppScenes.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "framework/core/Debug.h"
+#include "framework/startup/MainSceneView.h"
+#include "rx/Timers.h"
+
+namespace Vornek::Quintar::UI::DevGame {
+namespace {
+
+struct Session {
+  std::string sceneName;
+  std::string tuningJson;
+  std::shared_ptr<Framework::Rx::ReactiveTrigger> loadingStarted = std::make_shared<Framework::Rx::ReactiveTrigger>();
+  std::shared_ptr<Framework::Rx::ReactiveTrigger> loadingFinished = std::make_shared<Framework::Rx::ReactiveTrigger>();
+  std::shared_ptr<Games::UI::CallHapticEvent> callHaptic = std::make_shared<Games::UI::CallHapticEvent>();
+  std::shared_ptr<Games::UI::PlaySoundEvent> playSound = std::make_shared<Games::UI::PlaySoundEvent>();
+  std::shared_ptr<Framework::Rx::ReactiveEvent<Sounds::StopSoundData>> stopSound =
+      std::make_shared<Framework::Rx::ReactiveEvent<Sounds::StopSoundData>>();
+  std::shared_ptr<Framework::Rx::ReactiveTrigger> stopAllSounds = std::make_shared<Framework::Rx::ReactiveTrigger>();
+  std::shared_ptr<::Rx::ReactiveProperty<bool>> soundsDisabled = std::make_shared<::Rx::ReactiveProperty<bool>>(false);
+  std::shared_ptr<::Rx::ReactiveProperty<bool>> hapticsDisabled = std::make_shared<::Rx::ReactiveProperty<bool>>(false);
+  std::shared_ptr<::Rx::ReactiveProperty<Data::TutorialStep>> tutorialStep =
+      std::make_shared<::Rx::ReactiveProperty<Data::TutorialStep>>(Data::TutorialStep::COMPLETED);
+  std::shared_ptr<Games::GameEntity> host;
+};
+
+Framework::Async::Task<> Play(std::shared_ptr<Session> session) {
+  for (;;) {
+    auto* mainView = Engine::GameObject::FindObjectOfType<Framework::MainSceneView>();
+    if (!mainView || !mainView->ContentStorage()) {
+      ::Debug::LogError("DevGame: the main scene has no content storage");
+      co_return;
+    }
+    auto request = std::make_shared<Games::GameExecutionContext>(
+        session->sceneName, Framework::Json::RawJson{session->tuningJson}, Games::GameScreensContext{});
+    Engine::GameObjectHandle uiRoot(mainView->UiRoot() ? &mainView->UiRoot()->gameObject() : nullptr);
+    session->host = Games::GameEntity::Create({mainView->ContentStorage(), uiRoot, request, session->loadingStarted,
+                                               session->loadingFinished, session->callHaptic, session->playSound,
+                                               session->stopSound, session->stopAllSounds, session->soundsDisabled,
+                                               session->hapticsDisabled, session->tutorialStep, nullptr});
+    auto task = request->GetTask();
+    Games::GameResultData result = co_await task;
+    DEBUG_LOG("DevGame: the game ended with " + std::to_string(result.score) + " points");
+    if (session->host) session->host->Dispose();
+    session->host.reset();
+  }
+}
+
+}  // namespace
+
+void AutoplayMove() {
+  auto* entry = Engine::GameObject::FindObjectOfType<Blocks::BlocksEntryPoint>();
+  auto game = entry ? entry->Game() : nullptr;
+  if (!game) return;
+  if (auto move = Blocks::BlocksAutoPlayer::ChooseMove(*game)) Blocks::BlocksAutoPlayer::Play(*game, *move);
+}
+
+void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds) {
+  if (autoplaySeconds > 0) {
+    // For the app's lifetime: the runtime's end stops it.
+    auto ticks = ::Rx::Observable::Interval(Engine::TimeKind::Game, autoplaySeconds)->Subscribe([](const uint64_t&) {
+      AutoplayMove();
+    });
+    (void)ticks;
+  }
+  auto session = std::make_shared<Session>();
+  session->sceneName = std::move(sceneName);
+  session->tuningJson = std::move(tuningJson);
+  auto load = Engine::SceneManager::LoadSceneAsync(AppScenes::MAIN_SCENE);
+  // The session lives as long as the load's listener and then its task: the app's lifetime.
+  load->AddCompletedListener([session](Engine::AsyncOperation&) {
+    auto task = Play(session);
+    (void)task;
+  });
+}
+
+}  // namespace Vornek::Quintar::UI::DevGame
+
+#endif
