@@ -8,6 +8,9 @@
 #include "support/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/VisualState.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/transform/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,6 +156,45 @@ TEST_F(PointerAndDrawListTest, MovingPastTheThresholdDragsTheListInsteadOfClicki
   // The wheel scrolls it as well: a notch down shows what is below.
   EventSystem::Wheel({200, 400}, {0, -20});
   EXPECT_FLOAT_EQ(rt.AnchoredPosition().y, 100);
+}
+
+// Records the pointer events a world object gets.
+struct WorldTarget : Component, IPointerDownHandler, IDragHandler, IPointerUpHandler {
+  std::string* events = nullptr;
+  void OnPointerDown(const PointerEventData&) override { *events += "down "; }
+  void OnDrag(const PointerEventData&) override { *events += "drag "; }
+  void OnPointerUp(const PointerEventData&) override { *events += "up "; }
+};
+
+TEST_F(PointerAndDrawListTest, APressTheUiLeavesGoesToTheWorldColliderNearestTheCamera) {
+  auto* cameraObject = GameObject::Create("MainCamera").Get();
+  cameraObject->SetTag("MainCamera");
+  Transform::Of(*cameraObject).SetLocalPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->SetOrthographicSize(4);  // 8 units high: 100 px a unit
+  std::string far, near;
+  auto collider = [&](const char* name, float z, std::string& events) {
+    auto* object = GameObject::Create(name).Get();
+    Transform::Of(*object).SetLocalPosition({1, 0, z});
+    Transform::Of(*object).SetLocalScale({0.5f, 0.5f, 1});
+    object->AddComponent<BoxCollider2D>()->SetSize({2, 2});  // 1 x 1 world units at this scale
+    object->AddComponent<WorldTarget>()->events = &events;
+  };
+  collider("Far", 0, far);
+  collider("Near", -1, near);
+  int clicks = 0;
+  ButtonAt("Button", *canvas, 0, 0, clicks);  // a 100 x 50 px button in the middle of the screen
+
+  EventSystem::PointerPressed({300, 400});  // world (1, 0): only the colliders
+  EventSystem::PointerMoved({300, 440});
+  EventSystem::PointerReleased({300, 440});
+  EXPECT_EQ(near, "down drag up ");
+  EXPECT_EQ(far, "");
+  Tap({345, 400});  // world (1.45, 0): inside, edges included
+  Tap({360, 400});  // beside them
+  EXPECT_EQ(near, "down drag up down up ");
+  Tap({200, 400});  // the button is above the world
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(near, "down drag up down up ");
 }
 
 TEST_F(PointerAndDrawListTest, OneFieldIsFocusedAtATimeAndShowsItsTextInItsLabel) {
