@@ -1,8 +1,8 @@
 #include "app/ui/boot/AppScenes.h"
 
-#include "app/games/blocks/game/BlocksScene.h"
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
+#include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/games/GameScreenTemplates.h"
@@ -73,8 +73,9 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   auto theme = std::make_shared<const Theme>(Theme::Load(assetsDir));
   // A table that cannot be read is logged and its terms then show as they are.
   Sdk::Localization::Current().LoadTables(assetsDir / LOCALIZATION_FOLDER);
+
   // The game scenes the host loads by the name the backend sends.
-  Blocks::BlocksScene::Register(assetsDir);
+  BlocksScene::Register(assetsDir, *theme);
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");

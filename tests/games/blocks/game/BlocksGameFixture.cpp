@@ -1,7 +1,7 @@
 #include "BlocksGameFixture.h"
 
 #include "app/games/blocks/game/BlocksAutoPlayer.h"
-#include "app/games/blocks/game/BlocksScene.h"
+#include "app/ui/blocks/BlocksScene.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "fmt/format.h"
@@ -22,11 +22,11 @@ std::string Tuning(float gameDurationSeconds, bool fieldClearEnabled, float fiel
 
 void BlocksGameFixture::SetUp() {
   HostFixture::SetUp();
-  BlocksScene::Register(QUINTAR_ASSETS_DIR);
+  Vornek::Quintar::UI::BlocksScene::Register(QUINTAR_ASSETS_DIR);
 }
 
 void BlocksGameFixture::StartGame(const std::string& tuning) {
-  Host(BlocksScene::SCENE_NAME, tuning);
+  Host(Vornek::Quintar::UI::BlocksScene::SCENE_NAME, tuning);
   Load();
   ASSERT_NE(Engine::GameObject::FindObjectOfType<BlocksEntryPoint>(), nullptr);
   ASSERT_TRUE(Engine::GameObject::FindObjectOfType<BlocksEntryPoint>()->Game()) << "the game did not build";

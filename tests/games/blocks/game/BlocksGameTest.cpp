@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BlocksGameFixture.h"
-#include "app/games/blocks/game/BlocksScene.h"
+#include "app/ui/blocks/BlocksScene.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/EventSystem.h"
 
@@ -252,7 +252,7 @@ TEST_F(BlocksGameTest, PointsStillWaitingWhenTheRulesAreReplacedAreAddedThen) {
 }
 
 TEST_F(BlocksGameTest, ATuningTheGameCannotReadEndsTheRequestWithAZeroResult) {
-  Host(BlocksScene::SCENE_NAME, "123");
+  Host(Vornek::Quintar::UI::BlocksScene::SCENE_NAME, "123");
   Load();
   ASSERT_TRUE(Result());
   EXPECT_EQ(Result()->score, 0u);

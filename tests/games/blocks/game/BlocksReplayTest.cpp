@@ -28,7 +28,7 @@ class BlocksReplayTest : public BlocksGameFixture {
       StepSeconds(0.4);
     }
     EXPECT_TRUE(GameOverScreen()->gameObject().ActiveSelf()) << "the game ended";
-    EXPECT_TRUE(Click(GameOverScreen()->exitGameButton));
+    EXPECT_TRUE(GameOverScreen()->exitGameButton->Click());
     if (auto result = Result()) run.score = result->score;
     Step(10);  // the scene unloads
     return run;

@@ -1,4 +1,4 @@
-#include "app/games/blocks/game/BlocksScene.h"
+#include "app/ui/blocks/BlocksScene.h"
 
 #include <memory>
 
@@ -8,21 +8,19 @@
 #include "app/games/blocks/view/DestroyedBlockView.h"
 #include "app/games/host/GameOverTimerView.h"
 #include "app/profile/settings/SettingsAssets.h"
+#include "app/ui/games/GameScreenTemplates.h"
+#include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/sprites/Sprites.h"
 #include "engine/transform/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Debug.h"
 #include "framework/ui/popups/BasePopupView.h"
 #include "framework/ui/popups/FlyToAndFadePopupAnimation.h"
 
-namespace Vornek::Quintar::Blocks::BlocksScene {
+namespace Vornek::Quintar::UI::BlocksScene {
 namespace {
 
 using Engine::Color;
@@ -31,17 +29,16 @@ using Engine::GameObjectHandle;
 using Engine::Vector2;
 using Engine::Vector3;
 using Framework::ViewTemplate;
+using namespace Vornek::Quintar::Blocks;
 
 // World layout (units): the camera shows 16 high, the field's cells stand 1 apart.
 constexpr float CAMERA_SIZE = 8;
-const Vector3 FIELD_ORIGIN{-3.5f, -1.0f, 0};  // the centre of cell (0, 0)
-constexpr float PANEL_Y = -5.2f;
+const Vector3 FIELD_ORIGIN{-3.5f, -1.6f, 0};  // the centre of cell (0, 0)
+constexpr float PANEL_Y = -5.9f;
 constexpr float SLOT_SPACING = 3.0f;
 constexpr float SLOT_HIT_SIZE = 5.6f;  // local units at the slot's half scale
 // Sorting layers: the board, the field's cells, the panel's items, debris.
 constexpr int BOARD_LAYER = 0, FIELD_LAYER = 1, PANEL_LAYER = 2, DEBRIS_LAYER = 3;
-// The canvas's reference screen.
-constexpr Vector2 REFERENCE{1080, 1920};
 
 GameObject& Child(std::string name, GameObject* parent, Vector3 localPosition = {}) {
   auto& object = *GameObject::Create(std::move(name), parent).Get();
@@ -98,19 +95,6 @@ Engine::UI::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 a
   return rect;
 }
 
-Engine::UI::Text& Label(GameObject& parent, std::string name, float size, Engine::UI::Text::Alignment alignment,
-                        Color colour = {1, 1, 1, 1}) {
-  auto& object = *GameObject::Create(std::move(name), &parent).Get();
-  Rect(object, {0, 0}, {1, 1}, {0, 0});
-  auto* text = object.AddComponent<Engine::UI::Text>();
-  text->SetFontSize(size);
-  text->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
-  text->SetAlignment(alignment);
-  text->SetColor(colour);
-  text->SetRaycastTarget(false);
-  return *text;
-}
-
 // A floating text that rises and fades (score, combo and end messages).
 ViewTemplate PopupTemplate(float fontSize, Color colour, float seconds) {
   return {"PopupView", [=](GameObject& parent) {
@@ -125,7 +109,15 @@ ViewTemplate PopupTemplate(float fontSize, Color colour, float seconds) {
             animation->animationFlyDistance = 120;
             auto* view = root.AddComponent<Framework::UI::BasePopupView>();
             view->popupAnimation = animation;
-            view->messageText = &Label(root, "Message", fontSize, Engine::UI::Text::Alignment::MiddleCenter, colour);
+            auto& text = *GameObject::Create("Message", &root).Get();
+            Rect(text, {0, 0}, {1, 1}, {0, 0});
+            auto* label = text.AddComponent<Engine::UI::Text>();
+            label->SetFontSize(fontSize);
+            label->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+            label->SetAlignment(Engine::UI::Text::Alignment::MiddleCenter);
+            label->SetColor(colour);
+            label->SetRaycastTarget(false);
+            view->messageText = label;
             root.SetActive(false);
             return GameObjectHandle(&root);
           }};
@@ -138,48 +130,6 @@ Framework::UI::PopupScreenView& PopupScreen(GameObject& canvas, std::string name
   screen->popupViewsRoot = &rect;
   screen->popupViewTemplate = std::move(popup);
   return *screen;
-}
-
-// The HUD across the top: pause on the left, the score in the middle, the time on the right.
-Games::UI::GameInfoScreenView& Hud(GameObject& canvas, GameObjectHandle& pauseButton, GameObjectHandle& timerPanel) {
-  auto& bar = *GameObject::Create("GameInfoScreenView", &canvas).Get();
-  Rect(bar, {0, 1}, {1, 1}, {0, 200}, {0, -100});
-  auto* hud = bar.AddComponent<Games::UI::GameInfoScreenView>();
-
-  auto& pause = *GameObject::Create("PauseButton", &bar).Get();
-  Rect(pause, {0, 0.5f}, {0, 0.5f}, {120, 120}, {100, 0});
-  auto* image = pause.AddComponent<Engine::UI::Image>();
-  image->SetSprite(Engine::Sprites::RoundedRect(24));
-  image->SetImageType(Engine::UI::Image::Type::Sliced);
-  image->SetColor({0.2f, 0.26f, 0.45f, 1});
-  hud->pauseButton = pause.AddComponent<Engine::UI::Button>();
-  Label(pause, "Label", 56, Engine::UI::Text::Alignment::MiddleCenter).SetText("II");
-  pauseButton = &pause;
-
-  auto& score = *GameObject::Create("Score", &bar).Get();
-  Rect(score, {0.5f, 0.5f}, {0.5f, 0.5f}, {560, 140});
-  hud->scoreText = &Label(score, "ScoreText", 96, Engine::UI::Text::Alignment::MiddleCenter);
-
-  auto& timer = *GameObject::Create("TimerPanel", &bar).Get();
-  Rect(timer, {1, 0.5f}, {1, 0.5f}, {240, 110}, {-150, 0});
-  auto* timerBack = timer.AddComponent<Engine::UI::Image>();
-  timerBack->SetSprite(Engine::Sprites::RoundedRect(24));
-  timerBack->SetImageType(Engine::UI::Image::Type::Sliced);
-  timerBack->SetColor({0.2f, 0.26f, 0.45f, 1});
-  timerBack->SetRaycastTarget(false);
-  hud->gameOverTimerText = &Label(timer, "TimeLeft", 60, Engine::UI::Text::Alignment::MiddleCenter, {1, 0.9f, 0.55f, 1});
-  timerPanel = &timer;
-  return *hud;
-}
-
-GameObject& Canvas(GameObject& root) {
-  auto& canvas = *GameObject::Create("Canvas", &root).Get();
-  Rect(canvas, {0, 0}, {1, 1}, {0, 0});
-  canvas.AddComponent<Engine::UI::Canvas>();
-  auto* scaler = canvas.AddComponent<Engine::UI::CanvasScaler>();
-  scaler->SetReferenceResolution(REFERENCE);
-  scaler->SetMatchWidthOrHeight(0.5f);
-  return canvas;
 }
 
 FigurePanelView& Panel(GameObject& root) {
@@ -207,7 +157,7 @@ FigurePanelView& Panel(GameObject& root) {
   return *panel;
 }
 
-void Build(const std::shared_ptr<const BlocksContentAsset>& content) {
+void Build(const std::shared_ptr<const BlocksContentAsset>& content, const Theme& theme) {
   if (content) content->RegisterSprites();
   auto& root = *GameObject::Create("BlocksGame").Get();
 
@@ -228,9 +178,9 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content) {
   auto& panel = Panel(root);
   auto& debrisRoot = Child("DestroyedBlocks", &root);
 
-  auto& canvas = Canvas(root);
-  GameObjectHandle pauseButton, timerPanel;
-  auto& hud = Hud(canvas, pauseButton, timerPanel);
+  // The canvas is a root of its own (the host's screens draw above it); it goes with the scene.
+  auto& canvas = GameScreenTemplates::GameCanvas("BlocksCanvas");
+  auto& hud = GameScreenTemplates::BuildHud(canvas, theme);
 
   auto* entry = root.AddComponent<BlocksEntryPoint>();
   entry->targetOrientation = Engine::UI::ScreenOrientation::Portrait;
@@ -251,8 +201,8 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content) {
   scene.comboPopupScreenView = &PopupScreen(canvas, "ComboPopups", PopupTemplate(96, {1, 0.5f, 0.3f, 1}, 1.2f));
   scene.deathPopupScreen = &PopupScreen(canvas, "DeathPopups", PopupTemplate(110, {1, 0.4f, 0.4f, 1}, 3.0f));
   scene.clearFieldAnimationView = ClearFieldTemplate();
-  scene.timerPanel = timerPanel;
-  scene.pauseButton = pauseButton;
+  if (auto* time = hud.gameOverTimerText.Get()) scene.timerPanel = &time->gameObject();
+  if (auto* pause = hud.pauseButton.Get()) scene.pauseButton = &pause->gameObject();
 
   AssetsContext& assets = entry->assetsContext;
   if (content) {
@@ -263,14 +213,14 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content) {
 
 }  // namespace
 
-void Register(const std::filesystem::path& assetsDir) {
+void Register(const std::filesystem::path& assetsDir, const Theme& theme) {
   std::shared_ptr<const BlocksContentAsset> content;
   try {
     content = std::make_shared<const BlocksContentAsset>(BlocksContentAsset::Load(assetsDir));
   } catch (const SettingsAssetError& e) {
-    ::Debug::LogError(e.what());
+    Debug::LogError(e.what());
   }
-  Engine::SceneManager::RegisterScene(SCENE_NAME, [content](Engine::Scene) { Build(content); });
+  Engine::SceneManager::RegisterScene(SCENE_NAME, [content, theme](Engine::Scene) { Build(content, theme); });
 }
 
-}  // namespace Vornek::Quintar::Blocks::BlocksScene
+}  // namespace Vornek::Quintar::UI::BlocksScene

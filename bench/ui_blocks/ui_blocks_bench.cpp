@@ -10,7 +10,7 @@
 #include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
-#include "app/games/blocks/game/BlocksScene.h"
+#include "app/ui/blocks/BlocksScene.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
@@ -45,7 +45,7 @@ void BM_RunningGameFrame(benchmark::State& state) {
   options.persistentDataPath = data;
   options.randomSeed = 7;
   Engine::Runtime runtime(options);
-  Blocks::BlocksScene::Register(QUINTAR_ASSETS_DIR);
+  UI::BlocksScene::Register(QUINTAR_ASSETS_DIR);
   Engine::GameObjectHandle uiRoot;
   Engine::SceneManager::RegisterScene("BenchMain", [&uiRoot](Engine::Scene) { uiRoot = Engine::GameObject::Create("UiRoot"); });
   Engine::SceneManager::LoadSceneAsync("BenchMain");
@@ -54,7 +54,7 @@ void BM_RunningGameFrame(benchmark::State& state) {
   ContentStorage::Assets assets;
   assets.uiViews.gamePauseScreenView = Bare<Games::UI::GamePauseScreenView>("GamePauseScreenView");
   assets.uiViews.gameOverScreenView = Bare<Games::UI::GameOverScreenView>("GameOverScreenView");
-  auto request = std::make_shared<Games::GameExecutionContext>(Blocks::BlocksScene::SCENE_NAME,
+  auto request = std::make_shared<Games::GameExecutionContext>(UI::BlocksScene::SCENE_NAME,
                                                                Vornek::Framework::Json::RawJson{TUNING},
                                                                Games::GameScreensContext{});
   auto step = std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
