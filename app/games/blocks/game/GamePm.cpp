@@ -18,44 +18,39 @@ std::shared_ptr<GamePm> GamePm::Create(Ctx ctx) {
 void GamePm::Wire() {
   // `this` in the Pm's own subscriptions and delays, which its disposal ends first.
   if (auto& e = _ctx.onSpawnNewFigure)
-    AddUnsafe(e->Subscribe([this](const FigureDataPtr& figure, const int& slot) {
-      if (slot < 0 || slot >= PANEL_SLOTS) return;
-      _figuresData[static_cast<size_t>(slot)] = figure;
-      _slotPlacedData[static_cast<size_t>(slot)] = false;
-    }));
+    AddUnsafe(e->Subscribe([this](const FigureDataPtr& figure, const int& slot) { Receive(_figuresData, figure, slot); }));
   if (auto& e = _ctx.onSpawnNewBonus)
-    AddUnsafe(e->Subscribe([this](const BonusDataPtr& bonus, const int& slot) {
-      if (slot < 0 || slot >= PANEL_SLOTS) return;
-      _bonusData[static_cast<size_t>(slot)] = bonus;
-      _slotPlacedData[static_cast<size_t>(slot)] = false;
-    }));
+    AddUnsafe(e->Subscribe([this](const BonusDataPtr& bonus, const int& slot) { Receive(_bonusData, bonus, slot); }));
   if (auto& e = _ctx.onPlaceFigureSuccess)
     AddUnsafe(e->Subscribe([this](const FigureViewHandle& view, const bool& accepted) {
-      if (!accepted) return;
-      const FigureDataPtr figure = view ? view->Figure() : nullptr;
-      for (size_t slot = 0; slot < PANEL_SLOTS; ++slot)
-        if (figure && _figuresData[slot] == figure) {
-          _figuresData[slot] = nullptr;
-          _slotPlacedData[slot] = true;
-          if (_ctx.placedElements) _ctx.placedElements->SetValue(_ctx.placedElements->Value() + 1);
-        }
-      OnAccepted();
+      if (accepted) Accept(_figuresData, view ? view->Figure() : nullptr);
     }));
   if (auto& e = _ctx.onPlaceBonusSuccess)
     AddUnsafe(e->Subscribe([this](const BonusViewHandle& view, const bool& accepted) {
-      if (!accepted) return;
-      const BonusDataPtr bonus = view ? view->Bonus() : nullptr;
-      for (size_t slot = 0; slot < PANEL_SLOTS; ++slot)
-        if (bonus && _bonusData[slot] == bonus) {
-          _bonusData[slot] = nullptr;
-          _slotPlacedData[slot] = true;
-          if (_ctx.placedElements) _ctx.placedElements->SetValue(_ctx.placedElements->Value() + 1);
-        }
-      OnAccepted();
+      if (accepted) Accept(_bonusData, view ? view->Bonus() : nullptr);
     }));
   AddUnsafe(_outOfFreeSpaceTrigger->Subscribe([this] { OnOutOfFreeSpace(); }));
   if (auto& e = _ctx.gameOverExternalEvent)
     AddUnsafe(e->Subscribe([this](const GameOverExternalReason&) { EndGame(GAME_OVER_TIME_OVER_TERM); }));
+}
+
+template <class Item>
+void GamePm::Receive(std::array<Item, PANEL_SLOTS>& slots, const Item& item, int slot) {
+  if (slot < 0 || slot >= PANEL_SLOTS) return;
+  slots[static_cast<size_t>(slot)] = item;
+  _slotPlacedData[static_cast<size_t>(slot)] = false;
+}
+
+template <class Item>
+void GamePm::Accept(std::array<Item, PANEL_SLOTS>& slots, const Item& item) {
+  // Every slot that held the dropped figure (or bonus) is used.
+  for (size_t slot = 0; slot < PANEL_SLOTS; ++slot)
+    if (item && slots[slot] == item) {
+      slots[slot] = nullptr;
+      _slotPlacedData[slot] = true;
+      if (_ctx.placedElements) _ctx.placedElements->SetValue(_ctx.placedElements->Value() + 1);
+    }
+  OnAccepted();
 }
 
 void GamePm::OnAccepted() {

@@ -56,6 +56,10 @@ class GamePm : public Framework::BaseDisposable {
  private:
   explicit GamePm(Ctx ctx) : _ctx(std::move(ctx)) {}
   void Wire();
+  template <class Item>
+  void Receive(std::array<Item, PANEL_SLOTS>& slots, const Item& item, int slot);
+  template <class Item>
+  void Accept(std::array<Item, PANEL_SLOTS>& slots, const Item& item);
   void OnAccepted();
   void Check();
   bool AnyMoveLeft() const;
