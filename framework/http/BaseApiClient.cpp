@@ -5,6 +5,8 @@
 
 #include "engine/Application.h"
 #include "framework/http/BaseAuthorizedApiClient.h"
+#include "framework/http/DownloadException.h"
+#include "framework/http/HttpMessages.h"
 #include "framework/http/HttpRetriableSender.h"
 #include "framework/http/SerializationHttpClient.h"
 
@@ -45,6 +47,19 @@ bool BaseApiClient::FailedBeforeReachingServer(std::exception_ptr failure) {
     return e.RequestNotSent();
   } catch (const MissingAuthenticationDataException&) {
     return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool BaseApiClient::IsTransientFailure(std::exception_ptr failure) {
+  if (!failure) return false;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const HttpRequestException&) {
+    return true;
+  } catch (const DownloadException& e) {
+    return e.ResponseCode() >= 500;
   } catch (...) {
     return false;
   }

@@ -50,6 +50,10 @@ class BaseApiClient : public BaseDisposable {
   // connection could be made, or nothing was sent at all), so sending it again cannot
   // apply it twice. False for everything else, an answer of any kind included.
   static bool FailedBeforeReachingServer(std::exception_ptr failure);
+  // True when a call failed on the way (no answer at all, or a 5xx answer: the server failed
+  // on its side), so the same call may well succeed later. False for an answer the server
+  // meant (a refusal, any other status) and for a malformed one.
+  static bool IsTransientFailure(std::exception_ptr failure);
 
  protected:
   // A blank apiUri throws ArgumentNullException("apiUri"). Base addresses end with "/".

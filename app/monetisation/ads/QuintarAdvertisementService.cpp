@@ -9,8 +9,6 @@
 #include "framework/core/Debug.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/NextFrameAwaiter.h"
-#include "framework/http/DownloadException.h"
-#include "framework/http/HttpMessages.h"
 #include "framework/http/SecretMasking.h"
 #include "rx/Timers.h"
 
@@ -33,20 +31,6 @@ std::string LowerCase(std::string_view text) {
 
 std::string TypeName(AdvertisementType type) {
   return type == AdvertisementType::INTERSTITIAL ? "interstitial" : "rewarded";
-}
-
-// Worth sending again: the request never got an answer, or the server failed on its side. Any
-// other answer (a refusal, a malformed body) would be the same the next time.
-bool IsTransient(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const Framework::Networking::HttpRequestException&) {
-    return true;
-  } catch (const Framework::Networking::DownloadException& e) {
-    return e.ResponseCode() >= 500;
-  } catch (...) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -210,7 +194,7 @@ Task<bool> QuintarAdvertisementService::CommitAdWatchAsync(Self self, uint32_t n
     }
     if (!failure) break;
     const std::string why = Framework::Networking::SecretMasking::MaskText(::Debug::ExceptionText(failure));
-    if (!IsTransient(failure) || !self->_ctx.showNoInternetConnectionScreenEvent) {
+    if (!Framework::Networking::BaseApiClient::IsTransientFailure(failure) || !self->_ctx.showNoInternetConnectionScreenEvent) {
       ::Debug::LogError(std::string(kLog) + "the backend refused the watched ad " + std::to_string(number) +
                         ", the series ends: " + why);
       co_return false;
