@@ -5,6 +5,7 @@
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
+#include "app/ui/browser/BrowserTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/theme/Theme.h"
@@ -48,6 +49,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   BootTemplates::AddTo(views, theme);
   HubTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
+  BrowserTemplates::AddTo(views, theme);
   return views;
 }
 

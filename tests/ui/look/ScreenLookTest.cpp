@@ -95,6 +95,7 @@ TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
   const Vornek::Framework::ViewTemplate* templates[] = {
       &views.noInternetConnectionScreenView, &views.gameNotConnectionScreenView, &views.mandatoryUpdateScreenView,
       &views.deletedAccountScreenView,       &views.waitingScreenView,           &views.notificationsRequestScreenView,
+      &views.inAppBrowserScreenView,
   };
   for (const auto* t : templates) {
     SCOPED_TRACE(t->Name());
