@@ -114,8 +114,9 @@ class ShopFixture : public ::testing::Test {
     StartSession(method);
   }
 
-  // I/O settled, then `seconds` of virtual time in steps of 0.1 s.
-  void Run(double seconds = 0) {
+  // I/O settled, then `seconds` of virtual time in steps of 0.1 s (the stand-ins answer in
+  // the next frames).
+  void Run(double seconds = 0.3) {
     env.Settle();
     for (double t = 0; t < seconds; t += 0.1) {
       env.runtime.StepFrame(0.1);

@@ -39,6 +39,8 @@ TEST(UrlParserPm, SplitsThePathAndTheQueryArgumentsAsTheyAreWritten) {
       {"quintar://open??tab=main", "open", {{"tab", "main"}}},
       {"quintar://?tab=main", "", {{"tab", "main"}}},
       {"quintar://open?=v&k=", "open", {{"", "v"}, {"k", ""}}},
+      {"a://b://c", "b", {}},
+      {"quintar://open?tab=main&screen=main&tab=wallet", "open", {{"screen", "main"}, {"tab", "wallet"}}},
   };
   for (const auto& c : cases) {
     const auto settings = UrlParserPm::Parse({c.url, AbsoluteUrlSourceType::INTERNAL});
