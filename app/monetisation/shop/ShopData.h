@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/profile/data/PurchaseState.h"
 #include "framework/json/JsonFields.h"
 #include "framework/purchasing/ProductData.h"
 #include "framework/text/Decimal.h"
@@ -16,12 +17,9 @@ namespace Vornek::Quintar::Shoping {
 using Framework::Purchasing::ProductData;
 using Framework::Purchasing::ProductDataPtr;
 
-enum class PurchaseState : int32_t {
-  Available = 0,   // a purchase may start
-  Processing = 1,  // started, not yet being verified
-  Pending = 2,     // verification with the backend runs
-};
-QUINTAR_JSON_ENUM(PurchaseState, Available, Processing, Pending)
+// Available: a purchase may start; Processing: started, not yet being verified; Pending:
+// verification with the backend runs. The profile record holds it.
+using Data::PurchaseState;
 
 enum class ShoppingMethod : int32_t { IAP = 0, PAYPAL = 1 };
 QUINTAR_JSON_ENUM(ShoppingMethod, IAP, PAYPAL)
