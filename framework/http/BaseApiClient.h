@@ -101,7 +101,8 @@ class BaseApiClient : public BaseDisposable {
       parameters.queryData = std::move(requestData);
       parameters.serializerSettings = settings;
       parameters.deserializerSettings = settings;
-      if (mode == SendMode::Once) parameters.configureRequestMessage = [](HttpRequestMessage& m) { m.repeatable = false; };
+      if (mode == SendMode::Once)
+        parameters.configureRequestMessage = [](HttpRequestMessage& m) { m.repeatable = false; };
       if constexpr (std::is_void_v<TOutput>) {
         auto envelope = std::make_shared<WebApi::ApiResponseData<>>();
         auto post = client->PostAndDeserializeTo(envelope, std::move(parameters));

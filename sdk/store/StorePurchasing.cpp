@@ -15,8 +15,8 @@ std::string ToString(InitializationFailureReason reason) {
   return "Unknown";
 }
 
-void StorePurchasing::Initialize(std::weak_ptr<IStoreListener> listener, std::vector<StoreProductConfiguration> products,
-                                 bool useFakeStoreAlways) {
+void StorePurchasing::Initialize(std::weak_ptr<IStoreListener> listener,
+                                 std::vector<StoreProductConfiguration> products, bool useFakeStoreAlways) {
   calls_.Record("Initialize", products.size(), useFakeStoreAlways);
   listener_ = std::move(listener);
   configured_ = std::move(products);
@@ -27,7 +27,8 @@ void StorePurchasing::Initialize(std::weak_ptr<IStoreListener> listener, std::ve
     if (generation != generation_) return;
     auto listener = listener_.lock();
     if (!listener) return;
-    if (!outcome.succeeded) return listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, outcome.error);
+    if (!outcome.succeeded)
+      return listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, outcome.error);
     initialized_ = true;
     listener->OnInitialized(KnownProducts());
     // Purchases never confirmed are handed over again.
@@ -42,7 +43,8 @@ std::vector<StoreProduct> StorePurchasing::KnownProducts() const {
       auto id = configured.storeIds.find(store_);
       const std::string& storeId = id != configured.storeIds.end() ? id->second : configured.id;
       if (storeId != listing.storeSpecificId) continue;
-      known.push_back({{configured.id, storeId}, StoreProductMetadata{listing.localizedPrice, listing.isoCurrencyCode}, {}, {}});
+      known.push_back(
+          {{configured.id, storeId}, StoreProductMetadata{listing.localizedPrice, listing.isoCurrencyCode}, {}, {}});
       break;
     }
   }
@@ -64,7 +66,8 @@ void StorePurchasing::InitiatePurchase(const std::string& productId) {
     auto listener = listener_.lock();
     if (!listener) return;
     std::optional<StoreProduct> product = Product(productId);
-    if (!product) return listener->OnPurchaseFailed({{productId, {}}, {}, {}, {}}, PurchaseFailureReason::ProductUnavailable);
+    if (!product)
+      return listener->OnPurchaseFailed({{productId, {}}, {}, {}, {}}, PurchaseFailureReason::ProductUnavailable);
     if (!outcome.succeeded) return listener->OnPurchaseFailed(*product, PurchaseFailureReason::PaymentDeclined);
     StoreProduct purchase = NewPurchase(*product);
     pending_.push_back(purchase);
@@ -86,9 +89,11 @@ StoreProduct StorePurchasing::NewPurchase(StoreProduct product) {
                             {"purchaseToken", "token-" + n}};
     payload = nlohmann::json{{"json", inner.dump()}, {"signature", "c2lnbmF0dXJl"}}.dump();
   } else {
-    payload = "TUlJVGF3WUpLb1pJaHZjTkFRY0NvSUlUWERDQ0UxZ0NBUUV4Q3pBSkJnVXJEZ01DR2dVQU1JSURDQVlKS29aSWh2Y04tcmVjZWlwdC0" + n;
+    payload =
+        "TUlJVGF3WUpLb1pJaHZjTkFRY0NvSUlUWERDQ0UxZ0NBUUV4Q3pBSkJnVXJEZ01DR2dVQU1JSURDQVlKS29aSWh2Y04tcmVjZWlwdC0" + n;
   }
-  product.receipt = nlohmann::json{{"Store", store_}, {"TransactionID", product.transactionID}, {"Payload", payload}}.dump();
+  product.receipt =
+      nlohmann::json{{"Store", store_}, {"TransactionID", product.transactionID}, {"Payload", payload}}.dump();
   return product;
 }
 

@@ -32,8 +32,9 @@ struct Listener : IStoreListener {
 class StorePurchasingTest : public EngineFixture {
  protected:
   void Initialize() {
-    store->Initialize(listener, {{"a", StoreProductType::Consumable, {{StoreNames::GOOGLE_PLAY, "sku_a"}}},
-                                 {"b", StoreProductType::Consumable, {}}},
+    store->Initialize(listener,
+                      {{"a", StoreProductType::Consumable, {{StoreNames::GOOGLE_PLAY, "sku_a"}}},
+                       {"b", StoreProductType::Consumable, {}}},
                       false);
   }
   Installed<StorePurchasing>::Scope store;

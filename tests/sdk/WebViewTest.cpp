@@ -20,8 +20,8 @@ TEST_F(WebViewTest, LinksLoadOrLeaveForTheAppAndTheCloseAsksFirst) {
   auto view = WebView::Current().Create();
   bool allowClose = false;
   int finished = 0;
-  view->SetListeners({.pageFinished = [&](int, const std::string&) { ++finished; },
-                      .shouldClose = [&] { return allowClose; }});
+  view->SetListeners(
+      {.pageFinished = [&](int, const std::string&) { ++finished; }, .shouldClose = [&] { return allowClose; }});
   view->Load("https://pay.example/a");
   view->Show(true, 0.4f);
   view->FinishLoading();

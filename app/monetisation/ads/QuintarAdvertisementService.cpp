@@ -58,7 +58,8 @@ void QuintarAdvertisementService::Start() {
     if (auto self = weak.lock(); self && !self->IsDisposed()) self->OnApplicationPause(paused);
   });
   if (_ctx.manuallyCloseMultipleAdsShowScreenCommand)
-    AddUnsafe(_ctx.manuallyCloseMultipleAdsShowScreenCommand->Subscribe([this](const ::Rx::Unit&) { OnManualClose(); }));
+    AddUnsafe(
+        _ctx.manuallyCloseMultipleAdsShowScreenCommand->Subscribe([this](const ::Rx::Unit&) { OnManualClose(); }));
   if (_ctx.rewardedAdvertisementOpenedEvent)
     AddUnsafe(_ctx.rewardedAdvertisementOpenedEvent->Subscribe(
         [this](const WatchStats& stats) { OnAdvertisementOpened(stats, true); }));
@@ -166,8 +167,10 @@ Task<QuintarAdvertisementService::SingleAdInRowResult> QuintarAdvertisementServi
   co_return answer == AdsPopupScreenResult::TRY_AGAIN ? SingleAdInRowResult::RETRY : SingleAdInRowResult::EXIT;
 }
 
-Task<QuintarAdvertisementService::AdAttempt> QuintarAdvertisementService::ShowAdInternalAsync(
-    Self self, AdvertisementType type, std::string placement, uint32_t showNumber) {
+Task<QuintarAdvertisementService::AdAttempt> QuintarAdvertisementService::ShowAdInternalAsync(Self self,
+                                                                                              AdvertisementType type,
+                                                                                              std::string placement,
+                                                                                              uint32_t showNumber) {
   self->_currentPlacement = placement;
   self->_currentAdvertisementType = TypeName(type);
   AdAttempt attempt;
@@ -194,7 +197,8 @@ Task<bool> QuintarAdvertisementService::CommitAdWatchAsync(Self self, uint32_t n
     }
     if (!failure) break;
     const std::string why = Framework::Networking::SecretMasking::MaskText(::Debug::ExceptionText(failure));
-    if (!Framework::Networking::BaseApiClient::IsTransientFailure(failure) || !self->_ctx.showNoInternetConnectionScreenEvent) {
+    if (!Framework::Networking::BaseApiClient::IsTransientFailure(failure) ||
+        !self->_ctx.showNoInternetConnectionScreenEvent) {
       ::Debug::LogError(std::string(kLog) + "the backend refused the watched ad " + std::to_string(number) +
                         ", the series ends: " + why);
       co_return false;

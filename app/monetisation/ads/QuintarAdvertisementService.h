@@ -8,7 +8,8 @@
 // series there, without counting that ad. Disposal abandons a running series.
 //
 //   auto ads = QuintarAdvertisementService::Create({.advertisementSettings = settings, ...});
-//   uint32_t watched = co_await series;   // series = ads->ShowMultipleAdsAsync({REWARDED, 3, true}, "tournament_after_game")
+//   uint32_t watched = co_await series;   // series = ads->ShowMultipleAdsAsync({REWARDED, 3, true},
+//   "tournament_after_game")
 #pragma once
 
 #include <chrono>
@@ -93,8 +94,8 @@ class QuintarAdvertisementService : public Framework::BaseDisposable {
                                                           std::string placement);
   static Framework::Async::Task<SingleAdInRowResult> ShowSingleAdInRowAsync(Self self, MultipleAdsWatchData watchData,
                                                                             std::string placement);
-  static Framework::Async::Task<SingleAdInRowResult> OnAdFailedAsync(Self self, MultipleAdsWatchData watchData,
-                                                                     Framework::Advertisements::AdvertisementShowStatus status);
+  static Framework::Async::Task<SingleAdInRowResult> OnAdFailedAsync(
+      Self self, MultipleAdsWatchData watchData, Framework::Advertisements::AdvertisementShowStatus status);
   static Framework::Async::Task<AdAttempt> ShowAdInternalAsync(Self self,
                                                                Framework::Advertisements::AdvertisementType type,
                                                                std::string placement, uint32_t showNumber);

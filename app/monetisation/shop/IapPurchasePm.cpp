@@ -12,8 +12,8 @@ namespace Vornek::Quintar::Shoping {
 
 namespace {
 
-using Framework::Async::Task;
 using Framework::Decimal;
+using Framework::Async::Task;
 
 const char* StateName(PurchaseState state) {
   switch (state) {
@@ -140,10 +140,9 @@ void IapPurchasePm::OnPurchaseFailed(const Sdk::StoreProduct& product) {
   if (_ctx.trackAnalyticsEventsOnPurchaseFail) {
     const Decimal price =
         Decimal::TryParse(product.metadata ? product.metadata->localizedPrice : "").value_or(Decimal());
-    _ctx.trackAnalyticsEventsOnPurchaseFail->Execute({"in_app", product.transactionID, product.definition.id,
-                                                      product.definition.storeSpecificId, price,
-                                                      product.metadata ? product.metadata->isoCurrencyCode : "",
-                                                      "decline"});
+    _ctx.trackAnalyticsEventsOnPurchaseFail->Execute(
+        {"in_app", product.transactionID, product.definition.id, product.definition.storeSpecificId, price,
+         product.metadata ? product.metadata->isoCurrencyCode : "", "decline"});
   }
   _ctx.purchaseState->SetValue(PurchaseState::Available);
 }

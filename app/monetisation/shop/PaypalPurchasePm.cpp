@@ -34,7 +34,8 @@ std::shared_ptr<PaypalPurchasePm> PaypalPurchasePm::Create(Ctx ctx) {
 // The subscriptions are this Pm's own, so they may bind `this`.
 void PaypalPurchasePm::Start() {
   if (_ctx.tryStartPurchaseCommand)
-    AddUnsafe(_ctx.tryStartPurchaseCommand->Subscribe([this](const PurchaseData& data) { StartPurchaseAsync(SharedSelf(), data); }));
+    AddUnsafe(_ctx.tryStartPurchaseCommand->Subscribe(
+        [this](const PurchaseData& data) { StartPurchaseAsync(SharedSelf(), data); }));
   if (_ctx.startupSettings)
     AddUnsafe(_ctx.startupSettings->Subscribe(
         [this](const Framework::StartupSettings& settings) { ProceedDeepLinkActivation(settings); }));

@@ -5,8 +5,8 @@
 // raised for `closeWebView`. One page at a time: opening another closes the first. A page
 // open while the app was in the background is reloaded when it returns.
 //
-//   auto browser = InAppBrowserEntity::Create({views.inAppBrowserScreenView, uiRoot, false, false, open, close, closed});
-//   open->Execute({"https://example.com/checkout"});
+//   auto browser = InAppBrowserEntity::Create({views.inAppBrowserScreenView, uiRoot, false, false, open, close,
+//   closed}); open->Execute({"https://example.com/checkout"});
 #pragma once
 
 #include <memory>

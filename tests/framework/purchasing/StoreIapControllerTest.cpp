@@ -24,10 +24,11 @@ class StoreIapControllerTest : public EngineFixture {
   std::shared_ptr<StoreIapController> Create() {
     return StoreIapController::Create({
         .productsConfiguration = configured,
-        .storeInitialized = [this](const std::vector<ProductDataPtr>& p) {
-          known = p;
-          ++readyCalls;
-        },
+        .storeInitialized =
+            [this](const std::vector<ProductDataPtr>& p) {
+              known = p;
+              ++readyCalls;
+            },
         .startPurchaseEvent = start,
         .purchaseSucceededEvent = succeeded,
         .purchaseFailedEvent = failed,
@@ -45,7 +46,8 @@ class StoreIapControllerTest : public EngineFixture {
   std::shared_ptr<FRx::ReactiveEvent<std::string>> start = std::make_shared<FRx::ReactiveEvent<std::string>>();
   std::shared_ptr<FRx::ReactiveEvent<Sdk::PurchaseEventArgs>> succeeded =
       std::make_shared<FRx::ReactiveEvent<Sdk::PurchaseEventArgs>>();
-  std::shared_ptr<FRx::ReactiveEvent<Sdk::StoreProduct>> failed = std::make_shared<FRx::ReactiveEvent<Sdk::StoreProduct>>();
+  std::shared_ptr<FRx::ReactiveEvent<Sdk::StoreProduct>> failed =
+      std::make_shared<FRx::ReactiveEvent<Sdk::StoreProduct>>();
   std::shared_ptr<FRx::ReactiveEvent<Sdk::StoreProduct>> confirm =
       std::make_shared<FRx::ReactiveEvent<Sdk::StoreProduct>>();
 };

@@ -39,8 +39,12 @@ class AdsFlowTest : public ::testing::Test {
     player = backend.NewAccount();
     authData = ProfileTests::SignedIn(player.id, player.token);
     sdk->SetAdInfo(AdInfo(0.25));
-    network = AdvertisementService::Create({AdvertisementService::IRON_SOURCE, userId, testAd, rewardedOpened,
-                                            interstitialOpened, soundsDisabled,
+    network = AdvertisementService::Create({AdvertisementService::IRON_SOURCE,
+                                            userId,
+                                            testAd,
+                                            rewardedOpened,
+                                            interstitialOpened,
+                                            soundsDisabled,
                                             {"7b2e04ac1", "8f3e51b7e", {"rewardedvideo", "interstitial"}}});
     Frames(3);
     screenData->Subscribe([this](const MultipleAdsShowScreenData& d) { screens.push_back(d); });
@@ -152,7 +156,8 @@ class AdsFlowTest : public ::testing::Test {
 
 TEST_F(AdsFlowTest, ThreeWatchedAdsAreCommittedOneByOneWithTheProgressShown) {
   EXPECT_EQ(Finish(Series(3, false)), 3u);
-  EXPECT_EQ(screens, (std::vector<MultipleAdsShowScreenData>{{0, 0, false}, {1, 3, false}, {2, 3, false}, {3, 3, false}}));
+  EXPECT_EQ(screens,
+            (std::vector<MultipleAdsShowScreenData>{{0, 0, false}, {1, 3, false}, {2, 3, false}, {3, 3, false}}));
   EXPECT_EQ(screenShown, 1);
   EXPECT_EQ(screenClosed, 1);
   EXPECT_EQ(ServerAdsViewed(), 3);
@@ -202,7 +207,8 @@ TEST_F(AdsFlowTest, AFailedAdEndsTheSeriesUnlessThePlayerTriesAgain) {
     EXPECT_EQ(noAdsShown, c.noAds);
     EXPECT_EQ(noAdsRetryShown, c.noAdsRetry);
     EXPECT_EQ(warningShown, c.warning);
-    EXPECT_EQ(analytics.Field("ad_show_failed", "watch_status"), std::string(c.call) == "ShowRewardedVideo" ? "fail" : "skip");
+    EXPECT_EQ(analytics.Field("ad_show_failed", "watch_status"),
+              std::string(c.call) == "ShowRewardedVideo" ? "fail" : "skip");
   }
 }
 

@@ -46,7 +46,8 @@ TEST_F(ShopEntityTest, ChangingToTheStoreBetweenStartsResetsThePurchase) {
 TEST_F(ShopEntityTest, TheBuyCommandRunsOnlyWhileAPurchaseMayStart) {
   StartSession();
   Run();
-  for (auto [state, available] : {std::pair{PurchaseState::Pending, false}, {PurchaseState::Processing, false},
+  for (auto [state, available] : {std::pair{PurchaseState::Pending, false},
+                                  {PurchaseState::Processing, false},
                                   {PurchaseState::Available, true}}) {
     purchaseState->SetValue(state);
     EXPECT_EQ(buyAvailable->Value(), available);

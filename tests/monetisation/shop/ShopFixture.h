@@ -158,7 +158,8 @@ class ShopFixture : public ::testing::Test {
       std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::StartupSettings>>();
   std::shared_ptr<::Rx::ReactiveCommand<WebViewContext>> openWebView =
       std::make_shared<::Rx::ReactiveCommand<WebViewContext>>();
-  std::shared_ptr<::Rx::ReactiveCommand<::Rx::Unit>> closeWebView = std::make_shared<::Rx::ReactiveCommand<::Rx::Unit>>();
+  std::shared_ptr<::Rx::ReactiveCommand<::Rx::Unit>> closeWebView =
+      std::make_shared<::Rx::ReactiveCommand<::Rx::Unit>>();
   std::shared_ptr<FRx::ReactiveTrigger> closedByPlayer = std::make_shared<FRx::ReactiveTrigger>();
   Engine::GameObjectHandle listenerObject;
   std::shared_ptr<UrlParserPm> parser;

@@ -94,13 +94,14 @@ TEST(IapPurchasePm, PricesGoInHundredthsWithoutRounding) {
   struct Case {
     const char* price;
     uint32_t hundredths;
-  } cases[] = {{"4.99", 499}, {"19.99", 1999}, {"0.999", 99}, {"5", 500}, {"1234.5", 123450}, {"0.1", 10},
-               {"", 0},       {"abc", 0},      {"-1", 0}};
+  } cases[] = {{"4.99", 499}, {"19.99", 1999}, {"0.999", 99}, {"5", 500}, {"1234.5", 123450},
+               {"0.1", 10},   {"", 0},         {"abc", 0},    {"-1", 0}};
   for (const auto& c : cases) EXPECT_EQ(IapPurchasePm::Hundredths(c.price), c.hundredths) << c.price;
 }
 
 TEST(IapPurchasePm, ReceiptReadersGiveFailedForWhatTheyCannotRead) {
-  const std::string google = R"({"Store":"GooglePlay","Payload":"{\"json\":\"{\\\"purchaseToken\\\":\\\"tok-1\\\"}\"}"})";
+  const std::string google =
+      R"({"Store":"GooglePlay","Payload":"{\"json\":\"{\\\"purchaseToken\\\":\\\"tok-1\\\"}\"}"})";
   struct Case {
     std::string receipt;
     std::string token, payload;

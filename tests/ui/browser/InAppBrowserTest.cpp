@@ -37,7 +37,8 @@ class InAppBrowserTest : public ScreenFixture {
 
   Sdk::Installed<Sdk::WebView>::Scope package;
   ScreenViewsContent views;
-  std::shared_ptr<::Rx::ReactiveCommand<WebViewContext>> open = std::make_shared<::Rx::ReactiveCommand<WebViewContext>>();
+  std::shared_ptr<::Rx::ReactiveCommand<WebViewContext>> open =
+      std::make_shared<::Rx::ReactiveCommand<WebViewContext>>();
   std::shared_ptr<::Rx::ReactiveCommand<::Rx::Unit>> close = std::make_shared<::Rx::ReactiveCommand<::Rx::Unit>>();
   std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> closedByPlayer =
       std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();

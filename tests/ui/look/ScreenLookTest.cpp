@@ -61,7 +61,8 @@ class ScreenLookTest : public ScreenFixture {
   // Every item on the screen, every button's label on its button.
   void ExpectReadable(const std::string& name) {
     Step();
-    if (const char* dir = std::getenv("QUINTAR_SHOTS_DIR")) renderer->SavePng(std::filesystem::path(dir) / (name + ".png"));
+    if (const char* dir = std::getenv("QUINTAR_SHOTS_DIR"))
+      renderer->SavePng(std::filesystem::path(dir) / (name + ".png"));
     for (const auto& item : Engine::UI::CurrentDrawList()) {
       if (item.color.a <= 0) continue;
       for (auto corner : {item.At(0, 0), item.At(item.size.x, item.size.y)}) {
@@ -71,7 +72,8 @@ class ScreenLookTest : public ScreenFixture {
         EXPECT_LE(corner.y, kHeight + 0.5f) << name;
       }
       auto* graphic = item.graphic.Get();
-      if (!graphic || !graphic->gameObject().GetComponent<Engine::UI::Button>() || !graphic->gameObject().ActiveInHierarchy())
+      if (!graphic || !graphic->gameObject().GetComponent<Engine::UI::Button>() ||
+          !graphic->gameObject().ActiveInHierarchy())
         continue;
       // Pixels in the button's middle band that are not its fill: the label's ink.
       const Rgba fill = ToRgba(item.color);
