@@ -133,7 +133,7 @@ Task<void> IapPurchasePm::OnProductPurchasedAsync(Self self, Sdk::PurchaseEventA
   if (ctx.predictTokensCommand) ctx.predictTokensCommand->Execute(productId);
   if (ctx.trackAnalyticsEventsOnPurchaseSuccess)
     ctx.trackAnalyticsEventsOnPurchaseSuccess->Execute(
-        {"in_app", transactionId, productId, sku, price, currency, "success", tokensBefore});
+        {{"in_app", transactionId, productId, sku, price, currency, "success"}, tokensBefore});
 }
 
 void IapPurchasePm::OnPurchaseFailed(const Sdk::StoreProduct& product) {

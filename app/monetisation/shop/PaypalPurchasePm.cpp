@@ -183,7 +183,7 @@ void PaypalPurchasePm::OnPurchaseSuccess(const std::string& transactionId, const
   if (_ctx.predictTokensCommand) _ctx.predictTokensCommand->Execute(product->id);
   if (_ctx.trackAnalyticsEventsOnPurchaseSuccess)
     _ctx.trackAnalyticsEventsOnPurchaseSuccess->Execute(
-        {"paypal", transactionId, product->id, {}, LocalPrice(*product), product->currency, "success", tokensBefore});
+        {{"paypal", transactionId, product->id, {}, LocalPrice(*product), product->currency, "success"}, tokensBefore});
   Notify(_ctx.onPurchaseSuccessful, mode);
 }
 

@@ -38,15 +38,17 @@ void ShopAnalyticsPm::Start() {
     AddUnsafe(_ctx.trackAnalyticsEventsOnPurchaseSuccess->Subscribe(
         [this](const PurchaseSuccessAnalyticsData& d) { OnSuccess(d); }));
   if (_ctx.trackAnalyticsEventsOnPurchaseFail)
-    AddUnsafe(_ctx.trackAnalyticsEventsOnPurchaseFail->Subscribe([this](const PurchaseFailAnalyticsData& d) {
-      _ctx.analytics->PurchaseBank(d.type, d.productId, d.localPrice, d.localCurrencyCode, d.status, d.transactionId,
-                                   d.skuId);
-    }));
+    AddUnsafe(_ctx.trackAnalyticsEventsOnPurchaseFail->Subscribe(
+        [this](const PurchaseFailAnalyticsData& d) { TrackOutcome(d); }));
+}
+
+void ShopAnalyticsPm::TrackOutcome(const PurchaseFailAnalyticsData& d) {
+  _ctx.analytics->PurchaseBank(d.type, d.productId, d.localPrice, d.localCurrencyCode, d.status, d.transactionId,
+                               d.skuId);
 }
 
 void ShopAnalyticsPm::OnSuccess(const PurchaseSuccessAnalyticsData& d) {
-  _ctx.analytics->PurchaseBank(d.type, d.productId, d.localPrice, d.localCurrencyCode, d.status, d.transactionId,
-                               d.skuId);
+  TrackOutcome(d);
   if (_ctx.payer && !_ctx.payer->Value()) _ctx.payer->SetValue(true);
   const double tokens = _ctx.tokens ? _ctx.tokens->Value() : d.tokensBefore;
   const double amount = Difference(tokens, d.tokensBefore);

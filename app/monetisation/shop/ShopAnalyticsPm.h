@@ -32,6 +32,7 @@ class ShopAnalyticsPm : public Framework::BaseDisposable {
  private:
   explicit ShopAnalyticsPm(Ctx ctx) : _ctx(std::move(ctx)) {}
   void Start();
+  void TrackOutcome(const PurchaseFailAnalyticsData& data);
   void OnSuccess(const PurchaseSuccessAnalyticsData& data);
 
   Ctx _ctx;

@@ -42,17 +42,7 @@ struct PurchaseStartAnalyticsData {
   std::string localCurrencyCode;
 };
 
-struct PurchaseSuccessAnalyticsData {
-  std::string type;
-  std::string transactionId;
-  std::string productId;
-  std::string skuId;
-  Framework::Decimal localPrice;
-  std::string localCurrencyCode;
-  std::string status;
-  double tokensBefore = 0;  // the balance before the purchase was credited
-};
-
+// A purchase's outcome ("purchase_bank").
 struct PurchaseFailAnalyticsData {
   std::string type;
   std::string transactionId;
@@ -61,6 +51,10 @@ struct PurchaseFailAnalyticsData {
   Framework::Decimal localPrice;
   std::string localCurrencyCode;
   std::string status;
+};
+
+struct PurchaseSuccessAnalyticsData : PurchaseFailAnalyticsData {
+  double tokensBefore = 0;  // the balance before the purchase was credited
 };
 
 namespace QuintarShopConstants {
