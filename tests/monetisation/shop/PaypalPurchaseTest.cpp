@@ -146,6 +146,20 @@ TEST_F(PaypalPurchaseTest, AnOrderLeftByAKilledAppIsValidatedOnceSilentlyAtTheNe
   EXPECT_EQ(ServerTokens(), 10);
 }
 
+TEST_F(PaypalPurchaseTest, AValidationReplayedAfterACrashCreditsOnce) {
+  const std::string order = StartOrder();
+  ASSERT_EQ(backend->DecidePaypalOrder(order, true), "approved");
+  // The validation reached the server, and the app died before its answer came back.
+  auto answer =
+      backend.Call("paypal/validate-order", {{"id", player.id}, {"token", player.token}, {"order_id", order}});
+  ASSERT_EQ(answer["result"]["validated"], true);
+  Restart();
+  Run();
+  EXPECT_EQ(purchaseState->Value(), PurchaseState::Available);
+  EXPECT_EQ(ServerTokens(), 10) << "credited twice";
+  EXPECT_EQ(analytics.Count("purchase_bank"), 1u);
+}
+
 TEST_F(PaypalPurchaseTest, AValidationLostOnTheWayStaysPendingAndIsAskedAgain) {
   const std::string order = StartOrder();
   ASSERT_EQ(backend->DecidePaypalOrder(order, true), "approved");
