@@ -226,12 +226,13 @@ Task<AdsPopupScreenResult> QuintarAdvertisementService::ShowPopupAsync([[maybe_u
   co_return result;
 }
 
-Task<void> QuintarAdvertisementService::WaitSecondsAsync(Self self, double seconds) {
+// `self` scopes the wait: the service's disposal ends it.
+Task<void> QuintarAdvertisementService::WaitSecondsAsync([[maybe_unused]] Self self, double seconds) {
   auto elapsed = std::make_shared<ActionAwaiter<>>();
   auto timer = ::Rx::Observable::Timer(Engine::TimeKind::Real, seconds)->Subscribe([elapsed](const ::Rx::Unit&) {
     elapsed->Continue();
   });
-  self->AddUnsafe(timer);
+  // Not registered with the service: a wait it abandons only leaves the timer to fire into nothing.
   co_await elapsed;
   timer->Dispose();
 }

@@ -166,7 +166,6 @@ void PaypalPurchasePm::ScheduleRetry(std::string transactionId, std::string prod
                  if (!self || self->IsDisposed() || self->_ctx.purchaseState->Value() != PurchaseState::Pending) return;
                  self->ValidatePurchaseAsync(transactionId, productId, ProcessingMode::SILENTLY);
                });
-  AddUnsafe(_retry);
 }
 
 void PaypalPurchasePm::OnPurchaseSuccess(const std::string& transactionId, const std::string& productId,

@@ -92,6 +92,7 @@ class PaypalPurchasePm : public Framework::BaseDisposable {
   std::optional<PaypalCreateOrderResponseData> _orderResponseData;
   std::string _productId;
   bool _isWaitingForDeepLinkActivation = false;
+  // The next retry of a validation lost on the way; it does nothing once this is disposed.
   ::Rx::DisposablePtr _retry;
 };
 

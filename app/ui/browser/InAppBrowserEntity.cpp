@@ -50,7 +50,8 @@ void InAppBrowserEntity::Open(const WebViewContext& context) {
           },
       .loadingErrorReceived = [](int, const std::string&) {},
   });
-  _screen = AddUnsafe(InAppBrowserScreenEntity::Create({_ctx.viewAsset, _ctx.uiRoot, _webView}));
+  // Disposed by Close, which disposal runs too.
+  _screen = InAppBrowserScreenEntity::Create({_ctx.viewAsset, _ctx.uiRoot, _webView});
   _webViewOpened = true;
   _webView->Load(context.url);
   _webView->Show(true, FADE_SECONDS);
