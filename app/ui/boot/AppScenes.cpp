@@ -3,6 +3,8 @@
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/blocks/BlocksScene.h"
+#include "app/ui/tetris/TetrisScene.h"
+#include "engine/Resources.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/games/GameScreenTemplates.h"
@@ -76,6 +78,8 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
 
   // The game scenes the host loads by the name the backend sends.
   BlocksScene::Register(assetsDir, *theme);
+  Engine::Resources::SetPackagedFolder(assetsDir);
+  TetrisScene::Register(*theme);
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");
