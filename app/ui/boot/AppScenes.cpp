@@ -4,6 +4,7 @@
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/tetris/TetrisScene.h"
+#include "app/ui/ufo_rush/UfoRushScene.h"
 #include "engine/Resources.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
@@ -80,6 +81,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   BlocksScene::Register(assetsDir, *theme);
   Engine::Resources::SetPackagedFolder(assetsDir);
   TetrisScene::Register(*theme);
+  UfoRushScene::Register(*theme);
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");
