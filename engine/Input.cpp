@@ -16,6 +16,7 @@ struct KeyState {
   static constexpr FramePhase kHookPhase = FramePhase::EndOfFrame;
   void OnFrame() { down.clear(); }
   std::set<KeyCode> down;
+  std::set<KeyCode> held;
 };
 
 }  // namespace
@@ -25,11 +26,27 @@ bool GetKeyDown(KeyCode key) {
   return state && state->down.contains(key);
 }
 
+bool GetKey(KeyCode key) {
+  auto state = UI::detail::RuntimeLocalIfExists<KeyState>();
+  return state && state->held.contains(key);
+}
+
 void PressKey(KeyCode key) {
   if (!Runtime::Current()) return;
   std::weak_ptr<KeyState> weak = UI::detail::RuntimeLocal<KeyState>();
   Frame::EnqueueInput([weak, key] {
-    if (auto state = weak.lock()) state->down.insert(key);
+    if (auto state = weak.lock()) {
+      state->down.insert(key);
+      state->held.insert(key);
+    }
+  });
+}
+
+void ReleaseKey(KeyCode key) {
+  if (!Runtime::Current()) return;
+  std::weak_ptr<KeyState> weak = UI::detail::RuntimeLocal<KeyState>();
+  Frame::EnqueueInput([weak, key] {
+    if (auto state = weak.lock()) state->held.erase(key);
   });
 }
 

@@ -98,6 +98,15 @@ ObservablePtr<Unit> EveryUpdate() {
   });
 }
 
+ObservablePtr<Unit> EveryFixedUpdate() {
+  return Make<Unit>([](const StatePtr<Unit>& state, const Token& token) {
+    state->isHook = true;
+    state->engineId = Engine::Frame::AddHook(Engine::FramePhase::FixedUpdate, [state, token] {
+      if (auto o = state->observer) o->OnNext(Unit{});
+    });
+  });
+}
+
 ObservablePtr<Unit> NextFrame() {
   return Make<Unit>([](const StatePtr<Unit>& state, const Token& token) {
     state->isHook = true;

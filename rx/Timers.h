@@ -21,6 +21,8 @@ ObservablePtr<Unit> Timer(Engine::TimeKind kind, double seconds);
 ObservablePtr<std::uint64_t> Interval(Engine::TimeKind kind, double period);
 // A value every frame, after the components' Update, from the next frame on.
 ObservablePtr<Unit> EveryUpdate();
+// Every physics step (the fixed update; none while the time scale is 0).
+ObservablePtr<Unit> EveryFixedUpdate();
 // One value in the next frame's update phase, then completion.
 ObservablePtr<Unit> NextFrame();
 

@@ -6,6 +6,8 @@
 // scaled by its transform (rotation is not applied).
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/geometry/Geometry.h"
@@ -21,10 +23,33 @@ class BoxCollider2D : public Component {
 
   // The world point lies inside the rectangle (edges included).
   bool OverlapPoint(Vector2 worldPoint) const;
+  // The rectangle in world units: centre and half extents.
+  void WorldBox(Vector2& centre, Vector2& half) const;
+  bool Overlaps(const BoxCollider2D& other) const;
 
  private:
   Vector2 size_{1, 1};
   Vector2 offset_;
+};
+
+// Trigger contacts: a component on either object of a contact gets OnTriggerEnter with the
+// other collider when the two rectangles start to overlap.
+class ITriggerEnterHandler {
+ public:
+  virtual ~ITriggerEnterHandler() = default;
+  virtual void OnTriggerEnter(BoxCollider2D& other) = 0;
+};
+
+// A moving body: each physics step (the fixed update) its object's collider is tested
+// against every other enabled collider of an active object, and new overlaps are reported
+// to the handlers of both objects. Contacts between two static colliders are not looked
+// for, as a physics engine does not.
+class TriggerBody2D : public Component {
+ protected:
+  void FixedUpdate() override;
+
+ private:
+  std::vector<ComponentHandle<BoxCollider2D>> touching_;
 };
 
 namespace Physics2D {

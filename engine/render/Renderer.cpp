@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +44,17 @@ bool SameVisible(const std::vector<UI::DrawItem>& all, const std::vector<UI::Dra
     ++j;
   }
   return j == lastVisible.size();
+}
+
+std::optional<KeyCode> GameKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -271,9 +283,14 @@ void Renderer::HandleEvent(const SDL_Event& e) {
         case SDLK_KP_ENTER: UI::EventSystem::KeyPressed(UI::EventSystem::Key::Return); break;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: UI::EventSystem::KeyPressed(UI::EventSystem::Key::Escape); break;
-        case SDLK_SPACE: Input::PressKey(KeyCode::Space); break;
-        default: break;
+        default:
+          // Held keys repeat: a game sees one press and the key held until its release.
+          if (auto key = GameKey(e.key.keysym.sym); key && !e.key.repeat) Input::PressKey(*key);
+          break;
       }
+      break;
+    case SDL_KEYUP:
+      if (auto key = GameKey(e.key.keysym.sym)) Input::ReleaseKey(*key);
       break;
     default:
       break;

@@ -29,6 +29,19 @@ TEST_F(InputTest, AKeyPressIsDownForTheWholeNextFrameOnly) {
   EXPECT_FALSE(Engine::Input::GetKeyDown(Engine::KeyCode::Space));
 }
 
+TEST_F(InputTest, AHeldKeyStaysUntilItsReleaseReachesAFrame) {
+  using Engine::KeyCode;
+  Engine::Input::PressKey(KeyCode::DownArrow);
+  Step();
+  Step();
+  EXPECT_TRUE(Engine::Input::GetKey(KeyCode::DownArrow));
+  EXPECT_FALSE(Engine::Input::GetKeyDown(KeyCode::DownArrow));
+  Engine::Input::ReleaseKey(KeyCode::DownArrow);
+  EXPECT_TRUE(Engine::Input::GetKey(KeyCode::DownArrow));  // until the next frame's input
+  Step();
+  EXPECT_FALSE(Engine::Input::GetKey(KeyCode::DownArrow));
+}
+
 TEST_F(InputTest, FindObjectOfTypeSeesSurvivorsAndInactiveObjectsOnlyWhenAsked) {
   auto kept = Engine::GameObject::Create("kept");
   auto* child = Engine::GameObject::Create("hidden", kept.Get()).Get();

@@ -3,6 +3,9 @@
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/blocks/BlocksScene.h"
+#include "app/ui/tetris/TetrisScene.h"
+#include "app/ui/ufo_rush/UfoRushScene.h"
+#include "engine/Resources.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/browser/BrowserTemplates.h"
@@ -78,6 +81,9 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
 
   // The game scenes the host loads by the name the backend sends.
   BlocksScene::Register(assetsDir, *theme);
+  Engine::Resources::SetPackagedFolder(assetsDir);
+  TetrisScene::Register(*theme);
+  UfoRushScene::Register(*theme);
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");

@@ -8,6 +8,8 @@
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
 #include "app/games/host/GameEntity.h"
+#include "app/games/ufo_rush/game/UfoRushGame.h"
+#include "engine/transform/Transform.h"
 #include "app/ui/boot/AppScenes.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -60,6 +62,12 @@ Framework::Async::Task<> Play(std::shared_ptr<Session> session) {
 }  // namespace
 
 void AutoplayMove() {
+  // The side-scroller: a tap whenever the UFO sinks below the middle.
+  if (auto* ufo = Engine::GameObject::FindObjectOfType<UfoRush::EntryPoint>(); ufo && ufo->Game()) {
+    auto* view = ufo->sceneContext.ufoView.Get();
+    if (view && Engine::Transform::Of(view->gameObject()).Position().y < -0.5f) ufo->Game()->OnTap()->Notify();
+    return;
+  }
   auto* entry = Engine::GameObject::FindObjectOfType<Blocks::BlocksEntryPoint>();
   auto game = entry ? entry->Game() : nullptr;
   if (!game) return;

@@ -7,6 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/popups/BasePopupView.h"
+#include "framework/ui/popups/FlyToAndFadePopupAnimation.h"
 
 namespace Vornek::Quintar::UI::GameScreenTemplates {
 namespace {
@@ -105,6 +109,39 @@ GameObject& GameCanvas(std::string name) {
   canvas.AddComponent<Engine::UI::Canvas>()->SetSortingOrder(-1);
   canvas.AddComponent<Engine::UI::CanvasScaler>();
   return canvas;
+}
+
+Framework::UI::PopupScreenView& BuildTextPopups(GameObject& canvas, std::string name, float fontSize,
+                                                Engine::Color colour, float seconds) {
+  auto& object = UiBuild::FullScreen(std::move(name), &canvas);
+  auto* screen = object.AddComponent<Framework::UI::PopupScreenView>();
+  screen->popupViewsRoot = &Engine::UI::RectTransform::Of(object);
+  screen->popupViewTemplate = {"PopupView", [=](GameObject& parent) {
+                                 auto& root = *GameObject::Create("Popup", &parent).Get();
+                                 auto& rect = Engine::UI::RectTransform::Of(root);
+                                 rect.SetAnchors({0, 0}, {0, 0});
+                                 rect.SetSizeDelta({900, fontSize * 3});
+                                 auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
+                                 group->SetBlocksRaycasts(false);
+                                 auto* animation = root.AddComponent<Framework::UI::FlyToAndFadePopupAnimation>();
+                                 animation->animationTargetTransform = &rect;
+                                 animation->animationTargetCanvasGroup = group;
+                                 animation->animationTimeSeconds = seconds;
+                                 animation->animationFlyDistance = 120;
+                                 auto* view = root.AddComponent<Framework::UI::BasePopupView>();
+                                 view->popupAnimation = animation;
+                                 auto& text = UiBuild::FullScreen("Message", &root);
+                                 auto* label = text.AddComponent<Engine::UI::Text>();
+                                 label->SetFontSize(fontSize);
+                                 label->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+                                 label->SetAlignment(Engine::UI::Text::Alignment::MiddleCenter);
+                                 label->SetColor(colour);
+                                 label->SetRaycastTarget(false);
+                                 view->messageText = label;
+                                 root.SetActive(false);
+                                 return GameObjectHandle(&root);
+                               }};
+  return *screen;
 }
 
 Games::UI::GameInfoScreenView& BuildHud(GameObject& canvas, const Theme& theme) {

@@ -15,6 +15,7 @@
 #include "app/profile/settings/ScreenViewsContent.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/GameObject.h"
+#include "framework/ui/popups/PopupScreenView.h"
 #include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::UI::GameScreenTemplates {
@@ -30,6 +31,10 @@ Engine::GameObject& GameCanvas(std::string name);
 // The score, time and pause bar along the top.
 Games::UI::GameInfoScreenView& BuildHud(Engine::GameObject& canvas, const Theme& theme);
 Games::GameStartScreenView& BuildStartScreen(Engine::GameObject& canvas, const Theme& theme);
+// A container of floating texts that rise and fade (scores, end messages), full screen on
+// the canvas; a pop-up goes when its animation ends.
+Framework::UI::PopupScreenView& BuildTextPopups(Engine::GameObject& canvas, std::string name, float fontSize,
+                                                Engine::Color colour, float seconds);
 // The resume countdown: the seconds in a turning ring over a scrim.
 Games::GamePauseTimerScreenView& BuildPauseTimerScreen(Engine::GameObject& canvas, const Theme& theme);
 
