@@ -13,7 +13,10 @@ void Raise(const std::shared_ptr<E>& event, A&&... args) {
 
 }  // namespace
 
-void LevelView::Start() { Debug::LogError(OBSOLETE_MESSAGE); }
+// Connected through ConnectLevelView (LevelViewBridge.h) it is in use; alone it reaches nobody.
+void LevelView::Start() {
+  if (!_connected) Debug::LogError(OBSOLETE_MESSAGE);
+}
 
 void LevelView::AddScore(uint32_t points) { Raise(_ctx.addScoreEvent, points); }
 void LevelView::AddScoreNoMultiplier(uint32_t points) { Raise(_ctx.addScoreNoMultiplierEvent, points); }
@@ -27,6 +30,7 @@ void LevelView::StopSound(const Sounds::StopSoundData& data) {
 
 void LevelView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
+  _connected = true;
   // The callback lists are members of this component, which outlives its object's
   // subscriptions.
   if (_ctx.gameOverExternalEvent)

@@ -1,8 +1,9 @@
 // The older contract between a mini-game scene and its host, kept for the arcade games
 // that still call it. A thin adapter: the game's calls become raises on the context, and
-// the context's members reach the game as plain callbacks. The current host looks only for
-// a GameEntryPoint and never gives a LevelView its context, so its calls reach nobody and
-// its callbacks never fire; it logs "LevelView is obsolete" when it starts.
+// the context's members reach the game as plain callbacks. The host itself looks only for a
+// GameEntryPoint: a game's entry point gives its LevelView a context made from the host's
+// (ConnectLevelView, LevelViewBridge.h). A LevelView left without one reaches nobody, its
+// callbacks never fire, and it logs "LevelView is obsolete" when it starts.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +90,7 @@ class LevelView : public Framework::BaseComponent {
 
  private:
   Ctx _ctx;
+  bool _connected = false;
 };
 
 }  // namespace Vornek::Quintar::Games

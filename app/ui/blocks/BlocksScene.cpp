@@ -13,12 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/transform/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "framework/core/Debug.h"
-#include "framework/ui/popups/BasePopupView.h"
-#include "framework/ui/popups/FlyToAndFadePopupAnimation.h"
 
 namespace Vornek::Quintar::UI::BlocksScene {
 namespace {
@@ -86,52 +81,6 @@ ViewTemplate ClearFieldTemplate() {
           }};
 }
 
-Engine::UI::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
-                                Vector2 position = {}) {
-  auto& rect = Engine::UI::RectTransform::Of(object);
-  rect.SetAnchors(anchorMin, anchorMax);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-// A floating text that rises and fades (score, combo and end messages).
-ViewTemplate PopupTemplate(float fontSize, Color colour, float seconds) {
-  return {"PopupView", [=](GameObject& parent) {
-            auto& root = *GameObject::Create("Popup", &parent).Get();
-            auto& rect = Rect(root, {0, 0}, {0, 0}, {900, fontSize * 3});
-            auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
-            group->SetBlocksRaycasts(false);
-            auto* animation = root.AddComponent<Framework::UI::FlyToAndFadePopupAnimation>();
-            animation->animationTargetTransform = &rect;
-            animation->animationTargetCanvasGroup = group;
-            animation->animationTimeSeconds = seconds;
-            animation->animationFlyDistance = 120;
-            auto* view = root.AddComponent<Framework::UI::BasePopupView>();
-            view->popupAnimation = animation;
-            auto& text = *GameObject::Create("Message", &root).Get();
-            Rect(text, {0, 0}, {1, 1}, {0, 0});
-            auto* label = text.AddComponent<Engine::UI::Text>();
-            label->SetFontSize(fontSize);
-            label->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
-            label->SetAlignment(Engine::UI::Text::Alignment::MiddleCenter);
-            label->SetColor(colour);
-            label->SetRaycastTarget(false);
-            view->messageText = label;
-            root.SetActive(false);
-            return GameObjectHandle(&root);
-          }};
-}
-
-Framework::UI::PopupScreenView& PopupScreen(GameObject& canvas, std::string name, ViewTemplate popup) {
-  auto& object = *GameObject::Create(std::move(name), &canvas).Get();
-  auto& rect = Rect(object, {0, 0}, {1, 1}, {0, 0});
-  auto* screen = object.AddComponent<Framework::UI::PopupScreenView>();
-  screen->popupViewsRoot = &rect;
-  screen->popupViewTemplate = std::move(popup);
-  return *screen;
-}
-
 FigurePanelView& Panel(GameObject& root) {
   auto& panelObject = Child("FigurePanel", &root, {0, PANEL_Y, 0});
   auto* panel = panelObject.AddComponent<FigurePanelView>();
@@ -196,10 +145,11 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content, const Theme
   scene.figurePanelView = &panel;
   scene.destroyedBlocksRoot = &debrisRoot;
   scene.destroyedBlockTemplate = DebrisTemplate();
-  scene.scorePopupScreenView = &PopupScreen(canvas, "ScorePopups", PopupTemplate(80, {1, 1, 1, 1}, 1.0f));
-  scene.moreScorePopupScreenView = &PopupScreen(canvas, "MoreScorePopups", PopupTemplate(80, {1, 0.85f, 0.3f, 1}, 1.2f));
-  scene.comboPopupScreenView = &PopupScreen(canvas, "ComboPopups", PopupTemplate(96, {1, 0.5f, 0.3f, 1}, 1.2f));
-  scene.deathPopupScreen = &PopupScreen(canvas, "DeathPopups", PopupTemplate(110, {1, 0.4f, 0.4f, 1}, 3.0f));
+  scene.scorePopupScreenView = &GameScreenTemplates::BuildTextPopups(canvas, "ScorePopups", 80, {1, 1, 1, 1}, 1.0f);
+  scene.moreScorePopupScreenView =
+      &GameScreenTemplates::BuildTextPopups(canvas, "MoreScorePopups", 80, {1, 0.85f, 0.3f, 1}, 1.2f);
+  scene.comboPopupScreenView = &GameScreenTemplates::BuildTextPopups(canvas, "ComboPopups", 96, {1, 0.5f, 0.3f, 1}, 1.2f);
+  scene.deathPopupScreen = &GameScreenTemplates::BuildTextPopups(canvas, "DeathPopups", 110, {1, 0.4f, 0.4f, 1}, 3.0f);
   scene.clearFieldAnimationView = ClearFieldTemplate();
   if (auto* time = hud.gameOverTimerText.Get()) scene.timerPanel = &time->gameObject();
   if (auto* pause = hud.pauseButton.Get()) scene.pauseButton = &pause->gameObject();

@@ -11,6 +11,7 @@
 #include "app/ui/browser/BrowserTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
+#include "app/ui/match3/Match3Scene.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
@@ -84,6 +85,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   Engine::Resources::SetPackagedFolder(assetsDir);
   TetrisScene::Register(*theme);
   UfoRushScene::Register(*theme);
+  Match3Scene::Register(*theme);
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");

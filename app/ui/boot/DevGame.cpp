@@ -10,9 +10,14 @@
 #include "app/games/host/GameEntity.h"
 #include "app/games/ufo_rush/game/UfoRushGame.h"
 #include "engine/transform/Transform.h"
+#include "app/games/host/ui/GameStartScreenView.h"
+#include "app/games/match3/game/Match3AutoPlayer.h"
+#include "app/games/match3/game/Match3EntryPoint.h"
 #include "app/ui/boot/AppScenes.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/core/Debug.h"
 #include "framework/startup/MainSceneView.h"
 #include "rx/Timers.h"
@@ -61,17 +66,37 @@ Framework::Async::Task<> Play(std::shared_ptr<Session> session) {
 
 }  // namespace
 
+// The host's start screen, when the game shows one, is pressed first.
+bool PressStart() {
+  auto* start = Engine::GameObject::FindObjectOfType<Games::GameStartScreenView>();
+  auto* button = start ? start->startButton.Get() : nullptr;
+  return button && button->gameObject().ActiveInHierarchy() && Engine::UI::EventSystem::Click(button->gameObject());
+}
+
+template <class EntryPoint, class Player>
+bool PlayOne(Player play) {
+  auto* entry = Engine::GameObject::FindObjectOfType<EntryPoint>();
+  auto game = entry ? entry->Game() : nullptr;
+  if (!game) return false;
+  play(*game);
+  return true;
+}
+
 void AutoplayMove() {
+  if (PressStart()) return;
   // The side-scroller: a tap whenever the UFO sinks below the middle.
   if (auto* ufo = Engine::GameObject::FindObjectOfType<UfoRush::EntryPoint>(); ufo && ufo->Game()) {
     auto* view = ufo->sceneContext.ufoView.Get();
     if (view && Engine::Transform::Of(view->gameObject()).Position().y < -0.5f) ufo->Game()->OnTap()->Notify();
     return;
   }
-  auto* entry = Engine::GameObject::FindObjectOfType<Blocks::BlocksEntryPoint>();
-  auto game = entry ? entry->Game() : nullptr;
-  if (!game) return;
-  if (auto move = Blocks::BlocksAutoPlayer::ChooseMove(*game)) Blocks::BlocksAutoPlayer::Play(*game, *move);
+  if (PlayOne<Blocks::BlocksEntryPoint>([](const Blocks::BlocksGameEntity& game) {
+        if (auto move = Blocks::BlocksAutoPlayer::ChooseMove(game)) Blocks::BlocksAutoPlayer::Play(game, *move);
+      }))
+    return;
+  PlayOne<Match3::Match3EntryPoint>([](const Match3::Match3GameEntity& game) {
+    if (auto swap = Match3::Match3AutoPlayer::ChooseMove(game)) Match3::Match3AutoPlayer::Play(game, *swap);
+  });
 }
 
 void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds) {

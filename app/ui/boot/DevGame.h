@@ -1,7 +1,7 @@
 // Development builds only: starts straight into one hosted game, for trying a game without
 // the app's start-up. Loads the main scene (content storage and UI root), then hosts the
 // game with the given scene and tuning as a request of the session would, and starts the
-// next one when the player leaves. With autoplay, a Blocks game plays itself through the
+// next one when the player leaves. With autoplay, a game plays itself through the
 // pointer (a move every `autoplaySeconds`), for a picture of a game in progress without a
 // person. Not part of a release build.
 //

@@ -1,4 +1,4 @@
-// The older level interface: an adapter that nothing wires, which must stay harmless.
+// The older level interface: harmless without a context, a plain adapter with one.
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"

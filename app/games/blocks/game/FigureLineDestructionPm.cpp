@@ -20,7 +20,7 @@ FigureLineDestructionPm::FigureLineDestructionPm(Ctx ctx) : _ctx(std::move(ctx))
 
 std::shared_ptr<FigureLineDestructionPm> FigureLineDestructionPm::Create(Ctx ctx) {
   auto pm = std::shared_ptr<FigureLineDestructionPm>(new FigureLineDestructionPm(std::move(ctx)));
-  pm->_delays = pm->AddUnsafe(std::make_shared<GameDelays>());
+  pm->_delays = pm->AddUnsafe(std::make_shared<Games::GameDelays>());
   auto* raw = pm.get();  // the Pm's own subscription
   if (auto& e = pm->_ctx.onPlaceFigureSuccess)
     pm->AddUnsafe(e->Subscribe([raw](const FigureViewHandle& view, const bool& accepted) {

@@ -19,7 +19,7 @@
 
 #include "app/games/blocks/game/BlocksMembers.h"
 #include "app/games/blocks/game/FieldPresentation.h"
-#include "app/games/blocks/game/GameDelays.h"
+#include "app/games/host/GameDelays.h"
 #include "engine/camera/Camera.h"
 #include "framework/core/BaseDisposable.h"
 
@@ -77,7 +77,7 @@ class FigureLineDestructionPm : public Framework::BaseDisposable {
   void Grant(std::list<Award>::iterator award);
 
   Ctx _ctx;
-  std::shared_ptr<GameDelays> _delays;
+  std::shared_ptr<Games::GameDelays> _delays;
   std::array<std::string, 7> _lineMessages;  // by min(lines, 6)
   std::list<Award> _pending;
 };

@@ -6,7 +6,7 @@ namespace Vornek::Quintar::Blocks {
 
 std::shared_ptr<FigurePanelEntity> FigurePanelEntity::Create(Ctx ctx) {
   auto entity = std::shared_ptr<FigurePanelEntity>(new FigurePanelEntity(std::move(ctx)));
-  entity->_delays = entity->AddUnsafe(std::make_shared<GameDelays>());
+  entity->_delays = entity->AddUnsafe(std::make_shared<Games::GameDelays>());
   entity->Wire();
   return entity;
 }

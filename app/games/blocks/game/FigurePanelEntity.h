@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/games/blocks/game/BlocksMembers.h"
-#include "app/games/blocks/game/GameDelays.h"
+#include "app/games/host/GameDelays.h"
 #include "app/games/blocks/view/FigurePanelView.h"
 #include "framework/core/BaseDisposable.h"
 
@@ -53,7 +53,7 @@ class FigurePanelEntity : public Framework::BaseDisposable {
   void OnSpawnNewBonus(const BonusDataPtr& bonus, int slot);
 
   Ctx _ctx;
-  std::shared_ptr<GameDelays> _delays;
+  std::shared_ptr<Games::GameDelays> _delays;
 };
 
 }  // namespace Vornek::Quintar::Blocks

@@ -10,7 +10,7 @@ namespace Vornek::Quintar::Blocks {
 std::shared_ptr<GamePm> GamePm::Create(Ctx ctx) {
   auto pm = std::shared_ptr<GamePm>(new GamePm(std::move(ctx)));
   pm->_outOfFreeSpaceTrigger = pm->AddUnsafe(std::make_shared<Trigger>());
-  pm->_delays = pm->AddUnsafe(std::make_shared<GameDelays>());
+  pm->_delays = pm->AddUnsafe(std::make_shared<Games::GameDelays>());
   pm->Wire();
   return pm;
 }

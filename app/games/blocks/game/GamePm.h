@@ -12,7 +12,7 @@
 
 #include "app/games/blocks/core/Panel.h"
 #include "app/games/blocks/game/BlocksMembers.h"
-#include "app/games/blocks/game/GameDelays.h"
+#include "app/games/host/GameDelays.h"
 #include "app/games/host/GameOverExternalReason.h"
 #include "framework/core/BaseDisposable.h"
 
@@ -71,7 +71,7 @@ class GamePm : public Framework::BaseDisposable {
   std::array<BonusDataPtr, PANEL_SLOTS> _bonusData;
   std::array<bool, PANEL_SLOTS> _slotPlacedData{true, true, true};  // an empty panel counts as placed
   std::shared_ptr<Trigger> _outOfFreeSpaceTrigger;
-  std::shared_ptr<GameDelays> _delays;
+  std::shared_ptr<Games::GameDelays> _delays;
 };
 
 }  // namespace Vornek::Quintar::Blocks

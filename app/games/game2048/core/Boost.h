@@ -30,7 +30,8 @@ inline int32_t ShownLevel(float fraction, int32_t levelsOfBoost) {
 
 inline float AfterMerge(const ScoreSettings& settings, float fraction, int32_t number, int32_t maxMergedNumber) {
   const float share = static_cast<float>(number) / static_cast<float>(std::max(1, maxMergedNumber));
-  const float added = share * static_cast<float>(settings.boostModifiers[TableIndex(settings.boostModifiers, number)]) / 100;
+  const float added =
+      share * static_cast<float>(settings.boostModifiers[TableIndex(settings.boostModifiers, number)]) / 100;
   return std::clamp(fraction + added, 0.0f, 1.0f);
 }
 

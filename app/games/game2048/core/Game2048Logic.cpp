@@ -56,8 +56,8 @@ void Game2048Logic::Move(MoveDirection direction) {
 
 void Game2048Logic::RunLine(size_t line, MoveDirection direction) {
   const auto& cells = _board.LinesOf(direction)[line];
-  auto step = Board::TowardsStart(direction) ? Board::StepTowardsStart(_board, cells)
-                                             : Board::StepTowardsEnd(_board, cells);
+  auto step =
+      Board::TowardsStart(direction) ? Board::StepTowardsStart(_board, cells) : Board::StepTowardsEnd(_board, cells);
   if (step) {
     _listener.OnTileNumberChanged(step->to, step->number);
     _listener.OnTileNumberChanged(step->from, 0);

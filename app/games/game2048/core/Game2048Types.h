@@ -13,11 +13,11 @@ enum class GameOverReason { EXTERNAL = 0, TIME_IS_UP = 1, MOVES_BLOCKED = 2 };
 enum class MoveDirection { LEFT = 0, RIGHT = 1, UP = 2, DOWN = 3 };
 
 struct ScoreSettings {
-  std::vector<int32_t> scoreForMerge;   // by log2(merged number) - 1: entry 1 is for making a 4
+  std::vector<int32_t> scoreForMerge;  // by log2(merged number) - 1: entry 1 is for making a 4
   int32_t levelsOfBoost = 1;
   std::vector<int32_t> boostModifiers;  // percentages, same index as scoreForMerge
   float boostDecreaseDelayInSeconds = 0;
-  float boostDecreaseInSecond = 0;      // bar fraction lost per second
+  float boostDecreaseInSecond = 0;  // bar fraction lost per second
 };
 
 class Game2048ConfigError : public std::runtime_error {

@@ -59,11 +59,15 @@ constexpr double DELAY = 0.1;
 
 class Game2048Test : public ::testing::Test {
  protected:
-  void SetUp() override { logic = std::make_unique<Game2048Logic>(Game2048Logic::Settings{TestSettings(), DELAY}, random, scheduler, recorder); }
+  void SetUp() override {
+    logic =
+        std::make_unique<Game2048Logic>(Game2048Logic::Settings{TestSettings(), DELAY}, random, scheduler, recorder);
+  }
   // Rows top first.
   void SetBoard(const std::vector<Numbers>& rows) {
     for (int r = 0; r < 4; ++r)
-      for (int c = 0; c < 4; ++c) logic->MutableBoard().At(r, c).number = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      for (int c = 0; c < 4; ++c)
+        logic->MutableBoard().At(r, c).number = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
   }
   Numbers Row(int r) const {
     Numbers row;
@@ -86,7 +90,9 @@ class Game2048Test : public ::testing::Test {
 Numbers Slide(Numbers line, bool towardsStart) {
   Board board(4);
   for (int c = 0; c < 4; ++c) board.At(0, c).number = line[static_cast<size_t>(c)];
-  while (towardsStart ? Board::StepTowardsStart(board, board.Rows()[0]) : Board::StepTowardsEnd(board, board.Rows()[0])) {}
+  while (towardsStart ? Board::StepTowardsStart(board, board.Rows()[0])
+                      : Board::StepTowardsEnd(board, board.Rows()[0])) {
+  }
   Numbers out;
   for (int c = 0; c < 4; ++c) out.push_back(board.At(0, c).number);
   return out;

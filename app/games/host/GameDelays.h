@@ -14,7 +14,7 @@
 #include "engine/Timers.h"
 #include "rx/Disposable.h"
 
-namespace Vornek::Quintar::Blocks {
+namespace Vornek::Quintar::Games {
 
 class GameDelays final : public ::Rx::IDisposable {
  public:
@@ -50,4 +50,4 @@ class GameDelays final : public ::Rx::IDisposable {
   bool _disposed = false;
 };
 
-}  // namespace Vornek::Quintar::Blocks
+}  // namespace Vornek::Quintar::Games
