@@ -9,6 +9,7 @@
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/browser/BrowserTemplates.h"
+#include "app/ui/game2048/Game2048Scene.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
@@ -86,6 +87,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   TetrisScene::Register(*theme);
   UfoRushScene::Register(*theme);
   Match3Scene::Register(*theme);
+  Game2048Scene::Register(*theme);
 
   Engine::SceneManager::RegisterScene(BOOT_SCENE, [handOver, theme, assetsDir](Engine::Scene) {
     Engine::Sprites::SetSearchFolder(assetsDir / "sprites");

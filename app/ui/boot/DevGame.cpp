@@ -7,6 +7,7 @@
 #include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
+#include "app/games/game2048/game/Game2048AutoPlayer.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/ufo_rush/game/UfoRushGame.h"
 #include "engine/transform/Transform.h"
@@ -94,9 +95,13 @@ void AutoplayMove() {
         if (auto move = Blocks::BlocksAutoPlayer::ChooseMove(game)) Blocks::BlocksAutoPlayer::Play(game, *move);
       }))
     return;
-  PlayOne<Match3::Match3EntryPoint>([](const Match3::Match3GameEntity& game) {
-    if (auto swap = Match3::Match3AutoPlayer::ChooseMove(game)) Match3::Match3AutoPlayer::Play(game, *swap);
-  });
+  if (PlayOne<Match3::Match3EntryPoint>([](const Match3::Match3GameEntity& game) {
+        if (auto swap = Match3::Match3AutoPlayer::ChooseMove(game)) Match3::Match3AutoPlayer::Play(game, *swap);
+      }))
+    return;
+  if (auto* manager = Engine::GameObject::FindObjectOfType<Game2048::GameManager>())
+    if (auto direction = Game2048::Game2048AutoPlayer::ChooseMove(*manager))
+      Game2048::Game2048AutoPlayer::Play(*manager, *direction);
 }
 
 void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds) {
