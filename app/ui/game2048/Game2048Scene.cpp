@@ -182,7 +182,7 @@ void Build(const Theme& theme) {
   auto* input = board.AddComponent<TouchInputManager>();
   input->_gameManager = manager;
 
-  auto& start = GameScreenTemplates::BuildStartScreen(canvas, theme);
+  auto& start = GameScreenTemplates::BuildStartScreen(canvas, theme, "The clock starts when you press Start.");
   auto* entry = root.AddComponent<Game2048EntryPoint>();
   entry->targetOrientation = Engine::UI::ScreenOrientation::Portrait;
   entry->pauseScorePenaltySettings = {1, 100};

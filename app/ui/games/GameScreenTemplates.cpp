@@ -170,12 +170,12 @@ Games::UI::GameInfoScreenView& BuildHud(GameObject& canvas, const Theme& theme) 
   return *view;
 }
 
-Games::GameStartScreenView& BuildStartScreen(GameObject& canvas, const Theme& theme) {
+Games::GameStartScreenView& BuildStartScreen(GameObject& canvas, const Theme& theme, std::string message) {
   auto& root = UiBuild::Backdrop("GameStartScreenView", canvas, theme);
   auto* view = root.AddComponent<Games::GameStartScreenView>();
   auto& card = UiBuild::Card("Content", root, theme);
   UiBuild::Label("Title", card, "Ready?", TextStyle::Heading, theme);
-  UiBuild::Label("Message", card, "The clock starts with your first move.", TextStyle::Body, theme);
+  UiBuild::Label("Message", card, std::move(message), TextStyle::Body, theme);
   view->startButton = &UiBuild::Button("StartButton", card, "Start", theme);
   UiBuild::FitCard(card);
   view->content = &card;

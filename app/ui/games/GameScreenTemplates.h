@@ -30,7 +30,9 @@ Framework::ViewTemplate GameOverScreen(const Theme& theme);
 Engine::GameObject& GameCanvas(std::string name);
 // The score, time and pause bar along the top.
 Games::UI::GameInfoScreenView& BuildHud(Engine::GameObject& canvas, const Theme& theme);
-Games::GameStartScreenView& BuildStartScreen(Engine::GameObject& canvas, const Theme& theme);
+// `message` says when the game's clock starts.
+Games::GameStartScreenView& BuildStartScreen(Engine::GameObject& canvas, const Theme& theme,
+                                             std::string message = "The clock starts with your first move.");
 // A container of floating texts that rise and fade (scores, end messages), full screen on
 // the canvas; a pop-up goes when its animation ends.
 Framework::UI::PopupScreenView& BuildTextPopups(Engine::GameObject& canvas, std::string name, float fontSize,

@@ -125,7 +125,7 @@ void Build(const Theme& theme) {
   auto& tutorial = TutorialScreen(canvas);
   auto& complement = GameScreenTemplates::BuildTextPopups(canvas, "ComplementPopups", 80, {1, 1, 1, 1}, 1.0f);
   auto& death = GameScreenTemplates::BuildTextPopups(canvas, "DeathPopups", 110, {1, 0.4f, 0.4f, 1}, 3.0f);
-  auto& start = GameScreenTemplates::BuildStartScreen(canvas, theme);
+  auto& start = GameScreenTemplates::BuildStartScreen(canvas, theme, "The clock starts when you press Start.");
 
   auto* entry = root.AddComponent<Match3EntryPoint>();
   entry->targetOrientation = Engine::UI::ScreenOrientation::Portrait;
