@@ -5,6 +5,7 @@
 #include "app/games/blocks/view/BlockSprites.h"
 #include "app/games/game2048/game/AutoGridLayout.h"
 #include "app/games/game2048/game/Game2048EntryPoint.h"
+#include "app/games/game2048/game/InputManager.h"
 #include "app/games/game2048/game/TouchInputManager.h"
 #include "app/games/host/GameOverTimerView.h"
 #include "app/ui/games/GameScreenTemplates.h"
@@ -179,8 +180,8 @@ void Build(const Theme& theme) {
       &GameScreenTemplates::PopupScreen(canvas, "ComplimentPopups", 96, {0.96f, 0.45f, 0.2f, 1}, 1.2f);
   manager->tutorialView = &Tutorial(canvas, theme);
   manager->deathPopups = &GameScreenTemplates::PopupScreen(canvas, "DeathPopups", 110, {0.85f, 0.2f, 0.2f, 1}, 3.0f);
-  auto* input = board.AddComponent<TouchInputManager>();
-  input->_gameManager = manager;
+  board.AddComponent<TouchInputManager>()->_gameManager = manager;
+  root.AddComponent<InputManager>()->_gameManager = manager;
 
   auto& start = GameScreenTemplates::BuildStartScreen(canvas, theme, "The clock starts when you press Start.");
   auto* entry = root.AddComponent<Game2048EntryPoint>();

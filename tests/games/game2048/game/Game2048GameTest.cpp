@@ -10,6 +10,7 @@
 #include "app/games/game2048/game/TouchInputManager.h"
 #include "app/ui/game2048/Game2048Scene.h"
 #include "backend/Fixtures.h"
+#include "engine/Input.h"
 #include "nlohmann/json.hpp"
 
 namespace {
@@ -94,6 +95,21 @@ TEST_F(Game2048GameTest, ABoardLeftWithoutMovesEndsTheGameAfterItsPopUp) {
   StepSeconds(3.5);
   ASSERT_NE(GameOverScreen(), nullptr);
   EXPECT_TRUE(GameOverScreen()->gameObject().ActiveSelf()) << "finished once the pop-up is done";
+}
+
+TEST_F(Game2048GameTest, AHeldArrowKeyRepeatsMovesAsEachEnds) {
+  StartGame(StandInTuning(120));
+  ASSERT_TRUE(Click("StartButton"));
+  Step(2);
+  Engine::Input::PressKey(Engine::KeyCode::RightArrow);
+  StepSeconds(1);
+  const int32_t moves = Manager().Logic()->MovesCount();
+  EXPECT_GE(moves, 2) << "held: one move after another";
+  Engine::Input::ReleaseKey(Engine::KeyCode::RightArrow);
+  StepSeconds(1);
+  const int32_t after = Manager().Logic()->MovesCount();
+  StepSeconds(1);
+  EXPECT_EQ(Manager().Logic()->MovesCount(), after) << "released: no more";
 }
 
 TEST_F(Game2048GameTest, ATuningThatCannotGiveAGameEndsTheRequestWithTheHostsZeroResult) {
