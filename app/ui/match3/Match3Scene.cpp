@@ -6,6 +6,7 @@
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/Image.h"
@@ -65,6 +66,16 @@ ViewTemplate TileTemplate() {
             Engine::Transform::Of(sprite).SetLocalScale({0.9f, 0.9f, 1});
             view->tileSpriteRenderer = &Renderer(sprite, TILE_LAYER);
             view->tileSpriteRenderer->SetEnabled(false);
+            auto effect = [&root](const char* name, double seconds) {
+              auto* fx = Child(name, &root).AddComponent<Engine::ParticleSystem>();
+              fx->SetLoop(false);
+              fx->SetDuration(seconds);
+              return fx;
+            };
+            view->destroyFx = effect("DestroyFx", 0.4);
+            view->explosionFx = effect("ExplosionFx", 0.5);
+            view->horizontalRocketsFx = {effect("RocketLeftFx", 0.6), effect("RocketRightFx", 0.6)};
+            view->verticalRocketsFx = {effect("RocketUpFx", 0.6), effect("RocketDownFx", 0.6)};
             return GameObjectHandle(&root);
           }};
 }

@@ -11,6 +11,10 @@ namespace {
 
 using Engine::Tween::Ease;
 
+void Play(const Engine::ComponentHandle<Engine::ParticleSystem>& fx) {
+  if (auto* system = fx.Get()) system->Play();
+}
+
 Engine::Vector3 Offset(Position from, Position to) {
   return {static_cast<float>(from.x - to.x), static_cast<float>(from.y - to.y), 0};
 }
@@ -43,6 +47,17 @@ void Match3ViewLogicPm::Wire() {
   AddUnsafe(_ctx.onTilesSwapFail->Subscribe(
       [this](const Position& a, const int32_t&, const Position& b, const int32_t&) { OnTilesSwapFail(a, b); }));
   AddUnsafe(_ctx.onRegeneration->Subscribe([this] { OnRegeneration(); }));
+  AddUnsafe(_ctx.onTileExploded->Subscribe([this](const Position& p, const int32_t&) {
+    if (auto* view = View(p)) Play(view->explosionFx);
+  }));
+  AddUnsafe(_ctx.onTileLaunchHorizontalRockets->Subscribe([this](const Position& p, const int32_t&) {
+    if (auto* view = View(p))
+      for (const auto& fx : view->horizontalRocketsFx) Play(fx);
+  }));
+  AddUnsafe(_ctx.onTileLaunchVerticalRockets->Subscribe([this](const Position& p, const int32_t&) {
+    if (auto* view = View(p))
+      for (const auto& fx : view->verticalRocketsFx) Play(fx);
+  }));
 }
 
 TileView* Match3ViewLogicPm::View(Position p) const {
@@ -92,7 +107,8 @@ void Match3ViewLogicPm::OnTileDestroyed(Position p, int32_t v) {
   std::weak_ptr<Match3ViewLogicPm> weak = std::static_pointer_cast<Match3ViewLogicPm>(shared_from_this());
   Engine::Tween::Scale(transform, GrowScale, DestroyGrowTime)
       .SetEase(Ease::Flash)
-      .OnComplete([weak, p, v, sprite = Engine::ComponentHandle<Engine::SpriteRenderer>(sprite)] {
+      .OnComplete([weak, p, v, sprite = Engine::ComponentHandle<Engine::SpriteRenderer>(sprite), fx = view->destroyFx] {
+        Play(fx);
         if (auto* s = sprite.Get()) Engine::Transform::Of(s->gameObject()).SetLocalScale({1, 1, 1});
         auto self = weak.lock();
         // A later value (a fall or a spawn) may have come meanwhile: only an emptied cell is cleared.

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "app/games/match3/game/Match3Types.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/ui/EventSystem.h"
@@ -30,6 +32,10 @@ class TileView : public Framework::BaseComponent,
   Engine::ComponentHandle<Engine::SpriteRenderer> backgroundSpriteRenderer;
   Engine::ComponentHandle<Engine::SpriteRenderer> tileSpriteRenderer;
   Engine::ComponentHandle<Engine::BoxCollider2D> collider2d;
+  Engine::ComponentHandle<Engine::ParticleSystem> destroyFx;
+  Engine::ComponentHandle<Engine::ParticleSystem> explosionFx;
+  std::vector<Engine::ComponentHandle<Engine::ParticleSystem>> horizontalRocketsFx;
+  std::vector<Engine::ComponentHandle<Engine::ParticleSystem>> verticalRocketsFx;
 
   int32_t value = 0;  // the shown tile value
 

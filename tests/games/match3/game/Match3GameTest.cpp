@@ -112,6 +112,24 @@ TEST_F(Match3GameTest, ADragSwapsOnceAndItsPointsGoToTheHost) {
   EXPECT_GE(Score(), before + 30) << "a run of three at x1";
 }
 
+TEST_F(Match3GameTest, ASwappedBombPlaysTheEffectsOfTheCellsItClears) {
+  StartGame(StandInTuning(60));
+  ASSERT_TRUE(Click("StartButton"));
+  StepSeconds(4);
+  auto& rules = Game()->MutableRules().MutableLogic();
+  ASSERT_FALSE(rules.IsInputLocked());
+  const int32_t bomb = rules.GetConfigs().tilesConfig.bombData.value;
+  // Clear of the cells any map locks (the corners, the middle four).
+  rules.MutableField().SetValue({1, 2}, bomb);
+  rules.OnDragTile({1, 2}, RIGHT);
+  StepSeconds(0.3);
+  auto* field = Game()->FieldView();
+  EXPECT_GE(field->TileViewAt({2, 2})->destroyFx->PlayCount(), 1) << "the bomb's own cell";
+  for (Position p : {Position{0, 2}, Position{4, 0}, Position{2, 4}})
+    EXPECT_GE(field->TileViewAt(p)->explosionFx->PlayCount(), 1) << p.x << "," << p.y;
+  EXPECT_EQ(field->TileViewAt({6, 6})->explosionFx->PlayCount(), 0) << "outside the square";
+}
+
 TEST_F(Match3GameTest, ATuningThatCannotGiveAGameEndsTheRequestWithTheHostsZeroResult) {
   LogCapture log;
   StartGame(R"({"gameDurationSeconds": 30, "mapsConfig": {"fieldSize": {"x": 8, "y": 8}}})");
