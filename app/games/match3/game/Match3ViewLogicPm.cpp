@@ -79,6 +79,9 @@ void Match3ViewLogicPm::SetTileValue(Position p, int32_t v) {
     return;
   }
   sprite->SetEnabled(true);
+  // One rocket picture serves both: the vertical one stands upright.
+  Engine::Transform::Of(sprite->gameObject())
+      .SetLocalEulerAngles({0, 0, v == tiles.verticalRocketTileData.value ? 90.0f : 0.0f});
   const TileData* special = v == tiles.bombData.value                   ? &tiles.bombData
                             : v == tiles.horizontalRocketTileData.value ? &tiles.horizontalRocketTileData
                             : v == tiles.verticalRocketTileData.value   ? &tiles.verticalRocketTileData
