@@ -148,7 +148,8 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content, const Theme
   scene.scorePopupScreenView = &GameScreenTemplates::BuildTextPopups(canvas, "ScorePopups", 80, {1, 1, 1, 1}, 1.0f);
   scene.moreScorePopupScreenView =
       &GameScreenTemplates::BuildTextPopups(canvas, "MoreScorePopups", 80, {1, 0.85f, 0.3f, 1}, 1.2f);
-  scene.comboPopupScreenView = &GameScreenTemplates::BuildTextPopups(canvas, "ComboPopups", 96, {1, 0.5f, 0.3f, 1}, 1.2f);
+  scene.comboPopupScreenView =
+      &GameScreenTemplates::BuildTextPopups(canvas, "ComboPopups", 96, {1, 0.5f, 0.3f, 1}, 1.2f);
   scene.deathPopupScreen = &GameScreenTemplates::BuildTextPopups(canvas, "DeathPopups", 110, {1, 0.4f, 0.4f, 1}, 3.0f);
   scene.clearFieldAnimationView = ClearFieldTemplate();
   if (auto* time = hud.gameOverTimerText.Get()) scene.timerPanel = &time->gameObject();

@@ -177,9 +177,10 @@ void Build(const Theme& theme) {
   manager->deathTextSound = {"game2048_death_text", 1.5f};
   manager->_boosterPanel = &Booster(canvas, theme);
   manager->complimentPopups =
-      &GameScreenTemplates::PopupScreen(canvas, "ComplimentPopups", 96, {0.96f, 0.45f, 0.2f, 1}, 1.2f);
+      &GameScreenTemplates::BuildTextPopups(canvas, "ComplimentPopups", 96, {0.96f, 0.45f, 0.2f, 1}, 1.2f);
   manager->tutorialView = &Tutorial(canvas, theme);
-  manager->deathPopups = &GameScreenTemplates::PopupScreen(canvas, "DeathPopups", 110, {0.85f, 0.2f, 0.2f, 1}, 3.0f);
+  manager->deathPopups =
+      &GameScreenTemplates::BuildTextPopups(canvas, "DeathPopups", 110, {0.85f, 0.2f, 0.2f, 1}, 3.0f);
   board.AddComponent<TouchInputManager>()->_gameManager = manager;
   root.AddComponent<InputManager>()->_gameManager = manager;
 

@@ -78,7 +78,7 @@ TEST_F(MultipassEndToEnd, StartUpWithoutAndWithCaches) {
   EXPECT_EQ(main->leaderboardPlaces.size(), 10u);
   EXPECT_EQ(main->number, 1u);
   EXPECT_EQ(first.Participation(first.ParticipationIds()[1])->number, 2u);  // the same game type
-  ASSERT_EQ(first.games->Count(), 4u);  // Blocks, UfoRush, Match3 and 2048
+  ASSERT_EQ(first.games->Count(), 4u);                                      // Blocks, UfoRush, Match3 and 2048
   EXPECT_NE((*first.games)[0]->gameplay.text.find("\"figuresSpawnWeightData\""), std::string::npos);
   const auto ids = first.ParticipationIds();
   first.Stop();
