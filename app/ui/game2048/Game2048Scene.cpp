@@ -65,7 +65,6 @@ ViewTemplate TileTemplate() {
   return {"Tile", [](GameObject& parent) {
             auto& root = *GameObject::Create("Tile", &parent).Get();
             Place(root, {0, 1}, {0, 1}, {200, 200});
-            ImageOn(root, {1, 1, 1, 1}, "game2048_cell");
             auto* tile = root.AddComponent<Tile>();
             auto& cell = *GameObject::Create("NumberedCell", &root).Get();
             Place(cell, {0, 0}, {1, 1}, {0, 0});
@@ -160,13 +159,24 @@ void Build(const Theme& theme) {
   auto& board = *GameObject::Create("Board", &canvas).Get();
   Place(board, {0.5f, 0.5f}, {0.5f, 0.5f}, {BOARD_SIZE, BOARD_SIZE}, {0, BOARD_Y});
   ImageOn(board, {0.73f, 0.68f, 0.63f, 1});
-  auto& field = *GameObject::Create("GameField", &board).Get();
-  Place(field, {0, 0}, {1, 1}, {0, 0});
-  auto* layout = field.AddComponent<AutoGridLayout>();
-  layout->m_IsColumn = true;
-  layout->m_Column = 4;
-  layout->SetPadding({24, 24, 24, 24});
-  layout->SetSpacing({24, 24});
+  // The empty cells lie under every tile, so a sliding number passes over them.
+  auto grid = [&board](const char* name) -> GameObject& {
+    auto& object = *GameObject::Create(name, &board).Get();
+    Place(object, {0, 0}, {1, 1}, {0, 0});
+    auto* layout = object.AddComponent<AutoGridLayout>();
+    layout->m_IsColumn = true;
+    layout->m_Column = 4;
+    layout->SetPadding({24, 24, 24, 24});
+    layout->SetSpacing({24, 24});
+    return object;
+  };
+  auto& cells = grid("Cells");
+  for (int i = 0; i < 16; ++i) {
+    auto& cell = *GameObject::Create("Cell", &cells).Get();
+    Place(cell, {0, 1}, {0, 1}, {200, 200});
+    ImageOn(cell, {1, 1, 1, 1}, "game2048_cell").SetRaycastTarget(false);
+  }
+  auto& field = grid("GameField");
 
   auto* manager = root.AddComponent<GameManager>();
   manager->delay = STEP_DELAY;
