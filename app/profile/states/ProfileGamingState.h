@@ -4,21 +4,47 @@
 // services in its Ctx and owns nothing of them: the entity disposes the state and keeps
 // the services for the next one.
 //
-// Not built yet: Create only records the hand-over (one log line, naming the player) and
-// keeps the Ctx until it is disposed, so start-up ends here, behind the loading screen the
-// initializing state left up. Whoever builds the state replaces Create's body.
+// Construction makes the state's members (Members, in declaration order) and the first
+// parts, then checks the location; only ALLOWED goes on, in a chain where each link starts
+// when the one before reports it is initialized: profile -> server-synced store, ads, A/B
+// groups, withdraw, push, shop, in-app browser -> tournaments -> leaderboards and screens
+// -> activities and tutorial -> loading screen hidden, last timing steps. Each game request
+// on `startGameEvent` gets a host of its own; regaining focus re-checks the location.
+//
+// A link whose part is not built yet is passed over with one log line (and, when the chain
+// waits on it, its trigger raised at once), so start-up always reaches its end. A part
+// plugs in by replacing the body of its builder (ProfileGamingStateLinks.cpp).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/games/host/GameEntity.h"
+#include "app/games/host/GameExecutionContext.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/monetisation/analytics/TutorialAnalyticsData.h"
+#include "app/profile/api/ProfileApiClient.h"
+#include "app/profile/api/ProfileRequestData.h"
 #include "app/profile/authentication/AuthenticationPm.h"
 #include "app/profile/avatars/RemoteSpritesStorage.h"
+#include "app/profile/data/AbGroupConfigs.h"
 #include "app/profile/data/CommonConfiguration.h"
+#include "app/profile/data/GameData.h"
+#include "app/profile/data/InputData.h"
+#include "app/profile/data/LeaderboardData.h"
+#include "app/profile/data/MultipleAdsShowScreenData.h"
+#include "app/profile/data/OperationState.h"
+#include "app/profile/data/ProfileData.h"
+#include "app/profile/haptics/HapticTypes.h"
+#include "app/profile/location/LocationCheckData.h"
 #include "app/profile/settings/ContentStorage.h"
+#include "app/profile/sounds/PlaySoundData.h"
+#include "app/profile/sounds/StopSoundData.h"
 #include "app/profile/storage/IExtendedKeyValueStorage.h"
+#include "app/profile/storage/IKeyValueStorage.h"
 #include "engine/GameObject.h"
 #include "framework/ads/AdvertisementService.h"
 #include "framework/ads/AdvertisementWatchStats.h"
@@ -32,7 +58,26 @@
 #include "framework/startup/LoadingScreenType.h"
 #include "framework/startup/StartupSettings.h"
 #include "framework/text/DateTime.h"
+#include "rx/Disposable.h"
+#include "rx/ReactiveCollection.h"
+#include "rx/ReactiveCommand.h"
 #include "rx/ReactiveProperty.h"
+
+// Element types of members whose parts come later; each part defines its own.
+namespace Vornek::Quintar::Tournaments {
+struct PlayMultipassTournamentGameData;
+}  // namespace Vornek::Quintar::Tournaments
+namespace Vornek::Quintar::Shop {
+struct ProductData;
+struct PurchaseData;
+}  // namespace Vornek::Quintar::Shop
+namespace Vornek::Quintar::UI {
+struct ShowScreenCtx;
+enum class AdsPopupScreenResult : int32_t;
+}  // namespace Vornek::Quintar::UI
+namespace Vornek::Quintar::WebView {
+struct WebViewContext;
+}  // namespace Vornek::Quintar::WebView
 
 namespace Vornek::Quintar {
 
@@ -40,8 +85,14 @@ class ProfileGamingState : public Framework::BaseDisposable {
  public:
   using RetryEvent = Framework::Rx::ReactiveEvent<std::function<void()>>;
   using AdOpenedEvent = Framework::Rx::IReadOnlyReactiveEvent<Framework::Advertisements::AdvertisementWatchStats>;
+  using StateCallback = std::function<void(OperationState)>;
   template <class T>
   using Property = std::shared_ptr<::Rx::ReactiveProperty<T>>;
+  template <class... T>
+  using Event = std::shared_ptr<Framework::Rx::ReactiveEvent<T...>>;
+  template <class T = ::Rx::Unit>
+  using Command = std::shared_ptr<::Rx::ReactiveCommand<T>>;
+  using Trigger = std::shared_ptr<Framework::Rx::ReactiveTrigger>;
 
   // Every member is the profile entity's member (or its Ctx field) of the same name.
   struct Ctx {
@@ -82,18 +133,146 @@ class ProfileGamingState : public Framework::BaseDisposable {
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
   };
 
+  using ProductPtr = std::shared_ptr<const Shop::ProductData>;
+  using PlayTournamentGameDataPtr = std::shared_ptr<Tournaments::PlayMultipassTournamentGameData>;
+  using AdsPopupCallback = std::function<void(UI::AdsPopupScreenResult)>;
+
+  // The state's own members, in declaration order; what the built parts receive. Made in the
+  // constructor and owned by the state, except `advertisement` and `remoteKeyValueStorage`,
+  // built once the profile is initialized (null until then, or while their part is not built).
+  struct Members {
+    Data::ProfileData profileData;
+    Event<std::string, StateCallback> changeNameEvent;
+    Event<std::string, StateCallback> signUpEvent;
+    Event<std::string, StateCallback> forgotPasswordEvent;
+    Event<std::string, StateCallback> changeAvatarEvent;
+    Event<SendEmailCodeData, StateCallback> sendEmailCodeEvent;
+    Event<ResetPasswordData, StateCallback> resetPasswordEvent;
+    Event<Data::ChangePasswordData, StateCallback> changePasswordEvent;
+    Trigger completeTutorialStepTrigger;
+    Trigger tryShowStartThirdRealTournamentScreenTrigger;
+    Event<std::function<void(std::pair<double, double>)>> getWithdrawalAvailableItems;  // (token, ticket)
+    Event<Data::WithdrawData, StateCallback> withdrawEvent;
+    std::shared_ptr<::Rx::ReactiveCollection<std::string>> avatarsList;
+    std::shared_ptr<::Rx::ReactiveCollection<ProductPtr>> products;
+    Command<Shop::PurchaseData> tryBuyProductCommand;
+    Property<bool> buyProductAvailable;  // the can-execute source of tryBuyProductCommand
+    Trigger restorePurchasesEvent;
+    Trigger onBuyProductSuccess;
+    Trigger onBuyProductFailed;
+    Command<PlayTournamentGameDataPtr> startNewTournamentParticipationCommand;
+    Command<Data::ProfileData::ParticipationPtr> showTournamentParticipationResultScreenCommand;
+    Command<> showNotificationsScreenCommand;
+    Event<std::string> showActivityDetailsEvent;
+    Trigger tryToShowActivitiesResult;
+    Command<std::vector<Data::ProfileData::ActivityPtr>> showActivitiesResultScreenCommand;
+    Event<std::shared_ptr<Games::GameExecutionContext>> startGameEvent;
+    Event<std::function<void()>> showGameNotConnectionScreenEvent;
+    Command<UI::ShowScreenCtx> showShopScreenCommand;
+    Command<> showNoAdsScreenCommand;
+    Event<AdsPopupCallback> showNoAdsScreenWithRetryEvent;
+    Event<AdsPopupCallback> showWarningAdsScreenWithRetryEvent;
+    Trigger updateTournaments;
+    Trigger tournamentsRepositoryUpdated;
+    Trigger updateLeaderboards;
+    Trigger leaderboardsRepositoryUpdated;
+    Command<Data::ProfileData::LeaderboardParticipationPtr> updateLeaderboardPlacementsCommand;
+    Event<Data::GameDataPtr, uint32_t> tournamentGameCompleteWithScoreEvent;         // (game, score)
+    Event<Data::GameDataPtr, uint32_t> tournamentGameCompleteWithMedalsRewardEvent;  // (game, medals)
+    Property<bool> activitiesResultScreenActive;
+    Property<bool> notificationsSystemPromptShown;
+    Event<std::string, std::function<void(bool)>> promptUserForPushNotifications;
+    Trigger gameFinishTrigger;
+    Event<Haptics::HapticTypes> callHapticEvent;
+    Event<Sounds::PlaySoundData> playSoundEvent;
+    Event<Sounds::StopSoundData> stopSoundEvent;
+    Trigger stopAllSounds;
+    Event<std::function<void()>> tryShowNotificationsRequiredScreen;
+    Event<std::function<void(bool)>> showNotificationsRequestScreenEvent;
+    Event<Location::LocationCheckData, Location::LocationCheckCallback> checkLocationWithCallbackEvent;
+    Trigger showSystemNotificationPopUp;
+    Command<WebView::WebViewContext> openWebView;
+    Command<> closeWebView;
+    Trigger onWebViewManuallyClosedTrigger;
+    Property<Data::MultipleAdsShowScreenData> multipleAdsShowScreenData;
+    Command<> showMultipleAdsShowScreenCommand;
+    Command<> closeMultipleAdsShowScreenCommand;
+    Command<> manuallyCloseMultipleAdsShowScreenCommand;
+    Property<AbTests::TournamentGroupConfig> tournamentAbGroupConfig;
+    Property<AbTests::AdsGroupConfig> adsAbGroupConfig;
+    ::Rx::DisposablePtr advertisement;  // the app's ad flows; null until that part is built
+    std::shared_ptr<IKeyValueStorage> remoteKeyValueStorage;
+  };
+
+  static constexpr const char* APPLICATION_INITIALIZE_SOURCE = "application_initialize";
+  static constexpr const char* APPLICATION_FOCUSED_SOURCE = "application_focused";
+
   static std::shared_ptr<ProfileGamingState> Create(Ctx ctx);
 
   const Ctx& GetCtx() const { return _ctx; }
+  const Members& GetMembers() const { return _members; }
+  // The host of the last game request, until the next request or the state's disposal.
+  const std::shared_ptr<Games::GameEntity>& GameHost() const { return gameEntity; }
 
  protected:
   // The entity's members are not this state's: only the references go.
-  void OnDispose() override { _ctx = {}; }
+  void OnDispose() override;
 
  private:
   explicit ProfileGamingState(Ctx ctx) : _ctx(std::move(ctx)) {}
+  void Construct();
+  void CreateMembers();
+  // A new member of the state, made with its initial value and owned by the state.
+  template <class Member, class... Args>
+  void Make(std::shared_ptr<Member>& member, Args&&... initial) {
+    member = AddUnsafe(std::make_shared<Member>(std::forward<Args>(initial)...));
+  }
+  std::weak_ptr<ProfileGamingState> Weak() { return WeakSelf(this); }
+  // A read-only property following authData's userId (empty while nobody is signed in), owned.
+  std::shared_ptr<::Rx::IReadOnlyReactiveProperty<std::string>> UserId();
+  std::shared_ptr<ProfileApiClient> NewProfileApiClient();
+
+  // Built at construction.
+  void CreateSoundsPm();
+  void CreateHapticsPm();
+  void CreateTutorialAnalyticsPm();
+  void CreateNotificationsRequestScreenEntity();
+  void CreateNotificationRequestPm();
+  void CreateLocationEntity();
+  void OnLocationChecked(Location::LocationCheckStatus status);
+  void CreateProfilePm(const Trigger& repositoryInitialized, const Property<bool>& repositoryInitializedState);
+
+  // Built when the profile is initialized.
+  void OnProfileInitialized();
+  void CreateRemoteKetValueStorage();
+  void CreateAdvertisementService();
+  void CreateAbGroupConfigPm();
+  void CreateWithdrawPm();
+  void CreateNotificationPm();
+  void CreateShopEntity();
+  void CreateInAppBrowserEntity();
+  void BindAnalyticsUserProperties();
+
+  // The chain's later links (ProfileGamingStateLinks.cpp).
+  void CreateTournamentsEntity(const Trigger& repositoryInitialized);
+  void OnTournamentsInitialized();
+  void CreateLeaderboardsEntity(const Trigger& repositoryInitialized);
+  void CreateApplicationScreenEntity();
+  void OnLeaderboardsInitialized();
+  void CreateActivitiesPm();
+  void TryCreateTutorialEntity();
+  // One log line for a link whose part is not built yet.
+  static void PassOver(const std::string& link);
+
+  void CreateGameEntity(const std::shared_ptr<Games::GameExecutionContext>& request);
+  void SubscribeApplicationFocus();
+  void OnApplicationFocusStateChanged(bool focus);
+  void CheckLocationOnFocus();
 
   Ctx _ctx;
+  Members _members;
+  ::Rx::DisposablePtr applicationUpdateEnabledSubscribtion;
+  std::shared_ptr<Games::GameEntity> gameEntity;
 };
 
 }  // namespace Vornek::Quintar

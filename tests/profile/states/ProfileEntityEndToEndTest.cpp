@@ -43,9 +43,8 @@ TEST_F(ProfileEntityEndToEndTest, AFirstRunPassesEveryGateAndHandsTheNewPlayerTo
   EXPECT_TRUE(ctx.applicationUpdateState->Value());
   EXPECT_TRUE(ctx.systemNotificationsDisabled->Value());
   EXPECT_EQ(TimedSteps(), (std::vector<std::string>{"startup_start_initialize", "authorize_finished"}));
-  // The sign-up's own show and hide; the gaming state hides the root's.
-  EXPECT_EQ(shows, hides);
-  EXPECT_TRUE(env.log.Contains(Engine::LogLevel::Info, "is signed in; the gaming state is not built yet"));
+  // The sign-up's own show and hide, and the gaming state's for its location check.
+  EXPECT_EQ(shows, hides + 1);
 }
 
 TEST_F(ProfileEntityEndToEndTest, ARunWithAStoredPairSignsItInWithoutANewAccount) {

@@ -1,8 +1,8 @@
 // The profile entity as the root builds it, against the backend stand-in on the virtual
 // clock: the build's assets and screen templates with every host on the stand-in, the
 // connectivity probe pointed at it, fresh vendor stand-ins, and the root's loading-screen
-// members counted. The gaming state is the app's own stand-in, watched through weak
-// references only (the test must not keep what the entity releases).
+// members counted. The gaming states the entity builds are watched through weak references
+// only (the test must not keep what the entity releases).
 //
 //   Create();
 //   ASSERT_TRUE(RunUntil([&] { return GamingStates() == 1; }));
@@ -22,8 +22,6 @@
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/states/ProfileEntity.h"
 #include "app/ui/boot/AppScenes.h"
-#include "app/ui/boot/BootTemplates.h"
-#include "app/ui/hub/HubTemplates.h"
 #include "app/ui/hub/NoInternetConnectionScreenView.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
@@ -94,13 +92,8 @@ class ProfileEntityFixture : public ::testing::Test {
     });
   }
 
-  // The screens the entity shows: the deleted-account screen (boot) and the hub's.
-  static ScreenViewsContent Templates() {
-    ScreenViewsContent views;
-    UI::BootTemplates::AddTo(views);
-    UI::HubTemplates::AddTo(views);
-    return views;
-  }
+  // Every screen of the build, as the main scene loads them.
+  static ScreenViewsContent Templates() { return UI::AppScenes::ScreenTemplates(); }
 
   // Frames (zero virtual time, loopback I/O in real time) until `done`.
   bool RunUntil(const std::function<bool()>& done) { return env.PumpUntil(done); }

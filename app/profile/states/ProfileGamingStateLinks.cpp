@@ -1,0 +1,178 @@
+// The gaming state's later links, the game host per request and the focus re-check. A link
+// whose part is not built yet passes over it here (PassOver), raising the trigger the chain
+// waits on, if any; the part plugs in by replacing its builder's body with its construction.
+#include <utility>
+
+#include "app/competition/multipass/MultipassTournamentsApiClient.h"
+#include "app/competition/multipass/MultipassTournamentsPm.h"
+#include "app/monetisation/analytics/StartupTiming.h"
+#include "app/profile/states/ProfileGamingState.h"
+#include "engine/Application.h"
+#include "engine/ReleaseQueue.h"
+#include "framework/core/Continuation.h"
+#include "framework/core/Debug.h"
+
+namespace Vornek::Quintar {
+
+namespace FRx = Framework::Rx;
+using Analytics::AnalyticEventType;
+using Location::LocationCheckType;
+
+void ProfileGamingState::PassOver(const std::string& link) {
+  DEBUG_LOG("ProfileGamingState: " + link + " is not linked yet, start-up passes over it");
+}
+
+void ProfileGamingState::CreateTutorialAnalyticsPm() {
+  PassOver("the tutorial analytics filter (TutorialAnalyticsPm)");
+}
+
+void ProfileGamingState::CreateAdvertisementService() { PassOver("the app's ad flows (QuintarAdvertisementService)"); }
+
+void ProfileGamingState::CreateShopEntity() { PassOver("the shop (ShopEntity)"); }
+
+void ProfileGamingState::CreateInAppBrowserEntity() { PassOver("the in-app browser (InAppBrowserEntity)"); }
+
+// Until the tournaments part (MultipassTournamentsEntity) is built, its repository alone:
+// the games catalogue, tournaments and participations reach the profile, the repository's
+// refreshes follow `applicationUpdateState`, and the chain goes on after its first load.
+void ProfileGamingState::CreateTournamentsEntity(const Trigger& repositoryInitialized) {
+  PassOver("the tournaments part (MultipassTournamentsEntity); its repository runs alone");
+  namespace T = Tournaments;
+  auto client = AddUnsafe(std::make_shared<T::Networking::MultipassTournamentsApiClient>(
+      _ctx.contentStorage->Settings().NetworkSettings().TournamentApiHost(), _ctx.authData));
+  auto loaded = AddUnsafe(std::make_shared<FRx::ReactiveTrigger>());
+  AddUnsafe(loaded->SubscribeOneShot([this, repositoryInitialized] {
+    Analytics::StartupTiming::Step(*_ctx.analytics, "startup_tournaments_repository_initialized",
+                                   AnalyticEventType::SYSTEM, *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime);
+    repositoryInitialized->Notify();
+  }));
+  auto tournamentCommand = AddUnsafe(
+      std::make_shared<::Rx::ReactiveCommand<std::shared_ptr<T::CreateOrUpdateMultipassTournamentOperation>>>());
+  auto fromResponseCommand =
+      AddUnsafe(std::make_shared<::Rx::ReactiveCommand<
+                    std::shared_ptr<T::CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>>>());
+  auto participationCommand =
+      AddUnsafe(std::make_shared<
+                ::Rx::ReactiveCommand<std::shared_ptr<T::CreateOrUpdateMultipassTournamentParticipationOperation>>>());
+  const auto auth = _ctx.authData->Value();
+  const auto& profile = _members.profileData;
+  AddUnsafe(T::MultipassTournamentsPm::Create({
+      .playerId = auth ? auth->userId : std::string(),
+      .apiClient = client,
+      .games = profile.games,
+      .tournaments = profile.tournaments,
+      .participations = profile.tournamentsParticipations,
+      .repositoryInitialized = loaded,
+      .updateRepository = _members.updateTournaments,
+      .updateOverTime = _ctx.applicationUpdateState,
+      .repositoryUpdated = _members.tournamentsRepositoryUpdated,
+      .historyParticipationsUpdate = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false)),
+      .createOrUpdateTournamentCommand = tournamentCommand,
+      .createOrUpdateTournamentParticipationFromResponseCommand = fromResponseCommand,
+      .createOrUpdateTournamentParticipationCommand = participationCommand,
+      .showNoInternetConnectionScreenEvent = _ctx.showNoInternetConnectionScreenEvent,
+  }));
+}
+
+void ProfileGamingState::OnTournamentsInitialized() {
+  auto leaderboardsInitialized = AddUnsafe(std::make_shared<FRx::ReactiveTrigger>());
+  AddUnsafe(leaderboardsInitialized->SubscribeOneShot([this] { OnLeaderboardsInitialized(); }));
+  CreateLeaderboardsEntity(leaderboardsInitialized);
+  CreateApplicationScreenEntity();
+}
+
+void ProfileGamingState::CreateLeaderboardsEntity(const Trigger& repositoryInitialized) {
+  PassOver("the leaderboards part (LeaderboardsEntity)");
+  repositoryInitialized->Notify();
+}
+
+void ProfileGamingState::CreateApplicationScreenEntity() { PassOver("the screen hub (ApplicationScreensEntity)"); }
+
+void ProfileGamingState::OnLeaderboardsInitialized() {
+  CreateActivitiesPm();
+  TryCreateTutorialEntity();
+  SubscribeApplicationFocus();
+  _members.tryToShowActivitiesResult->Notify();
+  _ctx.hideLoadingScreen->Notify();
+  // Both against the same last step.
+  Analytics::StartupTiming::Step(*_ctx.analytics, "loading_screen_closed", AnalyticEventType::SYSTEM,
+                                 *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime, false);
+  Analytics::StartupTiming::Step(*_ctx.analytics, "startup_initialize_finished", AnalyticEventType::SYSTEM,
+                                 *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime, false);
+}
+
+void ProfileGamingState::CreateActivitiesPm() { PassOver("the activities (ActivitiesPm)"); }
+
+// A player who finished the tutorial gets none.
+void ProfileGamingState::TryCreateTutorialEntity() {
+  if (_members.profileData.tutorialStep->Value() == Data::TutorialStep::COMPLETED) return;
+  PassOver("the tutorial (TutorialEntity)");
+}
+
+// The previous host goes first (its request ends); only the current host's result lets the
+// refreshes run again, so an older host's end never re-enables them under a newer game or
+// after the state (an outdated version, a sign-out) disposed it.
+void ProfileGamingState::CreateGameEntity(const std::shared_ptr<Games::GameExecutionContext>& request) {
+  if (!request) {
+    Debug::LogError("ProfileGamingState: a game request without its context is ignored");
+    return;
+  }
+  if (auto previous = std::exchange(gameEntity, nullptr)) {
+    previous->Dispose();
+    // Its exit may be what is running us: released at the end of the frame.
+    Engine::ReleaseAtEndOfFrame(std::move(previous));
+  }
+  _ctx.applicationUpdateState->SetValue(false);
+  const auto& profile = _members.profileData;
+  gameEntity = Games::GameEntity::Create({
+      .contentStorage = _ctx.contentStorage,
+      .uiRoot = _ctx.uiRoot,
+      .gameExecutionContext = request,
+      .levelLoadingStarted = _ctx.showLoadingScreen,
+      .levelLoadingFinished = _ctx.hideLoadingScreen,
+      .callHaptic = _members.callHapticEvent,
+      .playSound = _members.playSoundEvent,
+      .stopSound = _members.stopSoundEvent,
+      .stopAllSounds = _members.stopAllSounds,
+      .soundsDisabled = profile.soundsDisabled,
+      .hapticsDisabled = profile.hapticsDisabled,
+      .tutorialStep = profile.tutorialStep,
+      .analytics = _ctx.analytics,
+  });
+  std::weak_ptr<ProfileGamingState> weak = Weak();
+  std::weak_ptr<Games::GameEntity> host = gameEntity;
+  request->GetTask().OnCompleted(Framework::Async::Continuation(std::function<void()>([weak, host] {
+    auto self = weak.lock();
+    auto current = host.lock();
+    if (!self || self->IsDisposed() || !current || current->IsDisposed() || self->gameEntity != current) return;
+    self->_ctx.applicationUpdateState->SetValue(true);
+  })));
+}
+
+void ProfileGamingState::SubscribeApplicationFocus() {
+  const auto listener = Engine::Application::OnFocus([this](bool focus) { OnApplicationFocusStateChanged(focus); });
+  // Removed with the state, so `this` outlives the listener.
+  AddUnsafe(::Rx::Disposable::Create([listener] { Engine::Application::RemoveOnFocus(listener); }));
+}
+
+// During a game (or behind the update screen) the check waits until the refreshes may run
+// again; several returns meanwhile make one check.
+void ProfileGamingState::OnApplicationFocusStateChanged(bool focus) {
+  if (!focus || IsDisposed()) return;
+  if (_ctx.applicationUpdateState->Value()) {
+    CheckLocationOnFocus();
+    return;
+  }
+  if (auto pending = std::exchange(applicationUpdateEnabledSubscribtion, nullptr)) pending->Dispose();
+  applicationUpdateEnabledSubscribtion =
+      _ctx.applicationUpdateState->Where([](const bool& on) { return on; })->Take(1)->Subscribe([this](const bool&) {
+        CheckLocationOnFocus();
+      });
+}
+
+void ProfileGamingState::CheckLocationOnFocus() {
+  _members.checkLocationWithCallbackEvent->Notify(
+      {.source = APPLICATION_FOCUSED_SOURCE, .type = LocationCheckType::BY_IP, .isHardCheck = true}, nullptr);
+}
+
+}  // namespace Vornek::Quintar

@@ -1,0 +1,245 @@
+// The gaming state against the backend stand-in on the virtual clock, built by the profile
+// entity as the app builds it: the location gate, the chain from the profile to the end of
+// start-up (links not built yet passed over), a Blocks game through the host with its result,
+// the refreshes held while a game runs, and the location re-check on focus.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProfileEntityFixture.h"
+#include "app/games/blocks/game/BlocksAutoPlayer.h"
+#include "app/games/blocks/game/BlocksEntryPoint.h"
+#include "app/games/blocks/game/BlocksGameEntity.h"
+#include "app/games/host/ui/GameOverScreenView.h"
+#include "app/ui/blocks/BlocksScene.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+
+namespace ProfileStatesTests {
+namespace {
+
+using Games::GameExecutionContext;
+using Games::GameResultData;
+using Location::LocationCheckCallback;
+using Location::LocationCheckData;
+
+class ProfileGamingStateEndToEndTest : public ProfileEntityFixture {
+ protected:
+  ProfileGamingStateEndToEndTest() { UI::BlocksScene::Register(QUINTAR_ASSETS_DIR); }
+  ~ProfileGamingStateEndToEndTest() override {
+    for (auto& s : _watch) s->Dispose();
+  }
+
+  bool StartUpFinished() {
+    auto steps = TimedSteps();
+    return !steps.empty() && steps.back() == "startup_initialize_finished";
+  }
+  // Builds the entity and runs start-up to its end.
+  void StartUp() {
+    Create();
+    ASSERT_TRUE(RunUntil([&] { return StartUpFinished(); })) << env.AllText();
+    RunOut(0);
+  }
+  const ProfileGamingState::Members& M() const { return Gaming()->GetMembers(); }
+  bool UpdatesAllowed() const { return Gaming()->GetCtx().applicationUpdateState->Value(); }
+
+  // The location checks the state asks for from now on, by source.
+  void WatchLocationChecks() {
+    _watch.push_back(M().checkLocationWithCallbackEvent->Subscribe(
+        [this](const LocationCheckData& data, const LocationCheckCallback&) { checks.push_back(data.source); }));
+  }
+  void Focus(bool focused) {
+    env.runtime.SetFocused(focused);
+    env.runtime.StepFrame(0);
+  }
+
+  // A request of the catalogue's Blocks game, as a tournament would make it.
+  std::shared_ptr<GameExecutionContext> RequestBlocks() {
+    Data::GameDataPtr blocks;
+    for (const auto& game : *M().profileData.games)
+      if (game->scene == UI::BlocksScene::SCENE_NAME) blocks = game;
+    EXPECT_NE(blocks, nullptr) << "the catalogue has no Blocks game";
+    if (!blocks) return nullptr;
+    auto request = std::make_shared<GameExecutionContext>(blocks->scene, blocks->gameplay, Games::GameScreensContext{});
+    M().startGameEvent->Notify(request);
+    return request;
+  }
+  static Blocks::BlocksEntryPoint* EntryPoint() {
+    return Engine::GameObject::FindObjectOfType<Blocks::BlocksEntryPoint>();
+  }
+  bool GameBuilt() {
+    return RunUntil([] { return EntryPoint() && EntryPoint()->Game(); });
+  }
+  // The player makes up to `moves` moves through the pointer.
+  void Play(int moves) {
+    for (int i = 0; i < moves; ++i) {
+      auto game = EntryPoint()->Game();
+      auto move = Blocks::BlocksAutoPlayer::ChooseMove(*game);
+      if (!move) break;
+      ASSERT_TRUE(Blocks::BlocksAutoPlayer::Play(*game, *move));
+      env.runtime.StepFrame(0.5);
+    }
+  }
+  // Frames of zero time: a scene unload and the release after it take a few.
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) env.runtime.StepFrame(0);
+  }
+  void AdvanceSeconds(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      env.runtime.StepFrame(1.0);
+      env.Settle();
+    }
+  }
+  std::vector<Games::UI::GameOverScreenView*> GameOverScreens() const {
+    return uiRoot->GetComponentsInChildren<Games::UI::GameOverScreenView>(true);
+  }
+  size_t LogLines(const std::string& text) const { return env.CountContaining(text); }
+
+  std::vector<std::string> checks;
+
+ private:
+  std::vector<::Rx::DisposablePtr> _watch;
+};
+
+TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughTheChainToTheEndOfStartUp) {
+  StartUp();
+  EXPECT_EQ(TimedSteps(),
+            (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
+                                      "startup_profile_init", "startup_tournaments_repository_initialized",
+                                      "loading_screen_closed", "startup_initialize_finished"}));
+  // One hide more than shows: the root's own show, made before the entity was built.
+  EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
+  EXPECT_EQ(Posts("geocoding/geoip"), 1u);
+  EXPECT_EQ(Posts("profile/info"), 1u);
+  EXPECT_EQ(Posts("game/list"), 1u);
+
+  const auto& profile = M().profileData;
+  EXPECT_FALSE(profile.name->Value().empty()) << "the profile answer did not reach the record";
+  EXPECT_FALSE((profile.games->Count() == 0)) << "the catalogue did not reach the record";
+  EXPECT_FALSE((M().avatarsList->Count() == 0));
+  EXPECT_NE(M().remoteKeyValueStorage, nullptr);
+  EXPECT_TRUE(UpdatesAllowed());
+  // A new player is in the tutorial: its part would be built, and is passed over for now.
+  EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
+  for (const char* link : {"ShopEntity", "MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity",
+                           "ActivitiesPm", "TutorialEntity"})
+    EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
+  // The loaded profile reached the analytics user properties when they were bound.
+  bool nameSent = false;
+  for (const auto& call : amplitude->Calls().CallsTo("SetUserProperties"))
+    nameSent = nameSent || call.args.at(0).find('"' + profile.name->Value() + '"') != std::string::npos;
+  EXPECT_TRUE(nameSent) << "the player's name never reached the analytics user properties";
+}
+
+TEST_F(ProfileGamingStateEndToEndTest, APlayerWhoFinishedTheTutorialGetsNoTutorialPart) {
+  const auto account = backend.NewAccount();
+  const auto step = [&](const char* path, Backend::Json body = Backend::Json::object()) {
+    body["id"] = account.id;
+    body["token"] = account.token;
+    backend.Call(path, body);
+  };
+  step("onboarding/commit-score", {{"score", 10}});
+  step("onboarding/profile-setup");
+  step("onboarding/complete");
+  StorePair(account.id, account.token);
+  StartUp();
+  EXPECT_EQ(M().profileData.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
+  EXPECT_EQ(LogLines("(TutorialEntity)"), 0u);
+  EXPECT_EQ(LogLines("(ActivitiesPm)"), 1u);
+}
+
+TEST_F(ProfileGamingStateEndToEndTest, APlaceTheServerRefusesStopsTheChainAfterTheLocationCheck) {
+  backend->Live().SetIpPlace(Backend::Place{"US", "AZ"});
+  Create();
+  ASSERT_TRUE(RunUntil([&] { return Gaming() && Posts("geocoding/geoip") == 1; }));
+  RunOut();
+  EXPECT_EQ(hides, shows) << "the state's own show was not hidden";
+  EXPECT_EQ(Posts("profile/info"), 0u);
+  EXPECT_EQ(TimedSteps(), (std::vector<std::string>{"startup_start_initialize", "authorize_finished"}));
+
+  // No focus re-check was subscribed.
+  WatchLocationChecks();
+  Focus(false);
+  Focus(true);
+  RunOut(0);
+  EXPECT_TRUE(checks.empty());
+  EXPECT_EQ(Posts("geocoding/geoip"), 1u);
+}
+
+TEST_F(ProfileGamingStateEndToEndTest, ABlocksGameRunsThroughTheHostAndOnlyItsEndLetsTheRefreshesAndTheFocusCheckRun) {
+  StartUp();
+  WatchLocationChecks();
+  Focus(false);
+  Focus(true);
+  EXPECT_EQ(checks, std::vector<std::string>{"application_focused"}) << "with the refreshes on, at once";
+  RunOut(0);
+  checks.clear();
+
+  auto request = RequestBlocks();
+  ASSERT_NE(request, nullptr);
+  EXPECT_FALSE(UpdatesAllowed());
+  ASSERT_TRUE(GameBuilt());
+  Play(6);
+  const uint32_t scoreSoFar = EntryPoint()->Game()->Host().gameScore->Value();
+  EXPECT_GT(scoreSoFar, 0u);
+
+  // Focus comes back twice while the game runs: nothing yet.
+  for (int i = 0; i < 2; ++i) {
+    Focus(false);
+    Focus(true);
+  }
+  EXPECT_TRUE(checks.empty());
+
+  // The game's time runs out; the player submits from the game-over screen.
+  AdvanceSeconds(130);
+  ASSERT_EQ(GameOverScreens().size(), 1u);
+  EXPECT_FALSE(request->IsCompleted());
+  EXPECT_FALSE(UpdatesAllowed());
+  GameOverScreens().front()->exitGameButton->Click();
+  ASSERT_TRUE(request->IsCompleted());
+  const GameResultData result = request->GetTask().GetResult();
+  EXPECT_GE(result.score, scoreSoFar);
+  EXPECT_TRUE(UpdatesAllowed());
+  EXPECT_EQ(checks, std::vector<std::string>{"application_focused"}) << "one check when the game ended";
+
+  Frames(5);
+  EXPECT_FALSE(Engine::SceneManager::GetSceneByName(UI::BlocksScene::SCENE_NAME).IsValid()) << "the scene stayed";
+  EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
+}
+
+TEST_F(ProfileGamingStateEndToEndTest, ASecondRequestReplacesTheHostAndTheFirstOnesEndDoesNotReEnableTheRefreshes) {
+  StartUp();
+  auto first = RequestBlocks();
+  ASSERT_TRUE(GameBuilt());
+  std::weak_ptr<Games::GameEntity> firstHost = Gaming()->GameHost();
+
+  auto second = RequestBlocks();
+  EXPECT_TRUE(firstHost.expired() || firstHost.lock()->IsDisposed());
+  EXPECT_FALSE(UpdatesAllowed());
+  // The replaced host ends its request once its scene is unloaded, while the second game runs.
+  Frames(5);
+  EXPECT_TRUE(first->GetTask().IsCanceled()) << "the replaced host's request never ended";
+  EXPECT_FALSE(UpdatesAllowed()) << "the first game's end re-enabled the refreshes under the second";
+  ASSERT_TRUE(GameBuilt());
+
+  Gaming()->GameHost()->ExitGame(true);  // as the pause screen's exit does
+  ASSERT_TRUE(second->IsCompleted());
+  EXPECT_TRUE(UpdatesAllowed());
+}
+
+TEST_F(ProfileGamingStateEndToEndTest, AGameWhoseStateGoesFirstLeavesTheRefreshesAsTheyAre) {
+  StartUp();
+  auto request = RequestBlocks();
+  ASSERT_TRUE(GameBuilt());
+  // As an outdated version does: refreshes off for good, then the state goes.
+  Gaming()->GetCtx().applicationUpdateState->SetValue(false);
+  auto property = Gaming()->GetCtx().applicationUpdateState;
+  Gaming()->Dispose();
+  Frames(5);
+  EXPECT_TRUE(request->GetTask().IsCanceled());
+  EXPECT_FALSE(property->Value()) << "the disposed state's game re-enabled the refreshes";
+}
+
+}  // namespace
+}  // namespace ProfileStatesTests
