@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/competition/onboarding/TutorialAnalyticsPm.h"
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/abgroups/AbGroupConfigPm.h"
 #include "app/profile/haptics/HapticsPm.h"
@@ -162,6 +163,14 @@ void ProfileGamingState::CreateHapticsPm() {
   AddUnsafe(Haptics::HapticsPm::Create({
       .callHaptic = _members.callHapticEvent,
       .hapticsDisabled = _members.profileData.hapticsDisabled,
+      .keyValueStorage = _ctx.localKeyValueStorage,
+  }));
+}
+
+void ProfileGamingState::CreateTutorialAnalyticsPm() {
+  AddUnsafe(Tutorial::TutorialAnalyticsPm::Create({
+      .tryTrackTutorialStep = _ctx.tryTrackTutorialStep,
+      .gameFinishTrigger = _members.gameFinishTrigger,
       .keyValueStorage = _ctx.localKeyValueStorage,
   }));
 }

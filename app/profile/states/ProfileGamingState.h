@@ -261,8 +261,10 @@ class ProfileGamingState : public Framework::BaseDisposable {
   void OnLeaderboardsInitialized();
   void CreateActivitiesPm();
   void TryCreateTutorialEntity();
-  // One log line for a link whose part is not built yet.
-  static void PassOver(const std::string& link);
+  // One log line for a link whose part is not built yet (and what runs in its place).
+  static void PassOver(const std::string& link, const std::string& instead = {});
+  // The same for a link the chain waits on: `initialized` is raised on the next frame.
+  void PassOver(const std::string& link, const Trigger& initialized);
 
   void CreateGameEntity(const std::shared_ptr<Games::GameExecutionContext>& request);
   void SubscribeApplicationFocus();

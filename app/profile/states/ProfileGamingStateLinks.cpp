@@ -11,6 +11,7 @@
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
 #include "framework/core/Debug.h"
+#include "rx/Timers.h"
 
 namespace Vornek::Quintar {
 
@@ -18,12 +19,16 @@ namespace FRx = Framework::Rx;
 using Analytics::AnalyticEventType;
 using Location::LocationCheckType;
 
-void ProfileGamingState::PassOver(const std::string& link) {
-  DEBUG_LOG("ProfileGamingState: " + link + " is not linked yet, start-up passes over it");
+void ProfileGamingState::PassOver(const std::string& link, const std::string& instead) {
+  DEBUG_LOG("ProfileGamingState: " + link + " is not linked yet, start-up passes over it" +
+            (instead.empty() ? std::string() : "; " + instead));
 }
 
-void ProfileGamingState::CreateTutorialAnalyticsPm() {
-  PassOver("the tutorial analytics filter (TutorialAnalyticsPm)");
+// Reports on the next frame, as a part that loads would: what the chain builds right after
+// the link (the screens after the leaderboards) comes before the next step.
+void ProfileGamingState::PassOver(const std::string& link, const Trigger& initialized) {
+  PassOver(link);
+  AddUnsafe(::Rx::Observable::NextFrame()->Subscribe([initialized] { initialized->Notify(); }));
 }
 
 void ProfileGamingState::CreateAdvertisementService() { PassOver("the app's ad flows (QuintarAdvertisementService)"); }
@@ -36,7 +41,7 @@ void ProfileGamingState::CreateInAppBrowserEntity() { PassOver("the in-app brows
 // the games catalogue, tournaments and participations reach the profile, the repository's
 // refreshes follow `applicationUpdateState`, and the chain goes on after its first load.
 void ProfileGamingState::CreateTournamentsEntity(const Trigger& repositoryInitialized) {
-  PassOver("the tournaments part (MultipassTournamentsEntity); its repository runs alone");
+  PassOver("the tournaments part (MultipassTournamentsEntity)", "its repository runs alone");
   namespace T = Tournaments;
   auto client = AddUnsafe(std::make_shared<T::Networking::MultipassTournamentsApiClient>(
       _ctx.contentStorage->Settings().NetworkSettings().TournamentApiHost(), _ctx.authData));
@@ -82,8 +87,7 @@ void ProfileGamingState::OnTournamentsInitialized() {
 }
 
 void ProfileGamingState::CreateLeaderboardsEntity(const Trigger& repositoryInitialized) {
-  PassOver("the leaderboards part (LeaderboardsEntity)");
-  repositoryInitialized->Notify();
+  PassOver("the leaderboards part (LeaderboardsEntity)", repositoryInitialized);
 }
 
 void ProfileGamingState::CreateApplicationScreenEntity() { PassOver("the screen hub (ApplicationScreensEntity)"); }

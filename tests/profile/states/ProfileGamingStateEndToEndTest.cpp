@@ -95,6 +95,12 @@ class ProfileGamingStateEndToEndTest : public ProfileEntityFixture {
     return uiRoot->GetComponentsInChildren<Games::UI::GameOverScreenView>(true);
   }
   size_t LogLines(const std::string& text) const { return env.CountContaining(text); }
+  size_t LineOf(const std::string& text) const {
+    const auto lines = env.Lines();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].text.find(text) != std::string::npos) return i;
+    return lines.size();
+  }
 
   std::vector<std::string> checks;
 
@@ -125,6 +131,8 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   for (const char* link : {"ShopEntity", "MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity",
                            "ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
+  // The screens come with the leaderboards, before the step after them.
+  EXPECT_LT(LineOf("(ApplicationScreensEntity)"), LineOf("(ActivitiesPm)"));
   // The loaded profile reached the analytics user properties when they were bound.
   bool nameSent = false;
   for (const auto& call : amplitude->Calls().CallsTo("SetUserProperties"))
