@@ -181,12 +181,13 @@ TEST_F(ScreenLookTest, TheHostsScreensAreReadableThroughAGame) {
   Step(4);
 }
 
+// Within the loading screen's 0.6 s minimum: a second in, start-up may have ended and closed it.
 TEST(ScreenshotCommandTest, HeadlessScreenshotWritesAPictureOfTheLoadingScreen) {
   const auto dir = std::filesystem::temp_directory_path() / ("quintar-shot-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto shot = dir / "shot.png";
   const std::string command = std::string(QUINTAR_EXE) + " --data-dir " + (dir / "data").string() +
-                              " --headless --screenshot " + shot.string() + " --quit-after 1 >/dev/null 2>&1";
+                              " --headless --screenshot " + shot.string() + " --quit-after 0.3 >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);
   SDL_Surface* loaded = IMG_Load(shot.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
