@@ -95,6 +95,13 @@ class ProfileGamingStateEndToEndTest : public ProfileEntityFixture {
     return uiRoot->GetComponentsInChildren<Games::UI::GameOverScreenView>(true);
   }
   size_t LogLines(const std::string& text) const { return env.CountContaining(text); }
+  // The "step" of each analytics event of that name the provider got.
+  std::vector<std::string> Events(const std::string& name) const {
+    std::vector<std::string> steps;
+    for (const auto& call : amplitude->Calls().CallsTo("LogEvent"))
+      if (call.args.at(0) == name) steps.push_back(nlohmann::json::parse(call.args.at(1)).value("step", "<none>"));
+    return steps;
+  }
   size_t LineOf(const std::string& text) const {
     const auto lines = env.Lines();
     for (size_t i = 0; i < lines.size(); ++i)
@@ -210,6 +217,10 @@ TEST_F(ProfileGamingStateEndToEndTest, ABlocksGameRunsThroughTheHostAndOnlyItsEn
   EXPECT_GE(result.score, scoreSoFar);
   EXPECT_TRUE(UpdatesAllowed());
   EXPECT_EQ(checks, std::vector<std::string>{"application_focused"}) << "one check when the game ended";
+  // A new player's first game, its steps as the tutorial filter names them ("game_start" made
+  // the first game's start).
+  EXPECT_EQ(Events("tutorial_step_complete"),
+            (std::vector<std::string>{"core_blocks_first_game_start", "core_blocks_end_score"}));
 
   Frames(5);
   EXPECT_FALSE(Engine::SceneManager::GetSceneByName(UI::BlocksScene::SCENE_NAME).IsValid()) << "the scene stayed";
