@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/competition/onboarding/TutorialAnalyticsPm.h"
+#include "app/monetisation/analytics/ServerAnalyticsEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/abgroups/AbGroupConfigPm.h"
 #include "app/profile/haptics/HapticsPm.h"
@@ -258,6 +259,7 @@ void ProfileGamingState::OnProfileInitialized() {
   CreateNotificationPm();
   CreateShopEntity();
   CreateInAppBrowserEntity();
+  CreateServerAnalyticsEntity();
   BindAnalyticsUserProperties();
 
   auto tournamentsInitialized = AddUnsafe(std::make_shared<FRx::ReactiveTrigger>());
@@ -304,6 +306,16 @@ void ProfileGamingState::CreateNotificationPm() {
       .notificationsDisabled = _ctx.notificationsDisabled,
       .systemNotificationsDisabled = _ctx.systemNotificationsDisabled,
       .notificationsService = _ctx.notificationsService,
+  }));
+}
+
+// The backend's own analytics events for the player, polled while the refreshes may run.
+void ProfileGamingState::CreateServerAnalyticsEntity() {
+  AddUnsafe(Analytics::ServerAnalyticsEntity::Create({
+      .apiHost = _ctx.contentStorage->Settings().NetworkSettings().ProfileApiHost(),
+      .authData = _ctx.authData,
+      .collectServerAnalytics = _ctx.applicationUpdateState,
+      .analyticService = _ctx.analytics,
   }));
 }
 

@@ -7,7 +7,7 @@
 // Construction makes the state's members (Members, in declaration order) and the first
 // parts, then checks the location; only ALLOWED goes on, in a chain where each link starts
 // when the one before reports it is initialized: profile -> server-synced store, ads, A/B
-// groups, withdraw, push, shop, in-app browser -> tournaments -> leaderboards and screens
+// groups, withdraw, push, shop, in-app browser, server-pushed analytics -> tournaments -> leaderboards and screens
 // -> activities and tutorial -> loading screen hidden, last timing steps. Each game request
 // on `startGameEvent` gets a host of its own; regaining focus re-checks the location.
 //
@@ -251,6 +251,7 @@ class ProfileGamingState : public Framework::BaseDisposable {
   void CreateNotificationPm();
   void CreateShopEntity();
   void CreateInAppBrowserEntity();
+  void CreateServerAnalyticsEntity();
   void BindAnalyticsUserProperties();
 
   // The chain's later links (ProfileGamingStateLinks.cpp).

@@ -126,6 +126,7 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_EQ(Posts("geocoding/geoip"), 1u);
   EXPECT_EQ(Posts("profile/info"), 1u);
   EXPECT_EQ(Posts("game/list"), 1u);
+  EXPECT_GE(Posts("analytics/get"), 1u) << "the backend's own analytics events are not polled";
 
   const auto& profile = M().profileData;
   EXPECT_FALSE(profile.name->Value().empty()) << "the profile answer did not reach the record";
