@@ -5,6 +5,7 @@
 #include "app/competition/onboarding/TutorialAnalyticsPm.h"
 #include "app/monetisation/analytics/ServerAnalyticsEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
+#include "app/monetisation/shop/ShopEntity.h"
 #include "app/profile/abgroups/AbGroupConfigPm.h"
 #include "app/profile/haptics/HapticsPm.h"
 #include "app/profile/location/LocationEntity.h"
@@ -14,6 +15,7 @@
 #include "app/profile/sounds/SoundsPm.h"
 #include "app/profile/storage/RemoteKeyValueStorage.h"
 #include "app/profile/withdraw/WithdrawPm.h"
+#include "app/ui/browser/InAppBrowserEntity.h"
 #include "app/ui/hub/NotificationsRequestScreenEntity.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Debug.h"
@@ -275,6 +277,33 @@ void ProfileGamingState::CreateRemoteKetValueStorage() {
   }));
 }
 
+void ProfileGamingState::CreateAdvertisementService() {
+  // The pass's id, empty while the player holds none.
+  auto tournamentPassId = AddUnsafe(
+      std::make_shared<::Rx::ReadOnlyReactiveProperty<std::string>>(*_members.profileData.tournamentPass->Select(
+          [](const Data::TournamentPassDataPtr& pass) { return pass ? pass->passId : std::string(); })));
+  _members.advertisement = AddUnsafe(Advertisements::QuintarAdvertisementService::Create({
+      .advertisementSettings = _ctx.contentStorage->Settings().AdvertisementSettings(),
+      .apiHost = _ctx.contentStorage->Settings().NetworkSettings().ProfileApiHost(),
+      .authData = _ctx.authData,
+      .tournamentPassId = tournamentPassId,
+      .advertisement = _ctx.advertisementService,
+      .adsViewed = _members.profileData.adsViewed,
+      .lifetimeAdsRevenue = _members.profileData.lifetimeAdsRevenue,
+      .rewardedAdvertisementOpenedEvent = _ctx.rewardedAdvertisementOpenedEvent,
+      .interstitialAdvertisementOpenedEvent = _ctx.interstitialAdvertisementOpenedEvent,
+      .multipleAdsShowScreenData = _members.multipleAdsShowScreenData,
+      .showMultipleAdsShowScreenCommand = _members.showMultipleAdsShowScreenCommand,
+      .closeMultipleAdsShowScreenCommand = _members.closeMultipleAdsShowScreenCommand,
+      .manuallyCloseMultipleAdsShowScreenCommand = _members.manuallyCloseMultipleAdsShowScreenCommand,
+      .showNoAdsScreenCommand = _members.showNoAdsScreenCommand,
+      .showNoAdsScreenWithRetryEvent = _members.showNoAdsScreenWithRetryEvent,
+      .showWarningAdsScreenWithRetryEvent = _members.showWarningAdsScreenWithRetryEvent,
+      .showNoInternetConnectionScreenEvent = _ctx.showNoInternetConnectionScreenEvent,
+      .analytics = _ctx.analytics,
+  }));
+}
+
 void ProfileGamingState::CreateAbGroupConfigPm() {
   AddUnsafe(AbTests::AbGroupConfigPm::Create({
       .commonConfiguration = _ctx.commonConfiguration,
@@ -306,6 +335,46 @@ void ProfileGamingState::CreateNotificationPm() {
       .notificationsDisabled = _ctx.notificationsDisabled,
       .systemNotificationsDisabled = _ctx.systemNotificationsDisabled,
       .notificationsService = _ctx.notificationsService,
+  }));
+}
+
+void ProfileGamingState::CreateShopEntity() {
+  const auto& profile = _members.profileData;
+  AddUnsafe(Shoping::ShopEntity::Create({
+      .apiHost = _ctx.contentStorage->Settings().NetworkSettings().ProfileApiHost(),
+      .shoppingMethod = Shoping::ShoppingMethod::PAYPAL,
+      .authData = _ctx.authData,
+      .products = _members.products,
+      .tokens = profile.tokens,
+      .payer = profile.payer,
+      .paymentsSum = profile.paymentsSum,
+      .tryBuyProductCommand = _members.tryBuyProductCommand,
+      .buyProductAvailable = _members.buyProductAvailable,
+      .restorePurchases = _members.restorePurchasesEvent,
+      .onPurchaseSuccessful = _members.onBuyProductSuccess,
+      .onPurchaseFailed = _members.onBuyProductFailed,
+      .purchaseState = profile.purchaseState,
+      .purchaseSource = profile.purchaseSource,
+      .startupSettings = _ctx.startupSettings,
+      .openWebView = _members.openWebView,
+      .closeWebView = _members.closeWebView,
+      .onWebViewManuallyClosedTrigger = _members.onWebViewManuallyClosedTrigger,
+      .analytics = _ctx.analytics,
+      .startLoadingDateTime = _ctx.startLoadingDateTime,
+      .localKeyValueStorage = _ctx.localKeyValueStorage,
+      .remoteKeyValueStorage = _members.remoteKeyValueStorage,
+  }));
+}
+
+void ProfileGamingState::CreateInAppBrowserEntity() {
+  AddUnsafe(UI::InAppBrowserEntity::Create({
+      .viewAsset = _ctx.contentStorage->UIViews().inAppBrowserScreenView,
+      .uiRoot = _ctx.undestructableUiRoot,
+      .preferredSafeBrowsing = false,
+      .showSpinnerOnPageLoad = false,
+      .openWebView = _members.openWebView,
+      .closeWebView = _members.closeWebView,
+      .onWebViewManuallyClosedTrigger = _members.onWebViewManuallyClosedTrigger,
   }));
 }
 

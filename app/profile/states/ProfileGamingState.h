@@ -24,8 +24,11 @@
 
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/GameExecutionContext.h"
+#include "app/monetisation/ads/MultipleAdsWatchData.h"
+#include "app/monetisation/ads/QuintarAdvertisementService.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/monetisation/analytics/TutorialAnalyticsData.h"
+#include "app/monetisation/shop/ShopData.h"
 #include "app/profile/api/ProfileApiClient.h"
 #include "app/profile/api/ProfileRequestData.h"
 #include "app/profile/authentication/AuthenticationPm.h"
@@ -35,9 +38,9 @@
 #include "app/profile/data/GameData.h"
 #include "app/profile/data/InputData.h"
 #include "app/profile/data/LeaderboardData.h"
-#include "app/profile/data/MultipleAdsShowScreenData.h"
 #include "app/profile/data/OperationState.h"
 #include "app/profile/data/ProfileData.h"
+#include "app/profile/deeplinks/WebViewContext.h"
 #include "app/profile/haptics/HapticTypes.h"
 #include "app/profile/location/LocationCheckData.h"
 #include "app/profile/settings/ContentStorage.h"
@@ -53,6 +56,7 @@
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/http/AuthenticationData.h"
 #include "framework/notifications/NotificationsService.h"
+#include "framework/purchasing/ProductData.h"
 #include "framework/remoteconfig/FirebaseRemoteConfigService.h"
 #include "framework/startup/AppMetadata.h"
 #include "framework/startup/LoadingScreenType.h"
@@ -67,17 +71,9 @@
 namespace Vornek::Quintar::Tournaments {
 struct PlayMultipassTournamentGameData;
 }  // namespace Vornek::Quintar::Tournaments
-namespace Vornek::Quintar::Shop {
-struct ProductData;
-struct PurchaseData;
-}  // namespace Vornek::Quintar::Shop
 namespace Vornek::Quintar::UI {
 struct ShowScreenCtx;
-enum class AdsPopupScreenResult : int32_t;
 }  // namespace Vornek::Quintar::UI
-namespace Vornek::Quintar::WebView {
-struct WebViewContext;
-}  // namespace Vornek::Quintar::WebView
 
 namespace Vornek::Quintar {
 
@@ -133,13 +129,12 @@ class ProfileGamingState : public Framework::BaseDisposable {
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
   };
 
-  using ProductPtr = std::shared_ptr<const Shop::ProductData>;
   using PlayTournamentGameDataPtr = std::shared_ptr<Tournaments::PlayMultipassTournamentGameData>;
-  using AdsPopupCallback = std::function<void(UI::AdsPopupScreenResult)>;
+  using AdsPopupCallback = std::function<void(Advertisements::AdsPopupScreenResult)>;
 
   // The state's own members, in declaration order; what the built parts receive. Made in the
   // constructor and owned by the state, except `advertisement` and `remoteKeyValueStorage`,
-  // built once the profile is initialized (null until then, or while their part is not built).
+  // built once the profile is initialized (null until then).
   struct Members {
     Data::ProfileData profileData;
     Event<std::string, StateCallback> changeNameEvent;
@@ -154,8 +149,8 @@ class ProfileGamingState : public Framework::BaseDisposable {
     Event<std::function<void(std::pair<double, double>)>> getWithdrawalAvailableItems;  // (token, ticket)
     Event<Data::WithdrawData, StateCallback> withdrawEvent;
     std::shared_ptr<::Rx::ReactiveCollection<std::string>> avatarsList;
-    std::shared_ptr<::Rx::ReactiveCollection<ProductPtr>> products;
-    Command<Shop::PurchaseData> tryBuyProductCommand;
+    std::shared_ptr<::Rx::ReactiveCollection<Framework::Purchasing::ProductDataPtr>> products;
+    Command<Shoping::PurchaseData> tryBuyProductCommand;
     Property<bool> buyProductAvailable;  // the can-execute source of tryBuyProductCommand
     Trigger restorePurchasesEvent;
     Trigger onBuyProductSuccess;
@@ -191,16 +186,16 @@ class ProfileGamingState : public Framework::BaseDisposable {
     Event<std::function<void(bool)>> showNotificationsRequestScreenEvent;
     Event<Location::LocationCheckData, Location::LocationCheckCallback> checkLocationWithCallbackEvent;
     Trigger showSystemNotificationPopUp;
-    Command<WebView::WebViewContext> openWebView;
+    Command<WebViewContext> openWebView;
     Command<> closeWebView;
     Trigger onWebViewManuallyClosedTrigger;
-    Property<Data::MultipleAdsShowScreenData> multipleAdsShowScreenData;
+    Property<Advertisements::MultipleAdsShowScreenData> multipleAdsShowScreenData;
     Command<> showMultipleAdsShowScreenCommand;
     Command<> closeMultipleAdsShowScreenCommand;
     Command<> manuallyCloseMultipleAdsShowScreenCommand;
     Property<AbTests::TournamentGroupConfig> tournamentAbGroupConfig;
     Property<AbTests::AdsGroupConfig> adsAbGroupConfig;
-    ::Rx::DisposablePtr advertisement;  // the app's ad flows; null until that part is built
+    std::shared_ptr<Advertisements::QuintarAdvertisementService> advertisement;
     std::shared_ptr<IKeyValueStorage> remoteKeyValueStorage;
   };
 

@@ -31,12 +31,6 @@ void ProfileGamingState::PassOver(const std::string& link, const Trigger& initia
   AddUnsafe(::Rx::Observable::NextFrame()->Subscribe([initialized] { initialized->Notify(); }));
 }
 
-void ProfileGamingState::CreateAdvertisementService() { PassOver("the app's ad flows (QuintarAdvertisementService)"); }
-
-void ProfileGamingState::CreateShopEntity() { PassOver("the shop (ShopEntity)"); }
-
-void ProfileGamingState::CreateInAppBrowserEntity() { PassOver("the in-app browser (InAppBrowserEntity)"); }
-
 // Until the tournaments part (MultipassTournamentsEntity) is built, its repository alone:
 // the games catalogue, tournaments and participations reach the profile, the repository's
 // refreshes follow `applicationUpdateState`, and the chain goes on after its first load.

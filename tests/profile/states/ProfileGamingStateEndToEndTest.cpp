@@ -4,6 +4,7 @@
 // the refreshes held while a game runs, and the location re-check on focus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,10 +118,14 @@ class ProfileGamingStateEndToEndTest : public ProfileEntityFixture {
 
 TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughTheChainToTheEndOfStartUp) {
   StartUp();
-  EXPECT_EQ(TimedSteps(),
-            (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
-                                      "startup_profile_init", "startup_tournaments_repository_initialized",
-                                      "loading_screen_closed", "startup_initialize_finished"}));
+  // The shop and the tournaments load side by side: either may report first.
+  auto steps = TimedSteps();
+  ASSERT_EQ(steps.size(), 8u) << ::testing::PrintToString(steps);
+  std::sort(steps.begin() + 4, steps.begin() + 6);
+  EXPECT_EQ(steps, (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
+                                             "startup_profile_init", "startup_shop_initialized",
+                                             "startup_tournaments_repository_initialized", "loading_screen_closed",
+                                             "startup_initialize_finished"}));
   // One hide more than shows: the root's own show, made before the entity was built.
   EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
   EXPECT_EQ(Posts("geocoding/geoip"), 1u);
@@ -136,7 +141,9 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_TRUE(UpdatesAllowed());
   // A new player is in the tutorial: its part would be built, and is passed over for now.
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
-  for (const char* link : {"ShopEntity", "MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity",
+  EXPECT_NE(M().advertisement, nullptr);
+  EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
+  for (const char* link : {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity",
                            "ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
   // The screens come with the leaderboards, before the step after them.
