@@ -3,7 +3,6 @@
 // game, the end of all steps, and the flags older versions kept as bare preferences.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "EngineFixture.h"
 #include "app/competition/onboarding/TutorialAnalyticsPm.h"
 #include "engine/Preferences.h"
+#include "support/MemoryKeyValueStorage.h"
 
 namespace {
 
@@ -20,19 +20,6 @@ using Analytics::TutorialAnalyticsData;
 using Analytics::TutorialStepAnswer;
 using Tutorial::TutorialAnalyticsPm;
 namespace FRx = Vornek::Framework::Rx;
-
-class MemoryStore : public IKeyValueStorage {
- public:
-  std::optional<std::string> LoadJson(const std::string& key) override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
-  void SaveJson(const std::string& key, const std::string& json) override { values[key] = json; }
-  std::map<std::string, std::string> values;
-
- protected:
-  const char* StorageName() const override { return "MemoryStore"; }
-};
 
 struct Answer {
   bool allowed;
@@ -66,7 +53,7 @@ class TutorialAnalyticsPmTest : public EngineFixture {
   std::shared_ptr<FRx::ReactiveEvent<TutorialAnalyticsData, TutorialStepAnswer>> ask =
       std::make_shared<FRx::ReactiveEvent<TutorialAnalyticsData, TutorialStepAnswer>>();
   std::shared_ptr<FRx::ReactiveTrigger> gameFinished = std::make_shared<FRx::ReactiveTrigger>();
-  std::shared_ptr<MemoryStore> store = std::make_shared<MemoryStore>();
+  std::shared_ptr<TestSupport::MemoryKeyValueStorage> store = std::make_shared<TestSupport::MemoryKeyValueStorage>();
   std::shared_ptr<TutorialAnalyticsPm> pm;
 };
 

@@ -27,6 +27,7 @@
 #include "sdk/webview/WebView.h"
 #include "support/AppAnalyticsScope.h"
 #include "support/BackendFixture.h"
+#include "support/MemoryKeyValueStorage.h"
 
 namespace ShopTests {
 
@@ -35,18 +36,7 @@ using namespace Vornek::Quintar::Shoping;
 namespace FRx = Vornek::Framework::Rx;
 
 // The server-synced store as the shop sees it.
-class MemoryStorage : public IKeyValueStorage {
- public:
-  std::optional<std::string> LoadJson(const std::string& key) override {
-    auto it = values.find(key);
-    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
-  }
-  void SaveJson(const std::string& key, const std::string& json) override { values[key] = json; }
-  std::map<std::string, std::string> values;
-
- protected:
-  const char* StorageName() const override { return "MemoryStorage"; }
-};
+using MemoryStorage = TestSupport::MemoryKeyValueStorage;
 
 class ShopFixture : public ::testing::Test {
  protected:
