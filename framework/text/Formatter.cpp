@@ -58,6 +58,7 @@ std::string Formatter::ToString(const FormatArg& value, std::string_view format)
           },
           [&](bool v) -> std::string { return v ? "True" : "False"; },
           [&](const std::string& v) { return v; },
+          [&](std::string_view v) { return std::string(v); },
           [&](const Decimal& v) -> std::string {
             // Without a format, and with "G" without a precision, a decimal keeps its own
             // scale ("1.50").
@@ -70,8 +71,9 @@ std::string Formatter::ToString(const FormatArg& value, std::string_view format)
       value.Get());
 }
 
-std::string Formatter::FormatList(std::string_view f, const std::vector<FormatArg>& args) {
+std::string Formatter::FormatList(std::string_view f, std::span<const FormatArg> args) {
   std::string out;
+  out.reserve(f.size() + 16 * args.size());
   size_t i = 0;
   while (i < f.size()) {
     char c = f[i];
@@ -125,21 +127,30 @@ std::string Formatter::FormatList(std::string_view f, const std::vector<FormatAr
       if (left) alignment = -alignment;
       while (i < f.size() && f[i] == ' ') ++i;
     }
-    std::string formatString;
+    std::string_view formatString;
     if (i < f.size() && f[i] == ':') {
-      ++i;
+      const size_t start = ++i;
       while (i < f.size() && f[i] != '}') {
         if (f[i] == '{') Bad();
-        formatString += f[i++];
+        ++i;
       }
+      formatString = f.substr(start, i - start);
     }
     if (i >= f.size() || f[i] != '}') Bad();
     ++i;
     if (index >= args.size())
       throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    std::string text = ToString(args[index], formatString);
+    // A text argument is written from where it is; others are formatted first.
+    std::string formatted;
+    std::string_view text;
+    if (const auto* view = std::get_if<std::string_view>(&args[index].Get()))
+      text = *view;
+    else if (const auto* owned = std::get_if<std::string>(&args[index].Get()))
+      text = *owned;
+    else
+      text = formatted = ToString(args[index], formatString);
     const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-    const size_t length = TextLength(text);
+    const size_t length = width ? TextLength(text) : 0;
     if (length < width) {
       if (alignment > 0) out.append(width - length, ' ');
       out += text;
