@@ -6,6 +6,9 @@
 //   engine_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,6 +91,42 @@ void FrameIdleTimers(benchmark::State& state) {
   benchmark::DoNotOptimize(g_sink);
 }
 BENCHMARK(FrameIdleTimers)->Arg(10000);
+
+// The baseline for firing timers: a plain heap of 10,000 waiting entries and range(0)
+// due every frame, each popped, called and pushed back with its next due time.
+void PlainHeapFiring(benchmark::State& state) {
+  struct Entry {
+    double due;
+    uint64_t id;
+    std::function<void()>* callback;
+  };
+  auto later = [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.id > b.id; };
+  std::function<void()> callback = [] { ++g_sink; };
+  std::vector<Entry> heap, again;
+  for (int i = 0; i < 10000; ++i) heap.push_back({1e6 + i, static_cast<uint64_t>(i), &callback});
+  for (int i = 0; i < state.range(0); ++i) heap.push_back({0, static_cast<uint64_t>(10000 + i), &callback});
+  std::make_heap(heap.begin(), heap.end(), later);
+  double clock = 0;
+  for (auto _ : state) {
+    clock += kFrame;
+    while (heap.front().due <= clock) {
+      std::pop_heap(heap.begin(), heap.end(), later);
+      Entry e = heap.back();
+      heap.pop_back();
+      (*e.callback)();
+      e.due = clock + kFrame / 2;
+      again.push_back(e);
+    }
+    for (auto& e : again) {
+      heap.push_back(e);
+      std::push_heap(heap.begin(), heap.end(), later);
+    }
+    again.clear();
+  }
+  benchmark::DoNotOptimize(g_sink);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PlainHeapFiring)->Arg(100);
 
 // 10,000 waiting timers and range(0) periodic ones due every frame.
 void FrameFiringTimers(benchmark::State& state) {

@@ -258,7 +258,8 @@ void World::RunFixedSteps() {
 void World::AdvanceTimers(TimerQueue& queue, double dt) {
   queue.clock += dt;
   // Periodic timers go back in after the pass: each fires at most once per frame.
-  std::vector<TimerQueue::Slot> again;
+  std::vector<TimerQueue::Slot> again = std::move(queue.again);
+  again.clear();
   while (!queue.heap.empty() && queue.heap.front().due <= queue.clock + kTimeEpsilon) {
     std::pop_heap(queue.heap.begin(), queue.heap.end(), TimerLater);
     TimerQueue::Slot slot = std::move(queue.heap.back());
@@ -287,6 +288,8 @@ void World::AdvanceTimers(TimerQueue& queue, double dt) {
     queue.heap.push_back(std::move(slot));
     std::push_heap(queue.heap.begin(), queue.heap.end(), TimerLater);
   }
+  again.clear();
+  queue.again = std::move(again);  // its capacity, for the next frame
 }
 
 void World::FlushDestruction() {

@@ -54,6 +54,7 @@ struct TimerQueue {
   double clock = 0;
   std::vector<Slot> heap;
   size_t stopped = 0;  // stopped entries still in the heap
+  std::vector<Slot> again;  // scratch: periodic timers fired this frame
 };
 
 struct HookEntry {

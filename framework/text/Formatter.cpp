@@ -1,5 +1,6 @@
 #include "framework/text/Formatter.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "framework/text/FormattingDetail.h"
@@ -140,15 +141,25 @@ std::string Formatter::FormatList(std::string_view f, std::span<const FormatArg>
     ++i;
     if (index >= args.size())
       throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    // A text argument is written from where it is; others are formatted first.
+    // A text argument is written from where it is, a plain integer from the stack; others
+    // are formatted first.
+    const FormatArg::Value& value = args[index].Get();
     std::string formatted;
     std::string_view text;
-    if (const auto* view = std::get_if<std::string_view>(&args[index].Get()))
+    char digits[24];
+    if (const auto* view = std::get_if<std::string_view>(&value)) {
       text = *view;
-    else if (const auto* owned = std::get_if<std::string>(&args[index].Get()))
+    } else if (const auto* owned = std::get_if<std::string>(&value)) {
       text = *owned;
-    else
+    } else if (formatString.empty() &&
+               (std::holds_alternative<int64_t>(value) || std::holds_alternative<uint64_t>(value))) {
+      const auto end = std::holds_alternative<int64_t>(value)
+                           ? std::to_chars(digits, digits + sizeof digits, std::get<int64_t>(value)).ptr
+                           : std::to_chars(digits, digits + sizeof digits, std::get<uint64_t>(value)).ptr;
+      text = std::string_view(digits, static_cast<size_t>(end - digits));
+    } else {
       text = formatted = ToString(args[index], formatString);
+    }
     const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
     const size_t length = width ? TextLength(text) : 0;
     if (length < width) {
