@@ -151,6 +151,19 @@ std::string FormatDateTime(DateTime time, std::string_view format) {
   return out;
 }
 
+namespace {
+
+// "h:mm:ss" with the hours padded to hourWidth digits.
+void AppendClock(std::string& out, const TimeSpanParts& p, int hourWidth) {
+  AppendPadded(out, p.hours, hourWidth);
+  out += ':';
+  AppendPadded(out, p.minutes, 2);
+  out += ':';
+  AppendPadded(out, p.seconds, 2);
+}
+
+}  // namespace
+
 std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
   TimeSpanParts p = SplitTimeSpan(span);
   std::string out;
@@ -160,11 +173,7 @@ std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
       AppendPadded(out, p.days, 1);
       out += '.';
     }
-    AppendPadded(out, p.hours, 2);
-    out += ':';
-    AppendPadded(out, p.minutes, 2);
-    out += ':';
-    AppendPadded(out, p.seconds, 2);
+    AppendClock(out, p, 2);
     if (p.ticks) {
       out += '.';
       AppendPadded(out, p.ticks, 7);
@@ -177,11 +186,7 @@ std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
       AppendPadded(out, p.days, 1);
       out += ':';
     }
-    AppendPadded(out, p.hours, 1);
-    out += ':';
-    AppendPadded(out, p.minutes, 2);
-    out += ':';
-    AppendPadded(out, p.seconds, 2);
+    AppendClock(out, p, 1);
     const size_t point = out.size();
     out += '.';
     AppendFraction(out, p.ticks, 7, true);
@@ -192,11 +197,7 @@ std::string FormatTimeSpan(TimeSpan span, std::string_view format) {
     if (p.negative) out += '-';
     AppendPadded(out, p.days, 1);
     out += ':';
-    AppendPadded(out, p.hours, 2);
-    out += ':';
-    AppendPadded(out, p.minutes, 2);
-    out += ':';
-    AppendPadded(out, p.seconds, 2);
+    AppendClock(out, p, 2);
     out += '.';
     AppendPadded(out, p.ticks, 7);
     return out;
