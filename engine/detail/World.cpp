@@ -273,11 +273,11 @@ void World::AdvanceTimers(TimerQueue& queue, double dt) {
     if (t->period > 0) {
       slot.due += t->period;
       if (queue.clock + kTimeEpsilon >= slot.due) slot.due = queue.clock + t->period;  // missed periods are dropped
-      again.push_back(slot);
+      again.push_back(std::move(slot));
     } else {
       t->stopped = true;
       timersById_.erase(t->id);
-      deadTimers_.push_back(slot.timer);
+      deadTimers_.push_back(std::move(slot.timer));
     }
     // The entry (and its callable) stays alive until the sweep, even if the callback stops it.
     Guarded("timer callback", t->callback);
