@@ -45,6 +45,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshHierarchyState() {
+  if (state_ == State::Freeing) return;  // its memory is going: the flags say destroyed already
   const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   const bool destroyed = state_ != State::Alive || (parent_ && parent_->destroyedInHierarchy_);
   // The children's flags follow from these two: unchanged here, unchanged below.
