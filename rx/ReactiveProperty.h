@@ -7,7 +7,9 @@
 // ReadOnlyReactiveProperty<T> mirrors a source observable as such a cell.
 // Hand out IReadOnlyReactiveProperty<T> to code that may listen but not set.
 // A collection value (a list, a map) is held once, shared with the deliveries that read it:
-// a set moves it in and a new subscriber reads it in place, so neither copies it.
+// a set moves it in and a new subscriber reads it in place, so neither copies it. Its
+// Value() is the list held now: a later set replaces that object, so keep a copy (or the
+// delivered value, which stays pinned through its delivery) across a set.
 
 #include <concepts>
 #include <exception>
