@@ -7,9 +7,7 @@
 // ReadOnlyReactiveProperty<T> mirrors a source observable as such a cell.
 // Hand out IReadOnlyReactiveProperty<T> to code that may listen but not set.
 // A collection value (a list, a map) is held once, shared with the deliveries that read it:
-// a set moves it in and a new subscriber reads it in place, so neither copies it. Its
-// Value() is the list held now: a later set replaces that object, so keep a copy (or the
-// delivered value, which stays pinned through its delivery) across a set.
+// a set moves it in and a new subscriber reads it in place, so neither copies it.
 
 #include <concepts>
 #include <exception>
@@ -82,10 +80,14 @@ class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
   void Set(T value, bool force) {
     if (!force && SameValue(Value(), value)) return;
     if constexpr (kSharedValue<T>) {
-      const Held next = Hold(std::move(value));
-      value_ = next;
+      // In place unless a delivery still reads the current value (a set from a handler).
+      if (value_.use_count() == 1)
+        *value_ = std::move(value);
+      else
+        value_ = Hold(std::move(value));
       if (disposed_ || stopped_) return;
-      this->Emit([&](IObserver<T>& o) { o.OnNext(*next); });
+      const Held delivered = value_;
+      this->Emit([&](IObserver<T>& o) { o.OnNext(*delivered); });
     } else {
       value_ = value;
       if (disposed_ || stopped_) return;
@@ -119,10 +121,10 @@ class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
   bool IsDisposed() const { return disposed_; }
 
  private:
-  using Held = std::conditional_t<kSharedValue<T>, std::shared_ptr<const T>, T>;
+  using Held = std::conditional_t<kSharedValue<T>, std::shared_ptr<T>, T>;
   static Held Hold(T value) {
     if constexpr (kSharedValue<T>)
-      return std::make_shared<const T>(std::move(value));
+      return std::make_shared<T>(std::move(value));
     else
       return value;
   }
