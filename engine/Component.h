@@ -3,9 +3,12 @@
 // component or its object is really destroyed, at the end of the frame). Hold components
 // across frames through ComponentHandle<T>, which resolves to null once it is freed.
 // A destructor does no engine work on its own object (see GameObject.h): do it in OnDestroyed.
+// The frame hooks (Start, Update, FixedUpdate, LateUpdate) are private: an override runs
+// from the frame loop only, and a component whose class does not override one costs nothing
+// for it after its first frame (the base hook takes it off that hook's list).
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -34,19 +37,27 @@ class Component : public Object {
   Component() = default;
 
   virtual void OnCreated() {}
-  virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
   virtual void OnDestroyed() {}
 
  private:
   friend class GameObject;
   friend class detail::World;
-  static constexpr size_t kNoIndex = std::numeric_limits<size_t>::max();
+  // The frame loop's lists a component sits on, in attach order.
+  enum HookList : unsigned char { kStartList, kFixedUpdateList, kUpdateList, kLateUpdateList, kHookListCount };
+  static constexpr uint32_t kNoIndex = std::numeric_limits<uint32_t>::max();
+
+  virtual void Start() {}
+  virtual void Update() { hooksMissing_ |= 1u << kUpdateList; }
+  virtual void FixedUpdate() { hooksMissing_ |= 1u << kFixedUpdateList; }
+  virtual void LateUpdate() { hooksMissing_ |= 1u << kLateUpdateList; }
+
+  // Not destroyed and active and enabled: the frame loop's check, without walking parents.
+  bool Runs() const;
 
   GameObject* gameObject_ = nullptr;
-  size_t updateIndex_ = kNoIndex;
+  uint32_t listIndex_[kHookListCount] = {kNoIndex, kNoIndex, kNoIndex, kNoIndex};
+  unsigned char hooksMissing_ = 0;  // bit per list: the base hook ran, the class has none
+  bool listed_ = false;             // on the lists (else still waiting to be merged)
   bool enabled_ = true;
   bool started_ = false;
   bool destroyRequested_ = false;

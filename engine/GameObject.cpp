@@ -22,9 +22,7 @@ GameObject* GameObjectHandle::Get() const { return static_cast<GameObject*>(Obje
 
 Component::~Component() = default;
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy();
-}
+bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->ActiveInHierarchy(); }
 
 bool Component::IsDestroyed() const {
   return destroyRequested_ || tornDown_ || (gameObject_ && gameObject_->IsDestroyed());
@@ -40,16 +38,21 @@ GameObjectHandle GameObject::Create(std::string name, GameObject* parent) {
   return RequireWorld("GameObject::Create").CreateObject(std::move(name), parent);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  VisualState::Set(activeSelf_, active);
+  RefreshHierarchyState();
 }
 
-bool GameObject::IsDestroyed() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (o->state_ != State::Alive) return true;
-  return false;
+void GameObject::RefreshHierarchyState() {
+  if (state_ == State::Freeing) return;  // its memory is going: the flags say destroyed already
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  const bool destroyed = state_ != State::Alive || (parent_ && parent_->destroyedInHierarchy_);
+  // The children's flags follow from these two: unchanged here, unchanged below.
+  if (active == activeInHierarchy_ && destroyed == destroyedInHierarchy_) return;
+  activeInHierarchy_ = active;
+  destroyedInHierarchy_ = destroyed;
+  for (auto& child : children_) child->RefreshHierarchyState();
 }
 
 GameObject* GameObject::Root() {
@@ -85,6 +88,7 @@ void GameObject::SetParent(GameObject* parent) {
     sceneId_ = sceneId;
     world.RootsOf(sceneId).push_back(std::move(owned));
   }
+  RefreshHierarchyState();
 }
 
 GameObject* GameObject::GetChild(size_t index) const {

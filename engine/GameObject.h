@@ -57,8 +57,8 @@ class GameObject final : public Object {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
-  void SetActive(bool active) { VisualState::Set(activeSelf_, active); }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
 
   GameObject* Parent() const { return parent_; }
   GameObject* Root();
@@ -126,7 +126,7 @@ class GameObject final : public Object {
   // Called once when the object is really destroyed (end of frame), before its memory goes.
   ListenerId AddDestroyListener(std::function<void()> listener);
   void RemoveDestroyListener(ListenerId id);
-  bool IsDestroyed() const;  // on this object or an ancestor
+  bool IsDestroyed() const { return destroyedInHierarchy_; }  // on this object or an ancestor
 
   GameObjectHandle Handle() const { return GameObjectHandle(this); }
 
@@ -155,6 +155,9 @@ class GameObject final : public Object {
   static std::vector<GameObject*> RootObjects();
   bool AttachComponent(std::unique_ptr<Component> component);  // false: refused, and destroyed
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+  // Recomputes the cached hierarchy flags from the parent's, down the subtree where they
+  // change: call after the active flag, the state or the parent changed.
+  void RefreshHierarchyState();
 
   template <class T>
   T* FindInTree(bool includeInactive) const {
@@ -177,6 +180,9 @@ class GameObject final : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
+  // Kept current on every change, so the frame loop never walks the parents.
+  bool activeInHierarchy_ = true;
+  bool destroyedInHierarchy_ = false;  // state_ is not Alive here or in an ancestor
   State state_ = State::Alive;
   bool hooksRan_ = false;
   GameObject* parent_ = nullptr;

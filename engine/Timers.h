@@ -1,6 +1,7 @@
 // Main-thread timers advanced by the frame loop: game-time timers in their own phase
 // (stopped at time scale 0), then real-time ones. A timer started during a frame counts
 // time from the next frame; Stop is safe anywhere, even from inside a timer callback.
+// Timers due in the same frame fire earliest due first, then in the order they started.
 #pragma once
 
 #include <cstdint>

@@ -6,10 +6,15 @@
 // nothing, and a new subscriber gets OnCompleted and an ended subscription.
 // ReadOnlyReactiveProperty<T> mirrors a source observable as such a cell.
 // Hand out IReadOnlyReactiveProperty<T> to code that may listen but not set.
+// A collection value (a list, a map) is held once, shared with the deliveries that read it:
+// a set moves it in and a new subscriber reads it in place, so neither copies it.
 
 #include <concepts>
 #include <exception>
 #include <memory>
+#include <ranges>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "rx/Disposable.h"
@@ -28,9 +33,19 @@ struct IReadOnlyReactiveProperty : IObservable<T> {
 namespace detail {
 
 template <class T>
+struct IsString : std::false_type {};
+template <class C, class Tr, class A>
+struct IsString<std::basic_string<C, Tr, A>> : std::true_type {};
+
+// Values that are costly to copy: held behind a shared pointer, so a delivery pins the
+// value it reads (a handler may set the next one meanwhile) without copying it.
+template <class T>
+inline constexpr bool kSharedValue = std::ranges::range<T> && !std::is_trivially_copyable_v<T> && !IsString<T>::value;
+
+template <class T>
 class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
  public:
-  explicit PropertyCore(T value) : value_(std::move(value)) {}
+  explicit PropertyCore(T value) : value_(Hold(std::move(value))) {}
   using CoreBase<T, PropertyCore<T>>::Subscribe;
 
   DisposablePtr Subscribe(ObserverPtr<T> observer) override {
@@ -42,15 +57,15 @@ class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
       if (error_) {
         observer->OnError(error_);
       } else {
-        observer->OnNext(value_);
+        observer->OnNext(Value());
         observer->OnCompleted();
       }
       return Disposable::Empty();
     }
     DisposablePtr subscription = this->AddObserver(observer);
     try {
-      const T current = value_;  // the handler may set a new value while it reads this one
-      observer->OnNext(current);
+      const Held current = value_;  // the handler may set a new value while it reads this one
+      observer->OnNext(Read(current));
     } catch (...) {
       subscription->Dispose();
       throw;
@@ -58,15 +73,26 @@ class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
     return subscription;
   }
 
-  const T& Value() const { return value_; }
+  const T& Value() const { return Read(value_); }
 
-  // Delivers the argument, not the field: a handler that sets a new value starts a
+  // Delivers the value it set, not the field: a handler that sets a new value starts a
   // nested delivery, and the outer one goes on with the value it began with.
   void Set(T value, bool force) {
-    if (!force && SameValue(value_, value)) return;
-    value_ = value;
-    if (disposed_ || stopped_) return;
-    this->Emit([&](IObserver<T>& o) { o.OnNext(value); });
+    if (!force && SameValue(Value(), value)) return;
+    if constexpr (kSharedValue<T>) {
+      // In place unless a delivery still reads the current value (a set from a handler).
+      if (value_.use_count() == 1)
+        *value_ = std::move(value);
+      else
+        value_ = Hold(std::move(value));
+      if (disposed_ || stopped_) return;
+      const Held delivered = value_;
+      this->Emit([&](IObserver<T>& o) { o.OnNext(*delivered); });
+    } else {
+      value_ = value;
+      if (disposed_ || stopped_) return;
+      this->Emit([&](IObserver<T>& o) { o.OnNext(value); });
+    }
   }
 
   void Complete() {
@@ -95,7 +121,21 @@ class PropertyCore final : public CoreBase<T, PropertyCore<T>> {
   bool IsDisposed() const { return disposed_; }
 
  private:
-  T value_;
+  using Held = std::conditional_t<kSharedValue<T>, std::shared_ptr<T>, T>;
+  static Held Hold(T value) {
+    if constexpr (kSharedValue<T>)
+      return std::make_shared<T>(std::move(value));
+    else
+      return value;
+  }
+  static const T& Read(const Held& held) {
+    if constexpr (kSharedValue<T>)
+      return *held;
+    else
+      return held;
+  }
+
+  Held value_;
   std::exception_ptr error_;
   bool stopped_ = false;
   bool disposed_ = false;

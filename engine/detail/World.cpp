@@ -11,6 +11,16 @@
 #include "engine/Runtime.h"
 #include "engine/detail/Dispatcher.h"
 
+namespace Engine {
+
+// Here, beside the loops that call it, so that it inlines.
+bool Component::Runs() const {
+  return enabled_ && !destroyRequested_ && !tornDown_ && gameObject_->ActiveInHierarchy() &&
+         !gameObject_->IsDestroyed();
+}
+
+}  // namespace Engine
+
 namespace Engine::detail {
 namespace {
 
@@ -43,6 +53,11 @@ void Guarded(std::string_view where, F&& f) {
   } catch (...) {
     LogCurrentException(where);
   }
+}
+
+// Heap order for timers: the earliest due on top, then the one started first.
+bool TimerLater(const TimerQueue::Slot& a, const TimerQueue::Slot& b) {
+  return a.due != b.due ? a.due > b.due : a.id > b.id;
 }
 
 void CollectTree(GameObject* object, std::vector<GameObject*>& out) {
@@ -127,7 +142,8 @@ void World::RunFrame(double dt) {
   RunFixedSteps();
 
   phase_ = FramePhase::Update;
-  RunComponents(FramePhase::Update);
+  RunStarts();
+  RunComponents<Component::kUpdateList>("Update", [](Component* c) { c->Update(); });
   RunHooks(FramePhase::Update);
 
   phase_ = FramePhase::GameTimers;
@@ -142,7 +158,7 @@ void World::RunFrame(double dt) {
   RunHooks(FramePhase::Tweens);
 
   phase_ = FramePhase::LateUpdate;
-  RunComponents(FramePhase::LateUpdate);
+  RunComponents<Component::kLateUpdateList>("LateUpdate", [](Component* c) { c->LateUpdate(); });
   RunHooks(FramePhase::LateUpdate);
 
   phase_ = FramePhase::EndOfFrame;
@@ -155,13 +171,19 @@ void World::RunFrame(double dt) {
 
 void World::MergeNewItems() {
   for (Component* c : newComponents_) {
-    c->updateIndex_ = components_.size();
-    components_.push_back(c);
+    c->listed_ = true;
+    for (int l = 0; l < Component::kHookListCount; ++l) {
+      c->listIndex_[l] = static_cast<uint32_t>(lists_[l].size());
+      lists_[l].push_back(c);
+    }
   }
   newComponents_.clear();
   for (auto& t : newTimers_) {
     if (t->stopped) continue;
-    (t->kind == TimeKind::Game ? gameTimers_ : realTimers_).push_back(std::move(t));
+    TimerQueue& queue = QueueOf(t->kind);
+    t->queued = true;
+    queue.heap.push_back({queue.clock + t->delay, t->id, std::move(t)});
+    std::push_heap(queue.heap.begin(), queue.heap.end(), TimerLater);
   }
   newTimers_.clear();
   for (auto& h : newHooks_)
@@ -178,29 +200,38 @@ void World::RunHooks(FramePhase phase) {
   }
 }
 
-void World::RunComponents(FramePhase phase) {
-  const size_t n = components_.size();  // new components wait in newComponents_
-  auto live = [this](size_t i) -> Component* {
-    Component* c = components_[i];
-    return c && !c->IsDestroyed() && c->IsActiveAndEnabled() ? c : nullptr;
-  };
-  // Start comes before a component's first fixed step or update, whichever runs first.
-  if (phase == FramePhase::Update || phase == FramePhase::FixedUpdate) {
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = live(i);
-      if (!c || c->started_) continue;
+// Start comes before a component's first fixed step or update, whichever runs first.
+void World::RunStarts() {
+  auto& list = lists_[Component::kStartList];
+  const size_t n = list.size();  // new components wait in newComponents_
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (!c || !c->Runs()) continue;  // an inactive one starts once it is active
+    if (!c->started_) {
       c->started_ = true;
       RunComponentHook("Start", c, [c] { c->Start(); });
     }
+    if (list[i] == c) {
+      list[i] = nullptr;
+      c->listIndex_[Component::kStartList] = Component::kNoIndex;
+      listDirty_[Component::kStartList] = true;
+    }
   }
+}
+
+template <Component::HookList list, class Hook>
+void World::RunComponents(std::string_view name, Hook hook) {
+  auto& items = lists_[list];
+  const size_t n = items.size();  // new components wait in newComponents_
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live(i);
-    if (!c || !c->started_) continue;
-    switch (phase) {
-      case FramePhase::Update: RunComponentHook("Update", c, [c] { c->Update(); }); break;
-      case FramePhase::FixedUpdate: RunComponentHook("FixedUpdate", c, [c] { c->FixedUpdate(); }); break;
-      case FramePhase::LateUpdate: RunComponentHook("LateUpdate", c, [c] { c->LateUpdate(); }); break;
-      default: break;
+    Component* c = items[i];
+    if (!c || !c->started_ || !c->Runs()) continue;
+    RunComponentHook(name, c, [c, &hook] { hook(c); });
+    // The base hook ran: the class has none, so the component leaves this list for good.
+    if ((c->hooksMissing_ & (1u << list)) && items[i] == c) {
+      items[i] = nullptr;
+      c->listIndex_[list] = Component::kNoIndex;
+      listDirty_[list] = true;
     }
   }
 }
@@ -214,7 +245,8 @@ void World::RunFixedSteps() {
     fixedAccumulator_ -= fixedDeltaTime;
     ++steps;
     deltaTime = fixedDeltaTime;  // what a fixed step reads as its delta
-    RunComponents(FramePhase::FixedUpdate);
+    RunStarts();
+    RunComponents<Component::kFixedUpdateList>("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::FixedUpdate);
     deltaTime = frameDelta;
   }
@@ -223,24 +255,41 @@ void World::RunFixedSteps() {
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 }
 
-void World::AdvanceTimers(std::vector<std::shared_ptr<TimerEntry>>& timers, double dt) {
-  const size_t n = timers.size();  // timers started now wait in newTimers_
-  for (size_t i = 0; i < n; ++i) {
-    TimerEntry* t = timers[i].get();
-    if (t->stopped) continue;
-    t->elapsed += dt;
-    if (t->elapsed + kTimeEpsilon < t->delay) continue;
+void World::AdvanceTimers(TimerQueue& queue, double dt) {
+  queue.clock += dt;
+  // Periodic timers go back in after the pass: each fires at most once per frame.
+  std::vector<TimerQueue::Slot> again = std::move(queue.again);
+  again.clear();
+  while (!queue.heap.empty() && queue.heap.front().due <= queue.clock + kTimeEpsilon) {
+    std::pop_heap(queue.heap.begin(), queue.heap.end(), TimerLater);
+    TimerQueue::Slot slot = std::move(queue.heap.back());
+    queue.heap.pop_back();
+    TimerEntry* t = slot.timer.get();
+    t->queued = false;
+    if (t->stopped) {
+      --queue.stopped;
+      continue;
+    }
     if (t->period > 0) {
-      t->elapsed -= t->delay;
-      t->delay = t->period;
-      if (t->elapsed + kTimeEpsilon >= t->period) t->elapsed = 0;  // missed periods are dropped
+      slot.due += t->period;
+      if (queue.clock + kTimeEpsilon >= slot.due) slot.due = queue.clock + t->period;  // missed periods are dropped
+      again.push_back(std::move(slot));
     } else {
       t->stopped = true;
       timersById_.erase(t->id);
+      deadTimers_.push_back(std::move(slot.timer));
     }
     // The entry (and its callable) stays alive until the sweep, even if the callback stops it.
     Guarded("timer callback", t->callback);
   }
+  for (auto& slot : again) {
+    if (slot.timer->stopped) continue;  // its callback stopped it
+    slot.timer->queued = true;
+    queue.heap.push_back(std::move(slot));
+    std::push_heap(queue.heap.begin(), queue.heap.end(), TimerLater);
+  }
+  again.clear();
+  queue.again = std::move(again);  // its capacity, for the next frame
 }
 
 void World::FlushDestruction() {
@@ -268,17 +317,23 @@ void World::FlushReleases() {
 }
 
 void World::Sweep() {
-  if (componentsDirty_) {
-    std::erase(components_, nullptr);
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->updateIndex_ = i;
-    componentsDirty_ = false;
+  for (int l = 0; l < Component::kHookListCount; ++l) {
+    if (!listDirty_[l]) continue;
+    auto& list = lists_[l];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<uint32_t>(i);
+    listDirty_[l] = false;
   }
-  // Callables die here, after every pass: a callback may have stopped its own timer.
-  std::vector<std::shared_ptr<TimerEntry>> deadTimers;
-  for (auto* list : {&gameTimers_, &realTimers_}) {
-    auto it = std::stable_partition(list->begin(), list->end(), [](auto& t) { return !t->stopped; });
-    std::move(it, list->end(), std::back_inserter(deadTimers));
-    list->erase(it, list->end());
+  // Callables die here, after every pass: a callback may have stopped its own timer. A
+  // stopped timer's entry may wait in its heap without its callable.
+  std::vector<std::shared_ptr<TimerEntry>> deadTimers = std::move(deadTimers_);
+  deadTimers_.clear();
+  for (auto& t : deadTimers) t->callback = nullptr;
+  for (TimerQueue* queue : {&gameTimers_, &realTimers_}) {
+    if (queue->stopped < 64 || queue->stopped * 2 < queue->heap.size()) continue;
+    std::erase_if(queue->heap, [](const TimerQueue::Slot& slot) { return slot.timer->stopped; });
+    std::make_heap(queue->heap.begin(), queue->heap.end(), TimerLater);
+    queue->stopped = 0;
   }
   std::vector<std::shared_ptr<HookEntry>> deadHooks;
   {
@@ -302,6 +357,7 @@ GameObjectHandle World::CreateObject(std::string name, GameObject* parent) {
   GameObject* raw = object.get();
   if (parent) {
     raw->parent_ = parent;
+    raw->RefreshHierarchyState();
     parent->children_.push_back(std::move(object));
   } else {
     uint64_t sceneId = buildingScene_ ? buildingScene_ : activeScene_;
@@ -323,19 +379,23 @@ void World::OnComponentAttached(Component* component) {
 }
 
 void World::UnlinkComponent(Component* component) {
-  if (component->updateIndex_ != Component::kNoIndex) {
-    if (component->updateIndex_ < components_.size() && components_[component->updateIndex_] == component)
-      components_[component->updateIndex_] = nullptr;
-    component->updateIndex_ = Component::kNoIndex;
-    componentsDirty_ = true;
-  } else {
+  if (!component->listed_) {
     std::erase(newComponents_, component);
+    return;
+  }
+  for (int l = 0; l < Component::kHookListCount; ++l) {
+    uint32_t& index = component->listIndex_[l];
+    if (index == Component::kNoIndex) continue;
+    if (index < lists_[l].size() && lists_[l][index] == component) lists_[l][index] = nullptr;
+    index = Component::kNoIndex;
+    listDirty_[l] = true;
   }
 }
 
 void World::RequestDestroy(GameObject* object) {
   if (!object || object->state_ != GameObject::State::Alive) return;
   object->state_ = GameObject::State::DestroyRequested;
+  object->RefreshHierarchyState();
   VisualState::MarkChanged();
   pendingObjects_.push_back(object->Id());
 }
@@ -396,7 +456,10 @@ void World::DestroyNow(GameObject* object) {
     ran = false;
     tree.clear();
     CollectTree(object, tree);
-    for (GameObject* o : tree) o->state_ = GameObject::State::TearingDown;
+    for (GameObject* o : tree) {
+      o->state_ = GameObject::State::TearingDown;
+      o->destroyedInHierarchy_ = true;
+    }
     for (GameObject* o : tree) {
       if (!o->hooksRan_) {
         o->hooksRan_ = true;
@@ -439,6 +502,7 @@ void World::FreeTree(std::unique_ptr<GameObject> object) {
   // can be added to the tree any more: a part added now would never get its hooks.
   for (GameObject* o : tree) {
     o->state_ = GameObject::State::Freeing;
+    o->destroyedInHierarchy_ = true;
     o->ReleaseId();
     for (auto& c : o->components_) {
       UnlinkComponent(c.get());
@@ -491,7 +555,10 @@ TimerId World::StartTimer(TimeKind kind, double delay, double period, std::funct
 void World::StopTimer(TimerId id) {
   auto it = timersById_.find(id);
   if (it == timersById_.end()) return;
-  it->second->stopped = true;
+  TimerEntry& timer = *it->second;
+  timer.stopped = true;
+  if (timer.queued) ++QueueOf(timer.kind).stopped;
+  deadTimers_.push_back(std::move(it->second));
   timersById_.erase(it);
 }
 
@@ -548,9 +615,10 @@ void World::Shutdown() {
   shutDown_ = true;
   { auto dropped = Dispatcher::Close(); }
   auto timers = std::move(timersById_);
-  auto game = std::move(gameTimers_);
-  auto real = std::move(realTimers_);
+  auto game = std::move(gameTimers_.heap);
+  auto real = std::move(realTimers_.heap);
   auto fresh = std::move(newTimers_);
+  auto dead = std::move(deadTimers_);
   auto hooks = std::move(hooks_);
   auto newHooks = std::move(newHooks_);
   auto input = std::move(input_);

@@ -37,9 +37,24 @@ struct TimerEntry {
   TimeKind kind = TimeKind::Game;
   double delay = 0;
   double period = 0;
-  double elapsed = 0;
   std::function<void()> callback;
   bool stopped = false;
+  bool queued = false;  // in its kind's heap
+};
+
+// The waiting timers of one kind, earliest due first (ties: started first), and the clock
+// they count on. A stopped timer stays in the heap until it comes up or stopped ones
+// outnumber the rest, so a frame costs what fires, not what waits.
+struct TimerQueue {
+  struct Slot {
+    double due;  // on `clock`
+    TimerId id;
+    std::shared_ptr<TimerEntry> timer;
+  };
+  double clock = 0;
+  std::vector<Slot> heap;
+  size_t stopped = 0;  // stopped entries still in the heap
+  std::vector<Slot> again;  // scratch: periodic timers fired this frame
 };
 
 struct HookEntry {
@@ -134,9 +149,12 @@ class World {
  private:
   void MergeNewItems();
   void RunHooks(FramePhase phase);
-  void RunComponents(FramePhase phase);
+  void RunStarts();
+  template <Component::HookList list, class Hook>
+  void RunComponents(std::string_view name, Hook hook);
   void RunFixedSteps();
-  void AdvanceTimers(std::vector<std::shared_ptr<TimerEntry>>& timers, double dt);
+  void AdvanceTimers(TimerQueue& queue, double dt);
+  TimerQueue& QueueOf(TimeKind kind) { return kind == TimeKind::Game ? gameTimers_ : realTimers_; }
   void ProcessSceneOps(std::vector<SceneOp> ops);
   void LoadScene(SceneOp& op);
   void UnloadScene(SceneOp& op);
@@ -154,9 +172,11 @@ class World {
   bool shuttingDown_ = false;  // from the start of Shutdown: new scene operations are abandoned
   FramePhase phase_ = FramePhase::Dispatch;
 
-  std::vector<Component*> components_;     // update order; null = freed, swept at end of frame
+  // Per hook, in attach order; null = freed or taken off, swept at end of frame. A component
+  // leaves the start list once started and a hook's list once its class shows it has none.
+  std::vector<Component*> lists_[Component::kHookListCount];
+  bool listDirty_[Component::kHookListCount] = {};
   std::vector<Component*> newComponents_;  // first updated next frame
-  bool componentsDirty_ = false;
   std::vector<ObjectId> pendingObjects_;
   std::vector<ObjectId> pendingComponents_;
   // Hooks on the stack (innermost last): the object, and the component when it is one's own.
@@ -166,9 +186,10 @@ class World {
   };
   std::vector<Busy> busy_;
 
-  std::vector<std::shared_ptr<TimerEntry>> gameTimers_;
-  std::vector<std::shared_ptr<TimerEntry>> realTimers_;
+  TimerQueue gameTimers_;
+  TimerQueue realTimers_;
   std::vector<std::shared_ptr<TimerEntry>> newTimers_;
+  std::vector<std::shared_ptr<TimerEntry>> deadTimers_;  // fired or stopped: callables go at the sweep
   std::unordered_map<TimerId, std::shared_ptr<TimerEntry>> timersById_;
   TimerId lastTimerId_ = 0;
 

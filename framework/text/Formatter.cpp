@@ -1,5 +1,6 @@
 #include "framework/text/Formatter.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "framework/text/FormattingDetail.h"
@@ -58,6 +59,7 @@ std::string Formatter::ToString(const FormatArg& value, std::string_view format)
           },
           [&](bool v) -> std::string { return v ? "True" : "False"; },
           [&](const std::string& v) { return v; },
+          [&](std::string_view v) { return std::string(v); },
           [&](const Decimal& v) -> std::string {
             // Without a format, and with "G" without a precision, a decimal keeps its own
             // scale ("1.50").
@@ -70,8 +72,9 @@ std::string Formatter::ToString(const FormatArg& value, std::string_view format)
       value.Get());
 }
 
-std::string Formatter::FormatList(std::string_view f, const std::vector<FormatArg>& args) {
+std::string Formatter::FormatList(std::string_view f, std::span<const FormatArg> args) {
   std::string out;
+  out.reserve(f.size() + 16 * args.size());
   size_t i = 0;
   while (i < f.size()) {
     char c = f[i];
@@ -125,21 +128,40 @@ std::string Formatter::FormatList(std::string_view f, const std::vector<FormatAr
       if (left) alignment = -alignment;
       while (i < f.size() && f[i] == ' ') ++i;
     }
-    std::string formatString;
+    std::string_view formatString;
     if (i < f.size() && f[i] == ':') {
-      ++i;
+      const size_t start = ++i;
       while (i < f.size() && f[i] != '}') {
         if (f[i] == '{') Bad();
-        formatString += f[i++];
+        ++i;
       }
+      formatString = f.substr(start, i - start);
     }
     if (i >= f.size() || f[i] != '}') Bad();
     ++i;
     if (index >= args.size())
       throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-    std::string text = ToString(args[index], formatString);
+    // A text argument is written from where it is, a plain integer from the stack; others
+    // are formatted first.
+    const FormatArg::Value& value = args[index].Get();
+    std::string formatted;
+    std::string_view text;
+    char digits[24];
+    if (const auto* view = std::get_if<std::string_view>(&value)) {
+      text = *view;
+    } else if (const auto* owned = std::get_if<std::string>(&value)) {
+      text = *owned;
+    } else if (formatString.empty() &&
+               (std::holds_alternative<int64_t>(value) || std::holds_alternative<uint64_t>(value))) {
+      const auto end = std::holds_alternative<int64_t>(value)
+                           ? std::to_chars(digits, digits + sizeof digits, std::get<int64_t>(value)).ptr
+                           : std::to_chars(digits, digits + sizeof digits, std::get<uint64_t>(value)).ptr;
+      text = std::string_view(digits, static_cast<size_t>(end - digits));
+    } else {
+      text = formatted = ToString(args[index], formatString);
+    }
     const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-    const size_t length = TextLength(text);
+    const size_t length = width ? TextLength(text) : 0;
     if (length < width) {
       if (alignment > 0) out.append(width - length, ' ');
       out += text;

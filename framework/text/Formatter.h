@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,10 +25,14 @@ class FormatException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One argument of a composite format.
+class Formatter;
+
+// One argument of a composite format. It owns its text; the ones Formatter::Format makes
+// for the duration of its call only look at the caller's (std::string_view).
 class FormatArg {
  public:
-  using Value = std::variant<int64_t, uint64_t, double, float, bool, std::string, Decimal, DateTime, TimeSpan>;
+  using Value =
+      std::variant<int64_t, uint64_t, double, float, bool, std::string, Decimal, DateTime, TimeSpan, std::string_view>;
 
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
@@ -55,17 +60,37 @@ class FormatArg {
   size_t IntegerBytes() const { return _integerBytes; }
 
  private:
+  friend class Formatter;
+  struct Borrowed {};
+  FormatArg(Borrowed, std::string_view v) : _value(v) {}
+  template <class T>
+  static FormatArg Borrow(const T& v) {
+    if constexpr (std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, std::nullptr_t>) {
+      if constexpr (std::is_pointer_v<T>)
+        if (!v) return FormatArg(Borrowed{}, std::string_view());
+      return FormatArg(Borrowed{}, std::string_view(v));
+    } else {
+      return FormatArg(v);
+    }
+  }
+
   Value _value;
   size_t _integerBytes = 8;
 };
 
 class Formatter {
  public:
+  // The arguments sit on the stack and texts are not copied: no allocation but the result's.
   template <class... Args>
   static std::string Format(std::string_view composite, const Args&... args) {
-    return FormatList(composite, std::vector<FormatArg>{FormatArg(args)...});
+    if constexpr (sizeof...(Args) == 0) {
+      return FormatList(composite, {});
+    } else {
+      const FormatArg list[] = {FormatArg::Borrow(args)...};
+      return FormatList(composite, list);
+    }
   }
-  static std::string FormatList(std::string_view composite, const std::vector<FormatArg>& args);
+  static std::string FormatList(std::string_view composite, std::span<const FormatArg> args);
 
   // ToString of one value with a .NET format string. The plain form ("") is the
   // shortest round-trip text for doubles ("0.1", "1E+16") and "True"/"False".

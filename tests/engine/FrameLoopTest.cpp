@@ -2,6 +2,7 @@
 // loop going on after an exception.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -196,6 +197,107 @@ TEST_F(FrameLoopTest, InactiveObjectsAndDisabledComponentsDoNotUpdate) {
   child->GetComponent<Recorder>()->SetEnabled(true);
   Step();
   EXPECT_EQ(events, Events({"c.OnCreated", "c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+// Hooks of its own on LateUpdate only.
+class LateOnly : public Engine::Component {
+ public:
+  explicit LateOnly(Events* events) : events_(events) {}
+
+ private:
+  void LateUpdate() override { events_->push_back("late-only.LateUpdate"); }
+  Events* events_;
+};
+
+class Idle : public Engine::Component {};
+
+// Destroys another object at once from its update.
+class Killer : public Engine::Component {
+ public:
+  Killer(Events* events, Engine::GameObjectHandle victim) : events_(events), victim_(victim) {}
+
+ private:
+  void Update() override {
+    events_->push_back("killer.Update");
+    Engine::DestroyImmediate(victim_);
+  }
+  Events* events_;
+  Engine::GameObjectHandle victim_;
+};
+
+TEST_F(FrameLoopTest, ComponentsWithoutAHookCostNothingAndTheRestKeepTheirOrder) {
+  Engine::Time::SetFixedDeltaTime(0.1);  // one fixed step a frame
+  auto a = Engine::GameObject::Create("a");
+  a->AddComponent<Idle>();
+  a->AddComponent<Recorder>(&events, "r1");
+  a->AddComponent<LateOnly>(&events);
+  a->AddComponent<Idle>();
+  a->AddComponent<Recorder>(&events, "r2");
+  events.clear();
+  Step(1, 0.1);
+  const Events frame = {"r1.FixedUpdate", "r2.FixedUpdate",       "r1.Update",    "r2.Update",
+                        "r1.LateUpdate",  "late-only.LateUpdate", "r2.LateUpdate"};
+  EXPECT_EQ(events, Events({"r1.Start", "r2.Start", "r1.FixedUpdate", "r2.FixedUpdate", "r1.Update", "r2.Update",
+                            "r1.LateUpdate", "late-only.LateUpdate", "r2.LateUpdate"}));
+  for (int i = 0; i < 3; ++i) {
+    events.clear();
+    Step(1, 0.1);
+    EXPECT_EQ(events, frame) << "frame " << i;
+  }
+  // Inactive, then active again: the same components, in the same order.
+  a->SetActive(false);
+  events.clear();
+  Step(1, 0.1);
+  EXPECT_TRUE(events.empty());
+  a->SetActive(true);
+  Step(1, 0.1);
+  EXPECT_EQ(events, frame);
+}
+
+TEST_F(FrameLoopTest, AnObjectDestroyedAtOnceDuringUpdatesIsSkippedAndTheOthersGoOn) {
+  Engine::Time::SetFixedDeltaTime(100);
+  auto victim = Engine::GameObject::Create("victim");
+  auto child = Engine::GameObject::Create("child", victim.Get());
+  Engine::GameObject::Create("killer")->AddComponent<Killer>(&events, victim);
+  victim->AddComponent<Recorder>(&events, "victim");
+  child->AddComponent<Recorder>(&events, "child");
+  Engine::GameObject::Create("after")->AddComponent<Recorder>(&events, "after");
+  Step();  // starts them all; the killer frees the victim's tree in its update
+  events.clear();
+  EXPECT_FALSE(victim);
+  Step(2);
+  EXPECT_EQ(events, Events({"killer.Update", "after.Update", "after.LateUpdate", "killer.Update", "after.Update",
+                            "after.LateUpdate"}));
+}
+
+TEST_F(FrameLoopTest, ActivityFollowsAncestorsAcrossReparenting) {
+  Engine::Time::SetFixedDeltaTime(100);
+  auto off = Engine::GameObject::Create("off");
+  auto on = Engine::GameObject::Create("on");
+  auto middle = Engine::GameObject::Create("middle", on.Get());
+  auto leaf = Engine::GameObject::Create("leaf", middle.Get());
+  leaf->AddComponent<Recorder>(&events, "leaf");
+  off->SetActive(false);
+  auto updates = [&] { return std::count(events.begin(), events.end(), "leaf.Update"); };
+  Step();
+  EXPECT_EQ(updates(), 1);
+  middle->SetParent(off.Get());
+  Step();
+  EXPECT_EQ(updates(), 1) << "under an inactive parent";
+  EXPECT_FALSE(leaf->ActiveInHierarchy());
+  off->SetActive(true);
+  on->SetActive(false);
+  Step();
+  EXPECT_EQ(updates(), 2);
+  middle->SetParent(on.Get());
+  auto late = Engine::GameObject::Create("late", middle.Get());
+  EXPECT_FALSE(late->ActiveInHierarchy()) << "made under an inactive ancestor";
+  Step();
+  EXPECT_EQ(updates(), 2);
+  on->SetActive(true);
+  EXPECT_TRUE(late->ActiveInHierarchy());
+  Step();
+  EXPECT_EQ(updates(), 3);
 }
 
 TEST_F(FrameLoopTest, RemovedHookStopsAtOnceAndRunStopsOnQuit) {

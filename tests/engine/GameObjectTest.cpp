@@ -77,6 +77,25 @@ TEST_F(GameObjectTest, ActiveInHierarchyFollowsAncestors) {
   EXPECT_TRUE(child->ActiveInHierarchy());
 }
 
+TEST_F(GameObjectTest, AChildTakenOutOfADoomedParentBeforeTheFrameEndsSurvives) {
+  auto doomed = GameObject::Create("doomed");
+  auto kept = GameObject::Create("kept", doomed.Get());
+  auto lost = GameObject::Create("lost", doomed.Get());
+  Engine::Destroy(doomed);
+  auto late = GameObject::Create("late", doomed.Get());
+  EXPECT_TRUE(kept->IsDestroyed());
+  EXPECT_TRUE(late->IsDestroyed()) << "made under a parent being destroyed";
+  kept->SetParent(nullptr);
+  EXPECT_FALSE(kept->IsDestroyed());
+  EXPECT_TRUE(lost->IsDestroyed());
+  Step();
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(kept->IsDestroyed());
+  EXPECT_FALSE(doomed);
+  EXPECT_FALSE(lost);
+  EXPECT_FALSE(late);
+}
+
 TEST_F(GameObjectTest, ComponentsAreFoundByTypeOnSelfChildrenAndParents) {
   auto owner = GameObject::Create("owner");
   auto child = GameObject::Create("child", owner.Get());

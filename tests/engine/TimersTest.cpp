@@ -74,6 +74,42 @@ TEST_F(TimersTest, StopDuringAPassIsSafe) {
   Timers::Stop(12345);  // unknown id: nothing
 }
 
+TEST_F(TimersTest, TimersDueInOneFrameFireEarliestFirstThenInStartOrder) {
+  std::vector<int> fired;
+  Timers::Start(TimeKind::Game, 0.09, 0, [&] { fired.push_back(1); });
+  Timers::Start(TimeKind::Game, 0.03, 0, [&] { fired.push_back(2); });
+  Timers::Start(TimeKind::Game, 0.09, 0, [&] { fired.push_back(3); });
+  Timers::Start(TimeKind::Game, 0.01, 0.05, [&] { fired.push_back(4); });  // then every 0.05 s
+  Step(1, 0.1);
+  EXPECT_EQ(fired, (std::vector<int>{4, 2, 1, 3})) << "a periodic timer fires once per frame";
+  Step(1, 0.01);
+  EXPECT_EQ(fired, (std::vector<int>{4, 2, 1, 3})) << "missed periods are dropped, the next is 0.05 s on";
+  Step(1, 0.04);
+  EXPECT_EQ(fired, (std::vector<int>{4, 2, 1, 3, 4}));
+}
+
+TEST_F(TimersTest, StoppedTimersLetGoOfTheirCallablesAndTheRestStayOnTime) {
+  auto token = std::make_shared<int>(1);
+  std::weak_ptr<int> weak = token;
+  std::vector<Engine::TimerId> ids;
+  std::vector<int> fired;
+  for (int i = 0; i < 300; ++i)
+    ids.push_back(Timers::Start(TimeKind::Real, 0.1 + i * 0.01, 0, [&fired, i, token] { fired.push_back(i); }));
+  token.reset();
+  for (int i = 0; i < 300; ++i)
+    if (i % 10) Timers::Stop(ids[i]);
+  Step(1, 0.05);
+  EXPECT_FALSE(weak.expired()) << "the waiting ones still hold it";
+  Step(1, 0.06);
+  EXPECT_EQ(fired, (std::vector<int>{0}));
+  Step(1, 3);
+  std::vector<int> expected;
+  for (int i = 0; i < 300; i += 10) expected.push_back(i);
+  EXPECT_EQ(fired, expected);
+  EXPECT_TRUE(weak.expired()) << "fired and stopped timers keep nothing after the frame";
+  for (auto id : ids) EXPECT_FALSE(Timers::IsRunning(id));
+}
+
 TEST_F(TimersTest, TimerStartedInUpdateCountsFromTheNextFrame) {
   int fired = 0;
   Engine::HookId hook = 0;

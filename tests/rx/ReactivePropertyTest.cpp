@@ -102,6 +102,37 @@ TEST(ReactivePropertyTest, NestedSetCompletesBeforeTheOuterDeliveryContinues) {
   EXPECT_EQ(property.Value(), 2);
 }
 
+// A list is held once: set in place, read in place by every delivery, and a set from a
+// handler leaves the list that the outer delivery and a new subscriber read intact.
+TEST(ReactivePropertyTest, AListIsSetInPlaceAndNestedSetsLeaveTheOuterReaderItsList) {
+  using List = std::vector<std::string>;
+  Rx::ReactiveProperty<List> property(List{"a"});
+  const List& held = property.Value();
+  Log log;
+  const List* seen = nullptr;
+  auto first = property.Subscribe([&](const List& v) {
+    seen = &v;
+    log.push_back("first " + v.back());
+    if (v.back() == "b") property.SetValue(List{"c"});
+    log.push_back("first after " + v.back());
+  });
+  EXPECT_EQ(seen, &held) << "a new subscriber reads the held list, not a copy";
+  auto second = property.Subscribe([&](const List& v) {
+    log.push_back("second " + v.back());
+    if (v.back() == "c") property.SetValue(List{"d"});
+  });
+  log.clear();
+  property.SetValue(List{"b"});
+  EXPECT_EQ(log, (Log{"first b", "first c", "first after c", "second c", "first d", "first after d", "second d",
+                      "first after b", "second b"}));
+  EXPECT_EQ(property.Value(), List{"d"});
+  property.SetValue(List{"e"});
+  EXPECT_EQ(property.Value(), List{"e"});
+  const List& now = property.Value();
+  property.SetValue(List{"f"});
+  EXPECT_EQ(&now, &property.Value()) << "no delivery reads it: set in place";
+}
+
 TEST(ReactivePropertyTest, DisposeEndsSubscriptionsAndLaterSubscribeGetsAnEndedOne) {
   Rx::ReactiveProperty<int> property(1);
   Log log;

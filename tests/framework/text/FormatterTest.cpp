@@ -152,6 +152,12 @@ TEST(FormatterTest, CompositeFormat) {
   EXPECT_EQ(Formatter::Format("[{0,4}]", "\u00e9"), "[   \u00e9]");
   EXPECT_EQ(Formatter::Format("[{0,-3}]", "\u20ac"), "[\u20ac  ]");
   EXPECT_EQ(Formatter::Format("[{0,3}]", "\U0001F600"), "[ \U0001F600]");
+  // Every kind of text and the integer limits, plain and aligned.
+  const std::string owned = "owned";
+  const char* none = nullptr;
+  EXPECT_EQ(Formatter::Format("{0}|{1}|{2}|{3}|{4}|{5,3}", owned, std::string_view("view"), none,
+                              std::numeric_limits<int64_t>::min(), std::numeric_limits<uint64_t>::max(), -7),
+            "owned|view||-9223372036854775808|18446744073709551615| -7");
 }
 
 TEST(FormatterTest, MalformedCompositeThrowsFormatException) {
