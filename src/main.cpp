@@ -374,6 +374,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, SIG_DFL);
     running = nullptr;
     SaveScreenshot(renderer.get(), options->screenshot);
+#ifdef DEBUG_ENABLE_LOG
+    Vornek::Quintar::UI::DevGame::Stop();
+#endif
 
     DEBUG_LOG("quintar: shutting down");
     Vornek::Framework::Root::Shutdown();

@@ -26,7 +26,9 @@
 namespace Vornek::Quintar::UI::DevGame {
 namespace {
 
-struct Session {
+// Owns the running host; its disposal at shutdown ends the waits of Play, which would
+// otherwise keep the session, the host and its request alive through each other.
+struct Session : Framework::BaseDisposable {
   std::string sceneName;
   std::string tuningJson;
   std::shared_ptr<Framework::Rx::ReactiveTrigger> loadingStarted = std::make_shared<Framework::Rx::ReactiveTrigger>();
@@ -41,7 +43,15 @@ struct Session {
   std::shared_ptr<::Rx::ReactiveProperty<Data::TutorialStep>> tutorialStep =
       std::make_shared<::Rx::ReactiveProperty<Data::TutorialStep>>(Data::TutorialStep::COMPLETED);
   std::shared_ptr<Games::GameEntity> host;
+
+ protected:
+  void OnDispose() override {
+    if (host) host->Dispose();
+    host.reset();
+  }
 };
+
+std::weak_ptr<Session> g_session;
 
 Framework::Async::Task<> Play(std::shared_ptr<Session> session) {
   for (;;) {
@@ -104,6 +114,10 @@ void AutoplayMove() {
       Game2048::Game2048AutoPlayer::Play(*manager, *direction);
 }
 
+void Stop() {
+  if (auto session = g_session.lock()) session->Dispose();
+}
+
 void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds) {
   if (autoplaySeconds > 0) {
     // For the app's lifetime: the runtime's end stops it.
@@ -113,6 +127,7 @@ void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds
     (void)ticks;
   }
   auto session = std::make_shared<Session>();
+  g_session = session;
   session->sceneName = std::move(sceneName);
   session->tuningJson = std::move(tuningJson);
   auto load = Engine::SceneManager::LoadSceneAsync(AppScenes::MAIN_SCENE);

@@ -17,6 +17,8 @@ namespace Vornek::Quintar::UI::DevGame {
 // Call after AppScenes::Register, instead of loading the boot scene.
 // autoplaySeconds <= 0: no autoplay.
 void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds = 0);
+// After the runtime's last frame, before it ends: ends the game and its waits.
+void Stop();
 
 }  // namespace Vornek::Quintar::UI::DevGame
 
