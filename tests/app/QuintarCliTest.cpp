@@ -64,6 +64,15 @@ TEST_F(QuintarCli, RunsForTheGivenTimeWithTheAssetsBesideIt) {
   }
 }
 
+// Under the sanitizers a leak at exit fails the run: every development game ends with it.
+TEST_F(QuintarCli, DevelopmentGamesLeaveNothingBehindAtExit) {
+  for (const char* game : {"blocks", "match3", "ufo_rush", "tetris"}) {
+    const Outcome run = Quintar({"--headless", "--quit-after", "3", "--data-dir", Data(), "--dev-game", game});
+    EXPECT_EQ(run.exitCode, 0) << game << "\n" << run.output;
+    EXPECT_EQ(run.output.find("LeakSanitizer"), std::string::npos) << game << "\n" << run.output;
+  }
+}
+
 TEST_F(QuintarCli, RefusesWhatItCannotUse) {
   std::ofstream(dir_ / "a-file") << "not a folder";
   const std::string file = (dir_ / "a-file").string();
