@@ -291,7 +291,8 @@ std::vector<Json> ParticipationRecords(Database& db, const Fixtures& fixtures, c
 }
 
 bool Claim(Database& db, const Fixtures& fixtures, const std::string& accountId, const std::string& participationId,
-           TimePoint now) {
+           TimePoint now, uint32_t* medalsPaid) {
+  if (medalsPaid) *medalsPaid = 0;
   auto id = ParticipationRowId(participationId);
   if (!id) return false;
   auto participation = LoadParticipation(db, accountId, *id);
@@ -313,6 +314,7 @@ bool Claim(Database& db, const Fixtures& fixtures, const std::string& accountId,
   db.Run("UPDATE accounts SET tokens = tokens + ?, tickets = tickets + ?, medals = medals + ? WHERE id = ?",
          total.tokens, total.tickets, total.medals, accountId);
   db.Run("UPDATE multipass_participations SET claimed_at = ? WHERE id = ?", Millis(now), participation->id);
+  if (medalsPaid) *medalsPaid = total.medals;
   return true;
 }
 
