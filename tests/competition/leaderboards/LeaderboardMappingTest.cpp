@@ -90,7 +90,7 @@ TEST(LeaderboardMapping, BandsTotalsAndRowRewards) {
   // get the next band's reward, not the empty one's.
   FillLeaderboard(target, Record({{2, 5, 0}, {1, 100, 100}, {4, 0, 1}}));
   EXPECT_EQ(target.totalReward.tickets, 15u);
-  EXPECT_DOUBLE_EQ(target.totalReward.tokens, 2);
+  EXPECT_DOUBLE_EQ(target.totalReward.tokens, 3);  // rows 2-4 of the last band
   EXPECT_EQ(RowReward(target.placementsRewards, 3).tickets, 0u);
   EXPECT_DOUBLE_EQ(RowReward(target.placementsRewards, 3).tokens, 1);
 }
@@ -98,6 +98,7 @@ TEST(LeaderboardMapping, BandsTotalsAndRowRewards) {
 LeaderboardParticipationDataPtr Participation(bool bestScore, std::vector<std::pair<std::string, uint32_t>> rows,
                                               const std::string& playerId = "me") {
   auto leaderboard = std::make_shared<Data::LeaderboardData>();
+  leaderboard->id = "L1";
   FillLeaderboard(*leaderboard, Record({{0, 3, 0}, {1, 0, 2}, {3, 0, 1}}));
   leaderboard->isBestScore = bestScore;
   auto p = std::make_shared<Data::LeaderboardParticipationData>();
@@ -186,7 +187,9 @@ TEST(LeaderboardMapping, StorageRoundTrip) {
   p->finishTime = Vornek::Framework::DateTimeFromUnixSeconds(1709254800);
   p->ownScore = 700;
   p->ownPlace->SetValue(2);
-  p->ownReward->SetValue({.tickets = 0, .tokens = 2});
+  Data::RewardData reward;
+  reward.tokens = 2;
+  p->ownReward->SetValue(reward);
   p->tryCount = 4;
   p->state->SetValue(Data::LeaderboardParticipationState::COMPLETED);
 
