@@ -191,7 +191,8 @@ void LoadLeaderboards(Fixtures& f, const Json& json) {
   Reader r(json, "leaderboards.json");
   size_t index = 0;
   r.Each("leaderboards", [&](const Reader& entry) {
-    auto leaderboard = f.ReadLeaderboard(entry.Value(), "leaderboards.json.leaderboards[" + std::to_string(index++) + "]");
+    auto leaderboard =
+        f.ReadLeaderboard(entry.Value(), "leaderboards.json.leaderboards[" + std::to_string(index++) + "]");
     for (const auto& known : f.leaderboards)
       if (known.Id() == leaderboard.Id()) entry.Fail("leaderboard.id", "repeats " + leaderboard.Id());
     f.leaderboards.push_back(std::move(leaderboard));

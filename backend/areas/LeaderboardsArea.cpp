@@ -67,8 +67,8 @@ Json Claim(Call& call) {
     case Leaderboards::ClaimResult::Paid:
     case Leaderboards::ClaimResult::AlreadyClaimed: return nullptr;
     case Leaderboards::ClaimResult::NotJoined:
-      throw ApiError(Codes::PERIOD_UNKNOWN, "No entry in leaderboard " + leaderboard.Id() + " at " +
-                                                std::to_string(start));
+      throw ApiError(Codes::PERIOD_UNKNOWN,
+                     "No entry in leaderboard " + leaderboard.Id() + " at " + std::to_string(start));
     case Leaderboards::ClaimResult::Running:
       throw ApiError(Codes::LEADERBOARD_RUNNING, "The period of " + leaderboard.Id() + " is still running");
   }

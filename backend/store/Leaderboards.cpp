@@ -94,9 +94,10 @@ void PutLeaderboard(Database& db, const Leaderboard& l) {
              "score_max = ? WHERE id = ?",
              record, l.periodSeconds, l.players, l.joinIntervalSeconds, l.scoreMin, l.scoreMax, id) > 0)
     return;
-  db.Run("INSERT INTO leaderboards (id, position, record, period_seconds, players, join_interval, score_min, "
-         "score_max) VALUES (?, (SELECT COALESCE(MAX(position), 0) + 1 FROM leaderboards), ?, ?, ?, ?, ?, ?)",
-         id, record, l.periodSeconds, l.players, l.joinIntervalSeconds, l.scoreMin, l.scoreMax);
+  db.Run(
+      "INSERT INTO leaderboards (id, position, record, period_seconds, players, join_interval, score_min, "
+      "score_max) VALUES (?, (SELECT COALESCE(MAX(position), 0) + 1 FROM leaderboards), ?, ?, ?, ?, ?, ?)",
+      id, record, l.periodSeconds, l.players, l.joinIntervalSeconds, l.scoreMin, l.scoreMax);
 }
 
 bool RemoveLeaderboard(Database& db, const std::string& id) {
@@ -131,8 +132,8 @@ int64_t PeriodStart(const Leaderboard& leaderboard, TimePoint time) {
 
 // ---- entries ----
 
-void AddResult(Database& db, const std::string& accountId, Counting counting, const std::string& gameId,
-               uint32_t value, TimePoint now) {
+void AddResult(Database& db, const std::string& accountId, Counting counting, const std::string& gameId, uint32_t value,
+               TimePoint now) {
   if (value == 0) return;
   std::vector<Leaderboard> counted;
   auto row = db.Query(std::string("SELECT ") + kColumns + " FROM leaderboards ORDER BY position");
@@ -147,15 +148,17 @@ void AddResult(Database& db, const std::string& accountId, Counting counting, co
     const bool best = leaderboard.wire.at("best_score").get<bool>();
     const std::string id = leaderboard.Id();
     if (auto entry = EntryOf(db, id, start, accountId)) {
-      const int64_t score = best ? std::max<int64_t>(entry->score, value)
-                                 : std::min<int64_t>(int64_t{entry->score} + value, UINT32_MAX);
-      db.Run("UPDATE leaderboard_entries SET score = ?, try_count = try_count + 1 WHERE leaderboard_id = ? AND "
-             "period_start = ? AND account_id = ?",
-             score, id, start, accountId);
+      const int64_t score =
+          best ? std::max<int64_t>(entry->score, value) : std::min<int64_t>(int64_t{entry->score} + value, UINT32_MAX);
+      db.Run(
+          "UPDATE leaderboard_entries SET score = ?, try_count = try_count + 1 WHERE leaderboard_id = ? AND "
+          "period_start = ? AND account_id = ?",
+          score, id, start, accountId);
     } else {
-      db.Run("INSERT INTO leaderboard_entries (leaderboard_id, period_start, account_id, score, try_count, "
-             "joined_at) VALUES (?, ?, ?, ?, 1, ?)",
-             id, start, accountId, value, ToUnixMillis(now));
+      db.Run(
+          "INSERT INTO leaderboard_entries (leaderboard_id, period_start, account_id, score, try_count, "
+          "joined_at) VALUES (?, ?, ?, ?, 1, ?)",
+          id, start, accountId, value, ToUnixMillis(now));
     }
   }
 }
@@ -176,8 +179,7 @@ std::vector<RatingRow> Rating(Database& db, const Fixtures& fixtures, const Lead
   const int64_t interval = int64_t{leaderboard.joinIntervalSeconds} * 1000;
   const int64_t joined = until <= startMillis ? 0 : (until - startMillis) / interval;
   const uint32_t players = static_cast<uint32_t>(std::min<int64_t>(leaderboard.players, joined));
-  const uint64_t seed =
-      Mix(fixtures.opponentSeed ^ HashOf(leaderboard.Id()) ^ static_cast<uint64_t>(periodStart));
+  const uint64_t seed = Mix(fixtures.opponentSeed ^ HashOf(leaderboard.Id()) ^ static_cast<uint64_t>(periodStart));
   const uint64_t span = static_cast<uint64_t>(leaderboard.scoreMax - leaderboard.scoreMin) + 1;
   for (uint32_t k = 1; k <= players; ++k) {
     const uint64_t h = Mix(seed ^ Mix(k));
@@ -230,8 +232,8 @@ std::vector<Json> UserStates(Database& db, const Fixtures& fixtures, const Leade
   return states;
 }
 
-ClaimResult Claim(Database& db, const Fixtures& fixtures, const Leaderboard& leaderboard,
-                  const std::string& accountId, int64_t periodStart, TimePoint now) {
+ClaimResult Claim(Database& db, const Fixtures& fixtures, const Leaderboard& leaderboard, const std::string& accountId,
+                  int64_t periodStart, TimePoint now) {
   auto entry = EntryOf(db, leaderboard.Id(), periodStart, accountId);
   if (!entry) return ClaimResult::NotJoined;
   if (entry->claimed) return ClaimResult::AlreadyClaimed;
@@ -240,9 +242,10 @@ ClaimResult Claim(Database& db, const Fixtures& fixtures, const Leaderboard& lea
   if (auto band = place ? BandOf(leaderboard, *place) : std::nullopt)
     db.Run("UPDATE accounts SET tokens = tokens + ?, tickets = tickets + ? WHERE id = ?", band->tokens, band->tickets,
            accountId);
-  db.Run("UPDATE leaderboard_entries SET claimed_at = ? WHERE leaderboard_id = ? AND period_start = ? AND "
-         "account_id = ?",
-         ToUnixMillis(now), leaderboard.Id(), periodStart, accountId);
+  db.Run(
+      "UPDATE leaderboard_entries SET claimed_at = ? WHERE leaderboard_id = ? AND period_start = ? AND "
+      "account_id = ?",
+      ToUnixMillis(now), leaderboard.Id(), periodStart, accountId);
   return ClaimResult::Paid;
 }
 

@@ -35,8 +35,8 @@ int64_t PeriodStart(const Leaderboard& leaderboard, TimePoint time);
 enum class Counting : uint32_t { GameScore = 0, Medals = 1 };  // the record's "type"
 // Counts `value` for the account in the current period of every leaderboard of that kind
 // whose game is `gameId`. Nothing for a zero value.
-void AddResult(Database& db, const std::string& accountId, Counting counting, const std::string& gameId,
-               uint32_t value, TimePoint now);
+void AddResult(Database& db, const std::string& accountId, Counting counting, const std::string& gameId, uint32_t value,
+               TimePoint now);
 
 struct RatingRow {
   std::string playerId;
@@ -55,7 +55,7 @@ std::vector<Json> UserStates(Database& db, const Fixtures& fixtures, const Leade
                              const std::string& accountId, TimePoint now);
 
 enum class ClaimResult { Paid, AlreadyClaimed, NotJoined, Running };
-ClaimResult Claim(Database& db, const Fixtures& fixtures, const Leaderboard& leaderboard,
-                  const std::string& accountId, int64_t periodStart, TimePoint now);
+ClaimResult Claim(Database& db, const Fixtures& fixtures, const Leaderboard& leaderboard, const std::string& accountId,
+                  int64_t periodStart, TimePoint now);
 
 }  // namespace Backend::Leaderboards

@@ -62,7 +62,8 @@ TEST(LeaderboardsStandIn, ScoresAndMedalsCountOnTheLeaguesOfTheirGame) {
   // A closed tournament room's claim pays medals: they count on the medals league.
   ASSERT_TRUE(l.Commit("combined-short", 100000).Ok());
   l.b.Advance(seconds(600));
-  ASSERT_TRUE(l.b.Call("multipass-tournament/participation/claim", l.player.Auth({{"participation_id", "mpp-3"}})).Ok());
+  ASSERT_TRUE(
+      l.b.Call("multipass-tournament/participation/claim", l.player.Auth({{"participation_id", "mpp-3"}})).Ok());
   auto medals = l.Result(kMedals).Result();
   ASSERT_EQ(medals.size(), 1u);
   EXPECT_EQ(medals[0]["score"], 10);  // first place of combined-short

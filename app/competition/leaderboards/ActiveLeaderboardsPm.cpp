@@ -9,8 +9,7 @@ namespace {
 
 // The last of `candidates` by start time that `accept` takes; ties go to the later one.
 template <class Accept>
-LeaderboardParticipationDataPtr LatestStarted(std::vector<LeaderboardParticipationDataPtr> candidates,
-                                              Accept accept) {
+LeaderboardParticipationDataPtr LatestStarted(std::vector<LeaderboardParticipationDataPtr> candidates, Accept accept) {
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const auto& a, const auto& b) { return a->startUnixTime < b->startUnixTime; });
   for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)

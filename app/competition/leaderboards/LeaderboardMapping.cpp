@@ -12,8 +12,7 @@ using ServerUserState = Networking::LeaderboardUserStateResponseData::Leaderboar
 
 uint32_t SaturatingAdd(uint32_t a, uint32_t b) {
   const uint64_t sum = static_cast<uint64_t>(a) + b;
-  return sum > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max()
-                                                    : static_cast<uint32_t>(sum);
+  return sum > std::numeric_limits<uint32_t>::max() ? std::numeric_limits<uint32_t>::max() : static_cast<uint32_t>(sum);
 }
 
 }  // namespace

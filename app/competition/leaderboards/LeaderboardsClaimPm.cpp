@@ -50,13 +50,13 @@ LeaderboardsClaimPm::Task LeaderboardsClaimPm::ClaimAsync(Self self, Leaderboard
 
   bool claimed = false;
   try {
-    auto request = self->KeepOperation(self->_ctx.apiClient->ClaimLeaderboardReward(participation->leaderboard->id,
-                                                                                    participation->startUnixTime));
+    auto request = self->KeepOperation(
+        self->_ctx.apiClient->ClaimLeaderboardReward(participation->leaderboard->id, participation->startUnixTime));
     co_await request;
     claimed = true;
   } catch (...) {
-    DEBUG_LOG_WARNING("Claim of leaderboard participation " + participation->id + " failed: " +
-                      Debug::ExceptionText(std::current_exception()));
+    DEBUG_LOG_WARNING("Claim of leaderboard participation " + participation->id +
+                      " failed: " + Debug::ExceptionText(std::current_exception()));
   }
   if (!claimed) {
     self->_claimProcesses.erase(participation->id);

@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Time.h"
 #include "framework/core/Debug.h"
+#include "framework/json/JsonCacheFile.h"
 #include "framework/json/JsonConverter.h"
 #include "rx/Timers.h"
 
@@ -24,16 +25,6 @@ using StorageElements = std::vector<Data::LeaderboardParticipationStorageElement
 // With an empty player id the files are named with nothing after the stem's "_".
 std::optional<Engine::CacheFile> CacheFor(const char* stem, const std::string& playerId) {
   return Engine::CacheFile::ForName(std::string(stem) + "_" + playerId);
-}
-
-template <class Record>
-Framework::Async::Task<Record> ParseAsync(const Engine::CacheFile& file) {
-  auto text = file.Read();
-  if (!text) {
-    return Framework::Async::Task<Record>::FromException(
-        std::make_exception_ptr(std::runtime_error("cache file " + file.Path().string() + " cannot be read")));
-  }
-  return JsonConverter::DeserializeFromJsonAsync<Record>(std::move(*text), JsonSettings::DefaultSettings());
 }
 
 std::string ValueOf(const std::shared_ptr<::Rx::IReadOnlyReactiveProperty<std::string>>& property) {
@@ -108,8 +99,8 @@ void LeaderboardsPm::OnInitialized() {
       [this](const Data::GameDataPtr& game, const uint32_t& medals) {
         if (game && medals != 0) PredictParticipationsPlacements(game->id, Data::LedaerboardType::MEDALS, medals);
       }));
-  AddUnsafe(_ctx.updateLeaderboardPlacementsCommand->Subscribe(
-      [this](const LeaderboardParticipationDataPtr& participation) {
+  AddUnsafe(
+      _ctx.updateLeaderboardPlacementsCommand->Subscribe([this](const LeaderboardParticipationDataPtr& participation) {
         if (participation) OnLoadMoreParticipants(SelfPtr(), participation);
       }));
   std::weak_ptr<LeaderboardsPm> weak = SelfPtr();
@@ -357,7 +348,7 @@ LeaderboardsPm::Task LeaderboardsPm::TryLoadLeaderboardsCacheFromFileAsync(Self 
   if (!file || !file->Exists()) co_return;
   std::exception_ptr failure;
   try {
-    auto parse = self->KeepOperation(ParseAsync<LeaderboardsDictionary>(*file));
+    auto parse = self->KeepOperation(Framework::Json::DeserializeCacheFileAsync<LeaderboardsDictionary>(*file));
     LeaderboardsDictionary cached = co_await parse;
     for (auto& [id, leaderboard] : cached)
       if (leaderboard) self->_leaderboards.Set(id, leaderboard);
@@ -365,8 +356,9 @@ LeaderboardsPm::Task LeaderboardsPm::TryLoadLeaderboardsCacheFromFileAsync(Self 
     failure = std::current_exception();
   }
   if (failure)
-    file->Discard("Exception occurred on load leaderboards cache. Cache file corrupted and was be deleted. Exception: " +
-                  Debug::ExceptionText(failure));
+    file->Discard(
+        "Exception occurred on load leaderboards cache. Cache file corrupted and was be deleted. Exception: " +
+        Debug::ExceptionText(failure));
 }
 
 LeaderboardsPm::Task LeaderboardsPm::TryLoadLeaderboardParticipationsFromCacheFileAsync(Self self) {
@@ -374,7 +366,7 @@ LeaderboardsPm::Task LeaderboardsPm::TryLoadLeaderboardParticipationsFromCacheFi
   if (!file || !file->Exists()) co_return;
   std::exception_ptr failure;
   try {
-    auto parse = self->KeepOperation(ParseAsync<StorageElements>(*file));
+    auto parse = self->KeepOperation(Framework::Json::DeserializeCacheFileAsync<StorageElements>(*file));
     StorageElements records = co_await parse;
     for (const auto& record : records) {
       auto leaderboard = self->Leaderboard(record.leaderboardId);

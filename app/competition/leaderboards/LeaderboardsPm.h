@@ -51,7 +51,7 @@ class LeaderboardsPm : public Framework::BaseDisposable {
     std::shared_ptr<Networking::LeaderboardsApiClient> apiClient;
     std::shared_ptr<Framework::Rx::ReactiveTrigger> repositoryInitialized;      // once, when the first load is done
     std::shared_ptr<Framework::Rx::IReadOnlyReactiveTrigger> updateRepository;  // asks for a full update
-    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> updateOverTime;     // the timer may run
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> updateOverTime;      // the timer may run
     std::shared_ptr<Framework::Rx::ReactiveTrigger> repositoryUpdated;          // after each successful update
     // A screen asks for 50 more rating rows of one participation.
     std::shared_ptr<::Rx::IReactiveCommand<LeaderboardParticipationDataPtr>> updateLeaderboardPlacementsCommand;

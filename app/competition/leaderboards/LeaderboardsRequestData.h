@@ -26,8 +26,8 @@ struct LeaderboardPlacesRequestData : BaseAuthorizedRequestData {
   uint32_t from_place = 0;  // first row, zero-based
   uint32_t to_place = 0;    // one past the last row asked for
 };
-QUINTAR_JSON_RECORD_DERIVED(LeaderboardPlacesRequestData, BaseAuthorizedRequestData, lb_id, start_unix_time,
-                            from_place, to_place)
+QUINTAR_JSON_RECORD_DERIVED(LeaderboardPlacesRequestData, BaseAuthorizedRequestData, lb_id, start_unix_time, from_place,
+                            to_place)
 
 struct ClaimLeaderboardRewardRequestData : BaseAuthorizedRequestData {
   std::string lb_id;

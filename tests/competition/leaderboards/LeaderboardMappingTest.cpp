@@ -23,9 +23,9 @@ TEST(LeaderboardMapping, ServerEnumerationsIncludingUnknownNumbers) {
   EXPECT_EQ(MapType(T::medal), Data::LedaerboardType::MEDALS);
   EXPECT_EQ(MapType(static_cast<T>(7)), Data::LedaerboardType::UNKNOWN);
   const std::pair<S, Data::LeaderboardState> states[] = {
-      {S::wait, Data::LeaderboardState::EDITED},          {S::construct, Data::LeaderboardState::PLANNED},
-      {S::active, Data::LeaderboardState::IN_PROGRESS},   {S::wait_players, Data::LeaderboardState::IN_PROGRESS},
-      {S::finish, Data::LeaderboardState::COMLETED},      {static_cast<S>(5), Data::LeaderboardState::UNKNOWN}};
+      {S::wait, Data::LeaderboardState::EDITED},        {S::construct, Data::LeaderboardState::PLANNED},
+      {S::active, Data::LeaderboardState::IN_PROGRESS}, {S::wait_players, Data::LeaderboardState::IN_PROGRESS},
+      {S::finish, Data::LeaderboardState::COMLETED},    {static_cast<S>(5), Data::LeaderboardState::UNKNOWN}};
   for (const auto& [server, model] : states) EXPECT_EQ(MapState(server), model) << static_cast<int>(server);
   const std::pair<U, Data::LeaderboardParticipationState> users[] = {
       {U::progress, Data::LeaderboardParticipationState::IN_PROGRESS},
@@ -36,7 +36,8 @@ TEST(LeaderboardMapping, ServerEnumerationsIncludingUnknownNumbers) {
 
   // The wire's numbers outside the named members still parse (and are mapped above).
   auto record = JsonConverter::DeserializeFromJson<LeaderboardResponseData>(
-      R"({"id":"L7","type":9,"state":8,"best_score":true,"rewards":null})", Vornek::Framework::Serialization::JsonSettings::SnakeCaseSerializerSettings());
+      R"({"id":"L7","type":9,"state":8,"best_score":true,"rewards":null})",
+      Vornek::Framework::Serialization::JsonSettings::SnakeCaseSerializerSettings());
   EXPECT_EQ(static_cast<int>(record.type), 9);
   EXPECT_EQ(static_cast<int>(record.state), 8);
   EXPECT_TRUE(record.rewards.empty());
@@ -80,7 +81,8 @@ TEST(LeaderboardMapping, BandsTotalsAndRowRewards) {
     uint32_t tickets;
     double tokens;
   };
-  for (const Case& c : {Case{0, 2, 10}, Case{1, 1, 4}, Case{2, 1, 4}, Case{3, 0, 1.5}, Case{9, 0, 1.5}, Case{10, 0, 0}}) {
+  for (const Case& c :
+       {Case{0, 2, 10}, Case{1, 1, 4}, Case{2, 1, 4}, Case{3, 0, 1.5}, Case{9, 0, 1.5}, Case{10, 0, 0}}) {
     const auto reward = RowReward(target.placementsRewards, c.row);
     EXPECT_EQ(reward.tickets, c.tickets) << c.row;
     EXPECT_DOUBLE_EQ(reward.tokens, c.tokens) << c.row;
@@ -114,8 +116,8 @@ LeaderboardParticipationDataPtr Participation(bool bestScore, std::vector<std::p
 std::string Users(const Placements& rows) {
   std::string text;
   for (const auto& row : rows)
-    text += (text.empty() ? "" : " ") + std::to_string(row.user.place) + ":" + (row.user.id.empty() ? "-" : row.user.id) +
-            "=" + std::to_string(row.user.score);
+    text += (text.empty() ? "" : " ") + std::to_string(row.user.place) + ":" +
+            (row.user.id.empty() ? "-" : row.user.id) + "=" + std::to_string(row.user.score);
   return text;
 }
 
@@ -148,13 +150,25 @@ TEST(LeaderboardMapping, PredictionAfterAGame) {
   };
   const Case cases[] = {
       {"best score, worse game", true, {{"a", 900}, {"me", 500}}, 400, "1:a=900 2:me=500", std::nullopt},
-      {"best score, better game rises above equal", true, {{"a", 900}, {"b", 600}, {"c", 550}, {"me", 500}}, 600,
-       "1:a=900 2:me=600 3:b=600 4:c=550", 2},
+      {"best score, better game rises above equal",
+       true,
+       {{"a", 900}, {"b", 600}, {"c", 550}, {"me", 500}},
+       600,
+       "1:a=900 2:me=600 3:b=600 4:c=550",
+       2},
       {"cumulative adds up", false, {{"a", 900}, {"b", 550}, {"me", 500}}, 100, "1:a=900 2:me=600 3:b=550", 2},
-      {"inserted below an equal score", true, {{"a", 900}, {"b", 700}, {"c", 500}}, 700,
-       "1:a=900 2:b=700 3:me=700 4:c=500", 3},
-      {"below every equal score: the appended row", true, {{"a", 900}, {"b", 700}, {"c", 700}}, 700,
-       "1:a=900 2:b=700 3:c=700 4:me=700", 4},
+      {"inserted below an equal score",
+       true,
+       {{"a", 900}, {"b", 700}, {"c", 500}},
+       700,
+       "1:a=900 2:b=700 3:me=700 4:c=500",
+       3},
+      {"below every equal score: the appended row",
+       true,
+       {{"a", 900}, {"b", 700}, {"c", 700}},
+       700,
+       "1:a=900 2:b=700 3:c=700 4:me=700",
+       4},
       {"empty rating", true, {}, 50, "1:me=50", 1},
   };
   for (const Case& c : cases) {

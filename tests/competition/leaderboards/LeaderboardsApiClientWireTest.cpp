@@ -91,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                          EXPECT_EQ(static_cast<int>(list[0].state), 1);
                                                        });
                  }},
-        WireCase{"Rating", "leaderboard/rating",
-                 R"([{"prof_id":"u-9","name":"Neo","avatar_image":"av","score":1200}])",
+        WireCase{"Rating", "leaderboard/rating", R"([{"prof_id":"u-9","name":"Neo","avatar_image":"av","score":1200}])",
                  Authorised(R"("lb_id":"L1","start_unix_time":1709251200,"from_place":255,"to_place":510)"),
                  [](Client& c) {
                    return Watch<Client::PlaceList>(c.GetLeaderboardPlacesAsync("L1", 1709251200, 255, 510),

@@ -18,8 +18,8 @@ using Vornek::Quintar::Data::RewardData;
 
 const char* kClaim = "leaderboard/claim";
 
-LeaderboardParticipationDataPtr MakeParticipation(const std::string& leaderboardId, LedaerboardType type,
-                                                  int64_t start, State state, RewardData reward = {}) {
+LeaderboardParticipationDataPtr MakeParticipation(const std::string& leaderboardId, LedaerboardType type, int64_t start,
+                                                  State state, RewardData reward = {}) {
   auto leaderboard = std::make_shared<Vornek::Quintar::Data::LeaderboardData>();
   leaderboard->id = leaderboardId;
   leaderboard->type = type;
@@ -70,7 +70,8 @@ class LeaderboardsClaimTest : public ::testing::Test {
   std::shared_ptr<::Rx::ReactiveProperty<uint32_t>> tickets = std::make_shared<::Rx::ReactiveProperty<uint32_t>>(10);
   std::shared_ptr<::Rx::ReactiveProperty<double>> tokens = std::make_shared<::Rx::ReactiveProperty<double>>(1.5);
   std::shared_ptr<LeaderboardParticipationsDictionary> store = std::make_shared<LeaderboardParticipationsDictionary>();
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> ready = std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
+  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> ready =
+      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   std::shared_ptr<Networking::LeaderboardsApiClient> client;
   std::shared_ptr<LeaderboardsClaimPm> claims;
 };
@@ -82,7 +83,8 @@ TEST_F(LeaderboardsClaimTest, AFinishedPeriodAtStartIsClaimedBeforeReadiness) {
   store->Set(finished->id, finished);
   store->Set(running->id, running);
   std::vector<std::string> journal;
-  auto sub = ready->Subscribe([&] { journal.push_back("ready, claimed " + std::to_string(server.RequestCount(kClaim))); });
+  auto sub =
+      ready->Subscribe([&] { journal.push_back("ready, claimed " + std::to_string(server.RequestCount(kClaim))); });
   Start();
   EXPECT_TRUE(journal.empty());  // waits for the claim's answer
   env.Settle();
@@ -110,8 +112,11 @@ TEST_F(LeaderboardsClaimTest, RewardsAndTheirAnalytics) {
   const Case cases[] = {
       {"tokens only", LedaerboardType::GAME_SCORE, Reward(0, 2.5), {"tokens:league_score_reward"}, "2.5"},
       {"nothing", LedaerboardType::GAME_SCORE, Reward(0, 0), {}, "0"},
-      {"tickets and tokens of a medals league", LedaerboardType::MEDALS, Reward(2, 1),
-       {"tickets:league_medal_reward", "tokens:league_medal_reward"}, "1"},
+      {"tickets and tokens of a medals league",
+       LedaerboardType::MEDALS,
+       Reward(2, 1),
+       {"tickets:league_medal_reward", "tokens:league_medal_reward"},
+       "1"},
       {"an unknown type", LedaerboardType::UNKNOWN, Reward(1, 0), {"tickets:unknown"}, "0"},
   };
   server.SetFallback(kClaim, ScriptedAnswer::Ok());

@@ -62,9 +62,12 @@ TEST_F(LeaderboardsPmTest, FirstLoadBuildsParticipationsWithTheirRatings) {
   EXPECT_EQ(Body(server.Requests(kResult).at(0)),
             Json::parse(R"({"id":"u-7","token":"tok","lb_id":"L1","cnt":255,"skip":0})"));
   ASSERT_EQ(server.RequestCount(kRating), 1u);  // 3 rows: fewer than the chunk
-  EXPECT_EQ(Body(server.Requests(kRating).at(0)),
-            Json({{"id", "u-7"}, {"token", "tok"}, {"lb_id", "L1"}, {"start_unix_time", start}, {"from_place", 0},
-                  {"to_place", 255}}));
+  EXPECT_EQ(Body(server.Requests(kRating).at(0)), Json({{"id", "u-7"},
+                                                        {"token", "tok"},
+                                                        {"lb_id", "L1"},
+                                                        {"start_unix_time", start},
+                                                        {"from_place", 0},
+                                                        {"to_place", 255}}));
 
   ASSERT_EQ(repo.Ids(), std::vector<std::string>{Id()});
   auto p = repo.Participation(Id());
@@ -116,6 +119,21 @@ TEST_F(LeaderboardsPmTest, PagesOfPeriodsAndChunksOfRows) {
   EXPECT_EQ(repo.Participation("L1_" + std::to_string(base))->state->Value(), State::CLOSED);
 }
 
+TEST_F(LeaderboardsPmTest, AServerIgnoringSkipDoesNotPageForever) {
+  const int64_t base = NowSeconds() - 100000;
+  Json full = Json::array();
+  for (int i = 0; i < 255; ++i) full.push_back(UserState(base + i, base + i + 1, 2));
+  server.SetFallback(kList, Ok(Json::array({LeaderboardAnswer("L1")})));
+  server.SetFallback(kResult, Ok(full));  // the same full page whatever the skip
+  server.SetFallback(kRating, Ok(Json::array()));
+  repo.Start("u-7", server.BaseUrl());
+  ASSERT_TRUE(repo.WaitInitialized());
+  EXPECT_EQ(server.RequestCount(kResult), 2u);
+  EXPECT_EQ(repo.participations->Count(), 255u);
+  EXPECT_EQ(env.CountContaining("Leaderboard L1 answered a full page of periods already seen at skip 255"), 1u)
+      << env.AllText();
+}
+
 TEST_F(LeaderboardsPmTest, UpdatesKeepChangeAndRemove) {
   start = NowSeconds() - 600;
   const std::string running = "L1_" + std::to_string(start);
@@ -132,7 +150,8 @@ TEST_F(LeaderboardsPmTest, UpdatesKeepChangeAndRemove) {
 
   std::vector<std::string> events;
   std::vector<::Rx::DisposablePtr> subs;
-  subs.push_back(repo.participations->ObserveRemove()->Subscribe([&](const auto& e) { events.push_back("-" + e.Key); }));
+  subs.push_back(
+      repo.participations->ObserveRemove()->Subscribe([&](const auto& e) { events.push_back("-" + e.Key); }));
   subs.push_back(
       repo.participations->ObserveReplace()->Subscribe([&](const auto& e) { events.push_back("=" + e.Key); }));
 
@@ -362,9 +381,9 @@ TEST_F(LeaderboardsPmTest, PredictionAfterAGameAndMoreRowsOnRequest) {
   auto ufo = std::make_shared<Vornek::Quintar::Data::GameData>();
   ufo->id = "ufo";
 
-  repo.gameScore->Notify(ufo, 5000);   // a game no league counts
-  repo.gameScore->Notify(blocks, 0);   // a zero
-  repo.medals->Notify(blocks, 5000);   // a medals result on a game-score league
+  repo.gameScore->Notify(ufo, 5000);  // a game no league counts
+  repo.gameScore->Notify(blocks, 0);  // a zero
+  repo.medals->Notify(blocks, 5000);  // a medals result on a game-score league
   EXPECT_EQ(placementsNotified, 0);
   EXPECT_EQ(replaced, 0);
 

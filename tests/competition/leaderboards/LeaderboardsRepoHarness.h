@@ -114,7 +114,8 @@ class LeaderboardsRepoHarness {
     return ids;
   }
 
-  std::shared_ptr<::Rx::ReactiveProperty<std::string>> playerId = std::make_shared<::Rx::ReactiveProperty<std::string>>();
+  std::shared_ptr<::Rx::ReactiveProperty<std::string>> playerId =
+      std::make_shared<::Rx::ReactiveProperty<std::string>>();
   std::shared_ptr<::Rx::ReactiveProperty<std::string>> playerName =
       std::make_shared<::Rx::ReactiveProperty<std::string>>("Me");
   std::shared_ptr<::Rx::ReactiveProperty<std::string>> playerAvatar =
@@ -167,8 +168,14 @@ inline Json LeaderboardAnswer(const std::string& id, int type = 0, bool bestScor
 }
 
 inline Json UserState(int64_t start, int64_t end, int state, uint32_t tryCount = 1) {
-  return {{"start_unix_time", start}, {"end_unix_time", end}, {"score", 0},   {"place", 0},
-          {"try_count", tryCount},    {"rwd", {{"ticket", 0}, {"token", 0}}}, {"state", state}, {"my_data", true}};
+  return {{"start_unix_time", start},
+          {"end_unix_time", end},
+          {"score", 0},
+          {"place", 0},
+          {"try_count", tryCount},
+          {"rwd", {{"ticket", 0}, {"token", 0}}},
+          {"state", state},
+          {"my_data", true}};
 }
 
 inline Json Rows(std::vector<std::pair<std::string, uint32_t>> rows) {
