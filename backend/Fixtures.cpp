@@ -164,6 +164,14 @@ void LoadLocation(Fixtures& f, const Json& json) {
   });
 }
 
+// The record's "game_id" must name a game of games.json.
+void RequireGame(const Reader& record, const Json& games) {
+  const std::string game = record.String("game_id");
+  bool known = false;
+  for (const auto& g : games) known |= g.at("id") == game;
+  if (!known) record.Fail("game_id", "names no game of games.json");
+}
+
 template <class F>
 void EachOptional(const Reader& r, const std::string& key, F f) {
   if (r.Value().contains(key) && !r.Value().at(key).is_null()) r.Each(key, f);
@@ -239,10 +247,7 @@ MultipassTournament Fixtures::ReadMultipassTournament(const Json& entry, const s
   if (t.String("id").empty()) t.Fail("id", "must not be empty");
   t.String("name");
   t.String("system_name");
-  const std::string game = t.String("game_id");
-  bool known = false;
-  for (const auto& g : games) known |= g.at("id") == game;
-  if (!known) t.Fail("game_id", "names no game of games.json");
+  RequireGame(t, games);
   if (!t.Field("enabled").is_boolean()) t.Fail("enabled", "must be true or false");
   Reader price = t.Object("start_price");
   price.UInt("ticket");
@@ -298,10 +303,7 @@ Leaderboard Fixtures::ReadLeaderboard(const Json& entry, const std::string& wher
   l.String("name");
   l.String("description");
   l.String("image");
-  const std::string game = l.String("game_id");
-  bool known = false;
-  for (const auto& g : games) known |= g.at("id") == game;
-  if (!known) l.Fail("game_id", "names no game of games.json");
+  RequireGame(l, games);
   if (l.UInt("type") > 1) l.Fail("type", "must be 0 (game score) or 1 (medals)");
   if (!l.Field("best_score").is_boolean()) l.Fail("best_score", "must be true or false");
   if (l.UInt("state") > 4) l.Fail("state", "must be between 0 and 4");

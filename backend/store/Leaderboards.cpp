@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/core/Hash.h"
 #include "backend/core/Money.h"
 
 namespace Backend::Leaderboards {
@@ -10,19 +11,6 @@ namespace {
 
 constexpr const char* kAvatarPrefix = "https://static.quintar.example/avatars/avatar_0";
 constexpr int kAvatarCount = 8;
-
-uint64_t Mix(uint64_t x) {  // splitmix64
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
-uint64_t HashOf(const std::string& text) {  // FNV-1a: the same on every build
-  uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
 
 int64_t Seconds(TimePoint time) { return ToUnixMillis(time) / 1000; }
 

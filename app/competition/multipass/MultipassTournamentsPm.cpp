@@ -163,7 +163,8 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::LoadTournamentsCacheAsync(
   if (!file || !file->Exists()) co_return;
   std::exception_ptr failure;
   try {
-    auto parse = self->KeepOperation(Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentStorageData>>(*file));
+    auto parse = self->KeepOperation(
+        Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentStorageData>>(*file));
     std::vector<MultipassTournamentStorageData> records = co_await parse;
     for (const auto& record : records) {
       auto game = self->FindGame(record.gameId);
@@ -184,7 +185,8 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::LoadParticipationsCacheAsyn
   if (!file || !file->Exists()) co_return;
   std::exception_ptr failure;
   try {
-    auto parse = self->KeepOperation(Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentParticipationStorageData>>(*file));
+    auto parse = self->KeepOperation(
+        Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentParticipationStorageData>>(*file));
     std::vector<MultipassTournamentParticipationStorageData> records = co_await parse;
     for (const auto& record : records) {
       MultipassTournamentDataPtr tournament;
