@@ -183,6 +183,22 @@ TEST_F(LeaderboardsEndToEnd, ListSyncAndTheClaimOfAFinishedPeriod) {
   EXPECT_EQ(BackendTickets(), ticketsBefore + reward.tickets);
 }
 
+TEST_F(LeaderboardsEndToEnd, AMalformedAnswerAtStartAsksForTheNoInternetScreenWhoseRetryLoads) {
+  Play(700);
+  std::vector<std::function<void()>> retries;
+  subs.push_back(noInternet->Subscribe([&](const std::function<void()>& retry) { retries.push_back(retry); }));
+  backend->Faults().Add(Backend::Fault::Parse("leaderboard/rating:malformed,calls=1", backend.Now()));
+  StartEntity();
+  ASSERT_TRUE(env.PumpUntil([&] { return !retries.empty(); }));
+  EXPECT_EQ(readyCount, 0);
+  EXPECT_EQ(store->Count(), 0u);
+  EXPECT_GE(env.CountContaining("JsonSerializationException: Malformed JSON"), 1u) << env.AllText();
+  retries[0]();
+  ASSERT_TRUE(env.PumpUntil([&] { return readyCount > 0; }));
+  EXPECT_EQ(store->Count(), 2u);
+  EXPECT_EQ(Of(kHourly)->ownScore, 700u);
+}
+
 TEST_F(LeaderboardsEndToEnd, APredictionBeforeTheServerCountsTheGame) {
   Play(100);
   StartEntity();
