@@ -164,6 +164,14 @@ void LoadLocation(Fixtures& f, const Json& json) {
   });
 }
 
+// The record's "game_id" must name a game of games.json.
+void RequireGame(const Reader& record, const Json& games) {
+  const std::string game = record.String("game_id");
+  bool known = false;
+  for (const auto& g : games) known |= g.at("id") == game;
+  if (!known) record.Fail("game_id", "names no game of games.json");
+}
+
 template <class F>
 void EachOptional(const Reader& r, const std::string& key, F f) {
   if (r.Value().contains(key) && !r.Value().at(key).is_null()) r.Each(key, f);
@@ -184,6 +192,18 @@ void LoadMultipass(Fixtures& f, const Json& json) {
     for (const auto& known : f.multipassTournaments)
       if (known.Id() == tournament.Id()) entry.Fail("tournament.id", "repeats " + tournament.Id());
     f.multipassTournaments.push_back(std::move(tournament));
+  });
+}
+
+void LoadLeaderboards(Fixtures& f, const Json& json) {
+  Reader r(json, "leaderboards.json");
+  size_t index = 0;
+  r.Each("leaderboards", [&](const Reader& entry) {
+    auto leaderboard =
+        f.ReadLeaderboard(entry.Value(), "leaderboards.json.leaderboards[" + std::to_string(index++) + "]");
+    for (const auto& known : f.leaderboards)
+      if (known.Id() == leaderboard.Id()) entry.Fail("leaderboard.id", "repeats " + leaderboard.Id());
+    f.leaderboards.push_back(std::move(leaderboard));
   });
 }
 
@@ -215,6 +235,7 @@ Fixtures Fixtures::Load(const std::filesystem::path& dir) {
   LoadLocation(f, ReadFile(dir, "location.json"));
   LoadRules(f, ReadFile(dir, "service.json"));
   LoadMultipass(f, ReadFile(dir, "multipass.json"));
+  LoadLeaderboards(f, ReadFile(dir, "leaderboards.json"));
   return f;
 }
 
@@ -226,10 +247,7 @@ MultipassTournament Fixtures::ReadMultipassTournament(const Json& entry, const s
   if (t.String("id").empty()) t.Fail("id", "must not be empty");
   t.String("name");
   t.String("system_name");
-  const std::string game = t.String("game_id");
-  bool known = false;
-  for (const auto& g : games) known |= g.at("id") == game;
-  if (!known) t.Fail("game_id", "names no game of games.json");
+  RequireGame(t, games);
   if (!t.Field("enabled").is_boolean()) t.Fail("enabled", "must be true or false");
   Reader price = t.Object("start_price");
   price.UInt("ticket");
@@ -275,6 +293,41 @@ MultipassTournament Fixtures::ReadMultipassTournament(const Json& entry, const s
   if (tournament.scoreMin > tournament.scoreMax) room.Fail("score_min", "must not exceed score_max");
   tournament.wire = entry.at("tournament");
   return tournament;
+}
+
+Leaderboard Fixtures::ReadLeaderboard(const Json& entry, const std::string& where) const {
+  Reader r(entry, where);
+  if (!entry.is_object()) r.Fail("", "must be an object");
+  Reader l = r.Object("leaderboard");
+  if (l.String("id").empty()) l.Fail("id", "must not be empty");
+  l.String("name");
+  l.String("description");
+  l.String("image");
+  RequireGame(l, games);
+  if (l.UInt("type") > 1) l.Fail("type", "must be 0 (game score) or 1 (medals)");
+  if (!l.Field("best_score").is_boolean()) l.Fail("best_score", "must be true or false");
+  if (l.UInt("state") > 4) l.Fail("state", "must be between 0 and 4");
+  int64_t previous = -1;
+  l.Each("rewards", [&](const Reader& band) {
+    const uint32_t low = band.UInt("low_place");
+    if (static_cast<int64_t>(low) <= previous) band.Fail("low_place", "must rise");
+    previous = low;
+    band.UInt("ticket");
+    band.Amount("token");
+  });
+  Reader schedule = r.Object("schedule");
+  Leaderboard leaderboard;
+  leaderboard.periodSeconds = schedule.UInt("period_seconds");
+  if (leaderboard.periodSeconds < 60) schedule.Fail("period_seconds", "must be at least 60");
+  leaderboard.players = schedule.UInt("players");
+  if (leaderboard.players > 10000) schedule.Fail("players", "must be at most 10000");
+  leaderboard.joinIntervalSeconds = schedule.UInt("join_interval_seconds");
+  if (leaderboard.joinIntervalSeconds == 0) schedule.Fail("join_interval_seconds", "must be positive");
+  leaderboard.scoreMin = schedule.UInt("score_min");
+  leaderboard.scoreMax = schedule.UInt("score_max");
+  if (leaderboard.scoreMin > leaderboard.scoreMax) schedule.Fail("score_min", "must not exceed score_max");
+  leaderboard.wire = entry.at("leaderboard");
+  return leaderboard;
 }
 
 const Product* Fixtures::FindProduct(std::string_view id) const {

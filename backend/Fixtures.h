@@ -1,7 +1,8 @@
 // The stand-in's data, read once at start from readable JSON files (backend/fixtures/ by
 // default): the common configuration, shop products, games with their tuning, the
 // onboarding bots and prize table, the location blacklist, the service's rules and the
-// multipass tournaments with their simulated opponents.
+// multipass tournaments with their simulated opponents and the leaderboards with their
+// schedules.
 // A missing or malformed file raises FixtureError naming the file and the field.
 //
 //   Fixtures fixtures = Fixtures::Load(Fixtures::DefaultDir());
@@ -70,6 +71,20 @@ struct MultipassTournament {
   std::string Id() const { return wire.at("id").get<std::string>(); }
 };
 
+// A leaderboard (league): its record as "leaderboard/list" sends it (without the period's
+// times) and its schedule: back-to-back periods of `periodSeconds` counted from the Unix
+// epoch, each joined by `players` simulated players, one every `joinIntervalSeconds`.
+struct Leaderboard {
+  Json wire;
+  uint32_t periodSeconds = 0;
+  uint32_t players = 0;
+  uint32_t joinIntervalSeconds = 0;
+  uint32_t scoreMin = 0;  // a simulated player's score lies in [scoreMin, scoreMax]
+  uint32_t scoreMax = 0;
+
+  std::string Id() const { return wire.at("id").get<std::string>(); }
+};
+
 struct ServiceRules {
   std::string namePrefix = "Player";
   Cents newAccountTokens = 0;
@@ -94,6 +109,7 @@ struct Fixtures {
   std::vector<MultipassTournament> multipassTournaments;
   std::vector<std::string> opponentNames;
   uint64_t opponentSeed = 0;
+  std::vector<Leaderboard> leaderboards;
 
   static std::filesystem::path DefaultDir();
   static Fixtures Load(const std::filesystem::path& dir);
@@ -107,6 +123,8 @@ struct Fixtures {
   // Checks one {"tournament", "room"} entry (its game must be one of `games`); FixtureError
   // names `where` and the field.
   MultipassTournament ReadMultipassTournament(const Json& entry, const std::string& where) const;
+  // Checks one {"leaderboard", "schedule"} entry the same way.
+  Leaderboard ReadLeaderboard(const Json& entry, const std::string& where) const;
 };
 
 }  // namespace Backend

@@ -1,6 +1,7 @@
 #include "backend/Service.h"
 
 #include "backend/areas/Areas.h"
+#include "backend/store/Leaderboards.h"
 #include "backend/store/Multipass.h"
 #include "backend/store/PaypalOrders.h"
 #include "backend/store/Schema.h"
@@ -28,7 +29,10 @@ Service::Service(ServiceOptions options)
   _services = std::make_unique<Services>(Services{_fixtures, _log, _mail, _live});
   _router = std::make_unique<Router>(*_db, _clock, *_services);
   Areas::RegisterAll(*_router);
-  _router->Locked([&](Database& db) { Multipass::SeedTournaments(db, _fixtures); });
+  _router->Locked([&](Database& db) {
+    Multipass::SeedTournaments(db, _fixtures);
+    Leaderboards::SeedLeaderboards(db, _fixtures);
+  });
 }
 
 Service::~Service() { StopListening(); }

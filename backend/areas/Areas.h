@@ -16,6 +16,7 @@ void RegisterShop(Router& router);         // shop/list, paypal/*, shop/iap/*
 void RegisterWithdraw(Router& router);     // withdraw/*
 void RegisterLocation(Router& router);     // geocoding/*
 void RegisterMultipass(Router& router);    // game/list, multipass-tournament/*
+void RegisterLeaderboards(Router& router);  // leaderboard/*
 
 inline void RegisterAll(Router& router) {
   RegisterAccounts(router);
@@ -28,6 +29,7 @@ inline void RegisterAll(Router& router) {
   RegisterWithdraw(router);
   RegisterLocation(router);
   RegisterMultipass(router);
+  RegisterLeaderboards(router);
 }
 
 }  // namespace Backend::Areas

@@ -2,13 +2,15 @@
 // player's participations, a game's start (which takes the price and holds the player's one
 // pass), the score commit (which spends the pass on a room), the stop (which gives the pass
 // and its price back) and the reward claims, which pay a closed room's reward into the
-// balances once. Rooms and their simulated opponents: backend/store/Multipass.h.
+// balances once. Rooms and their simulated opponents: backend/store/Multipass.h. A commit's
+// score counts on its game's score leagues, a claim's medals on its game's medals leagues.
 #include <algorithm>
 
 #include "backend/areas/Areas.h"
 #include "backend/core/ApiError.h"
 #include "backend/core/Crypto.h"
 #include "backend/store/Accounts.h"
+#include "backend/store/Leaderboards.h"
 #include "backend/store/Multipass.h"
 
 namespace Backend::Areas {
@@ -121,6 +123,8 @@ Json Commit(Call& call) {
       Multipass::AddResult(call.db, call.fixtures(), call.accountId, *pass, score, call.now);
   if (participation == 0) throw ApiError(Codes::TOURNAMENT_UNKNOWN, "No tournament " + tournamentId);
   Multipass::DropPass(call.db, call.accountId);
+  Leaderboards::AddResult(call.db, call.accountId, Leaderboards::Counting::GameScore,
+                          KnownTournament(call, tournamentId).at("game_id").get<std::string>(), score, call.now);
   return *Multipass::ParticipationRecord(call.db, call.fixtures(), call.accountId,
                                          Multipass::ParticipationWireId(participation), call.now);
 }
@@ -133,19 +137,31 @@ Json Stop(Call& call) {
   return nullptr;
 }
 
+// Pays a closed room's reward once; its medals count on the game's medals leagues.
+bool ClaimOne(Call& call, const std::string& id, const Json& participation) {
+  uint32_t medals = 0;
+  if (!Multipass::Claim(call.db, call.fixtures(), call.accountId, id, call.now, &medals)) return false;
+  if (medals == 0) return true;
+  if (auto tournament = Multipass::TournamentRecord(call.db, participation.at("tournament_id").get<std::string>()))
+    Leaderboards::AddResult(call.db, call.accountId, Leaderboards::Counting::Medals,
+                            tournament->at("game_id").get<std::string>(), medals, call.now);
+  return true;
+}
+
 Json Claim(Call& call) {
   const std::string id = call.body.String("participation_id");
-  if (!Multipass::ParticipationRecord(call.db, call.fixtures(), call.accountId, id, call.now))
-    throw ApiError(Codes::PARTICIPATION_UNKNOWN, "No participation " + id);
-  if (!Multipass::Claim(call.db, call.fixtures(), call.accountId, id, call.now))
-    throw ApiError(Codes::ROOM_OPEN, "The room of " + id + " is still running");
+  auto participation = Multipass::ParticipationRecord(call.db, call.fixtures(), call.accountId, id, call.now);
+  if (!participation) throw ApiError(Codes::PARTICIPATION_UNKNOWN, "No participation " + id);
+  if (!ClaimOne(call, id, *participation)) throw ApiError(Codes::ROOM_OPEN, "The room of " + id + " is still running");
   return nullptr;
 }
 
 Json ClaimSlice(Call& call) {
   Json claimed = Json::array();
-  for (const auto& id : StringList(call.body, "participation_ids"))
-    if (Multipass::Claim(call.db, call.fixtures(), call.accountId, id, call.now)) claimed.push_back(id);
+  for (const auto& id : StringList(call.body, "participation_ids")) {
+    auto participation = Multipass::ParticipationRecord(call.db, call.fixtures(), call.accountId, id, call.now);
+    if (participation && ClaimOne(call, id, *participation)) claimed.push_back(id);
+  }
   return claimed;
 }
 

@@ -47,6 +47,9 @@ inline constexpr const char* PASS_HELD = "pass_held";
 inline constexpr const char* PASS_MISSING = "pass_missing";
 inline constexpr const char* PARTICIPATION_UNKNOWN = "participation_unknown";
 inline constexpr const char* ROOM_OPEN = "room_open";
+inline constexpr const char* LEADERBOARD_UNKNOWN = "leaderboard_unknown";
+inline constexpr const char* PERIOD_UNKNOWN = "period_unknown";
+inline constexpr const char* LEADERBOARD_RUNNING = "leaderboard_running";
 }  // namespace Codes
 
 class ApiError : public std::runtime_error {

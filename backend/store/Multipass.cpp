@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "backend/core/Hash.h"
+
 namespace Backend::Multipass {
 
 namespace {
@@ -11,13 +13,6 @@ constexpr const char* kParticipationPrefix = "mpp-";
 constexpr const char* kRoomPrefix = "mpr-";
 constexpr const char* kAvatarPrefix = "https://static.quintar.example/avatars/avatar_0";
 constexpr int kAvatarCount = 8;
-
-uint64_t Mix(uint64_t x) {  // splitmix64: a well-spread hash of the room and the opponent
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
 
 int64_t Millis(TimePoint time) { return ToUnixMillis(time); }
 
@@ -291,7 +286,8 @@ std::vector<Json> ParticipationRecords(Database& db, const Fixtures& fixtures, c
 }
 
 bool Claim(Database& db, const Fixtures& fixtures, const std::string& accountId, const std::string& participationId,
-           TimePoint now) {
+           TimePoint now, uint32_t* medalsPaid) {
+  if (medalsPaid) *medalsPaid = 0;
   auto id = ParticipationRowId(participationId);
   if (!id) return false;
   auto participation = LoadParticipation(db, accountId, *id);
@@ -313,6 +309,7 @@ bool Claim(Database& db, const Fixtures& fixtures, const std::string& accountId,
   db.Run("UPDATE accounts SET tokens = tokens + ?, tickets = tickets + ?, medals = medals + ? WHERE id = ?",
          total.tokens, total.tickets, total.medals, accountId);
   db.Run("UPDATE multipass_participations SET claimed_at = ? WHERE id = ?", Millis(now), participation->id);
+  if (medalsPaid) *medalsPaid = total.medals;
   return true;
 }
 

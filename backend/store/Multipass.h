@@ -57,9 +57,10 @@ std::vector<Json> ParticipationRecords(Database& db, const Fixtures& fixtures, c
 
 // Pays the player's reward of a closed, unclaimed participation of theirs into the
 // balances and marks it claimed; true when it is (now or before) claimed, false when it
-// is not theirs or its room still runs.
+// is not theirs or its room still runs. `medalsPaid` (if given) receives the medals this
+// call paid (0 when it was claimed before).
 bool Claim(Database& db, const Fixtures& fixtures, const std::string& accountId, const std::string& participationId,
-           TimePoint now);
+           TimePoint now, uint32_t* medalsPaid = nullptr);
 
 // "mpp-7" <-> 7; nullopt for any other text.
 std::string ParticipationWireId(int64_t id);

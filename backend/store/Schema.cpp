@@ -152,6 +152,32 @@ CREATE TABLE multipass_results (
 CREATE INDEX multipass_results_by_participation ON multipass_results(participation_id, id);
 )sql";
 
+// Leaderboards: the catalogue, and the players' entries per period (simulated players are
+// drawn, not stored).
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE leaderboards (
+  id TEXT PRIMARY KEY,
+  position INTEGER NOT NULL,
+  record TEXT NOT NULL,
+  period_seconds INTEGER NOT NULL,
+  players INTEGER NOT NULL,
+  join_interval INTEGER NOT NULL,
+  score_min INTEGER NOT NULL,
+  score_max INTEGER NOT NULL
+);
+CREATE TABLE leaderboard_entries (
+  leaderboard_id TEXT NOT NULL,
+  period_start INTEGER NOT NULL,
+  account_id TEXT NOT NULL,
+  score INTEGER NOT NULL,
+  try_count INTEGER NOT NULL,
+  joined_at INTEGER NOT NULL,
+  claimed_at INTEGER,
+  PRIMARY KEY (leaderboard_id, period_start, account_id)
+);
+CREATE INDEX leaderboard_entries_by_account ON leaderboard_entries(account_id, leaderboard_id, period_start);
+)sql";
+
 }  // namespace
 
 void Prepare(Database& db) {
@@ -164,7 +190,8 @@ void Prepare(Database& db) {
   Transaction transaction(db);
   if (version < 1) db.Exec(kVersion1);
   if (version < 2) db.Exec(kVersion2);
-  db.Exec("PRAGMA user_version = 2");
+  if (version < 3) db.Exec(kVersion3);
+  db.Exec("PRAGMA user_version = 3");
   transaction.Commit();
 }
 

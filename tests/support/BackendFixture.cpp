@@ -20,7 +20,11 @@ Engine::LogLevel ToEngine(Backend::LogLevel level) {
 
 }  // namespace
 
-BackendFixture::BackendFixture(std::string database) : _seconds(std::make_shared<std::atomic<double>>(0)) {
+BackendFixture::BackendFixture(std::string database)
+    : BackendFixture(std::move(database), Backend::TimePoint(std::chrono::seconds(kEpochUnixSeconds))) {}
+
+BackendFixture::BackendFixture(std::string database, Backend::TimePoint epoch)
+    : _seconds(std::make_shared<std::atomic<double>>(0)) {
   auto* runtime = Engine::Runtime::Current();
   if (!runtime) throw std::logic_error("BackendFixture needs a running engine runtime");
   const double start = runtime->Clock().Now();
@@ -30,10 +34,10 @@ BackendFixture::BackendFixture(std::string database) : _seconds(std::make_shared
   });
   Backend::ServiceOptions options;
   options.database = std::move(database);
-  options.clock = [seconds = _seconds] {
+  options.clock = [seconds = _seconds, epoch] {
     auto offset = std::chrono::duration_cast<std::chrono::system_clock::duration>(
         std::chrono::duration<double>(seconds->load()));
-    return Backend::TimePoint(std::chrono::seconds(kEpochUnixSeconds)) + offset;
+    return epoch + offset;
   };
   options.log = [](Backend::LogLevel level, std::string_view line) { Engine::Log::Write(ToEngine(level), line); };
   _service = std::make_unique<Backend::Service>(std::move(options));

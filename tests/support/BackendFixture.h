@@ -32,6 +32,9 @@ class BackendFixture {
   static constexpr int64_t kEpochUnixSeconds = 1709251200;
 
   explicit BackendFixture(std::string database = ":memory:");
+  // The stand-in's time starts at `epoch` instead (the app's Time::UtcNow(), for suites whose
+  // dates must agree on both sides).
+  BackendFixture(std::string database, Backend::TimePoint epoch);
   ~BackendFixture();
   BackendFixture(const BackendFixture&) = delete;
   BackendFixture& operator=(const BackendFixture&) = delete;

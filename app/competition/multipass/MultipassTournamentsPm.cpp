@@ -8,6 +8,7 @@
 #include "app/competition/multipass/MultipassTournamentStorageData.h"
 #include "engine/Application.h"
 #include "framework/core/Debug.h"
+#include "framework/json/JsonCacheFile.h"
 #include "framework/json/JsonConverter.h"
 #include "rx/Timers.h"
 
@@ -22,16 +23,6 @@ using Networking::MultipassTournamentResponseData;
 std::optional<Engine::CacheFile> CacheFor(const char* stem, const std::string& playerId) {
   if (playerId.empty()) return std::nullopt;
   return Engine::CacheFile::ForName(std::string(stem) + "_" + playerId);
-}
-
-template <class Record>
-Framework::Async::Task<std::vector<Record>> ParseCacheAsync(const Engine::CacheFile& file) {
-  auto text = file.Read();
-  if (!text) {
-    return Framework::Async::Task<std::vector<Record>>::FromException(
-        std::make_exception_ptr(std::runtime_error("cache file " + file.Path().string() + " cannot be read")));
-  }
-  return JsonConverter::DeserializeFromJsonAsync<std::vector<Record>>(std::move(*text), JsonSettings::DefaultSettings());
 }
 
 }  // namespace
@@ -172,7 +163,8 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::LoadTournamentsCacheAsync(
   if (!file || !file->Exists()) co_return;
   std::exception_ptr failure;
   try {
-    auto parse = self->KeepOperation(ParseCacheAsync<MultipassTournamentStorageData>(*file));
+    auto parse = self->KeepOperation(
+        Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentStorageData>>(*file));
     std::vector<MultipassTournamentStorageData> records = co_await parse;
     for (const auto& record : records) {
       auto game = self->FindGame(record.gameId);
@@ -193,7 +185,8 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::LoadParticipationsCacheAsyn
   if (!file || !file->Exists()) co_return;
   std::exception_ptr failure;
   try {
-    auto parse = self->KeepOperation(ParseCacheAsync<MultipassTournamentParticipationStorageData>(*file));
+    auto parse = self->KeepOperation(
+        Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentParticipationStorageData>>(*file));
     std::vector<MultipassTournamentParticipationStorageData> records = co_await parse;
     for (const auto& record : records) {
       MultipassTournamentDataPtr tournament;

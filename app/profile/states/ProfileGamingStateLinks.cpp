@@ -3,6 +3,7 @@
 // waits on, if any; the part plugs in by replacing its builder's body with its construction.
 #include <utility>
 
+#include "app/competition/leaderboards/LeaderboardsEntity.h"
 #include "app/competition/multipass/MultipassTournamentsApiClient.h"
 #include "app/competition/multipass/MultipassTournamentsPm.h"
 #include "app/monetisation/analytics/StartupTiming.h"
@@ -81,7 +82,30 @@ void ProfileGamingState::OnTournamentsInitialized() {
 }
 
 void ProfileGamingState::CreateLeaderboardsEntity(const Trigger& repositoryInitialized) {
-  PassOver("the leaderboards part (LeaderboardsEntity)", repositoryInitialized);
+  const auto& profile = _members.profileData;
+  AddUnsafe(Leaderboards::LeaderboardsEntity::Create({
+      .apiHost = _ctx.contentStorage->Settings().NetworkSettings().TournamentApiHost(),
+      .authData = _ctx.authData,
+      .playerName = profile.name,
+      .playerAvatarImage = profile.avatarImage,
+      .tickets = profile.tickets,
+      .tokens = profile.tokens,
+      .leaderboards = profile.leaderboardParticipations,
+      .leaderboardActivities = profile.leaderboardActivities,
+      .activeGameScoreLeaderboard = profile.activeGameScoreLeaderboard,
+      .activeMedalsLeaderboard = profile.activeMedalsLeaderboard,
+      .repositoryInitialized = repositoryInitialized,
+      .updateRepository = _members.updateLeaderboards,
+      .updateOverTime = _ctx.applicationUpdateState,
+      .repositoryUpdated = _members.leaderboardsRepositoryUpdated,
+      .updateLeaderboardPlacementsCommand = _members.updateLeaderboardPlacementsCommand,
+      .updateGameScoreParticipationsAfterGame = _members.tournamentGameCompleteWithScoreEvent,
+      .updateMedalsParticipationsAfterGame = _members.tournamentGameCompleteWithMedalsRewardEvent,
+      .showNoInternetConnectionScreenEvent = _ctx.showNoInternetConnectionScreenEvent,
+      .analytics = _ctx.analytics,
+      .lastStepFinishDateTime = _ctx.lastStepFinishDateTime,
+      .startLoadingDateTime = _ctx.startLoadingDateTime,
+  }));
 }
 
 void ProfileGamingState::CreateApplicationScreenEntity() { PassOver("the screen hub (ApplicationScreensEntity)"); }

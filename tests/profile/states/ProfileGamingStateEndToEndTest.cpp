@@ -118,19 +118,23 @@ class ProfileGamingStateEndToEndTest : public ProfileEntityFixture {
 
 TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughTheChainToTheEndOfStartUp) {
   StartUp();
-  // The shop and the tournaments load side by side: either may report first.
+  // The shop loads beside the tournaments and the leaderboards after them: the shop may
+  // report at any point among them.
   auto steps = TimedSteps();
-  ASSERT_EQ(steps.size(), 8u) << ::testing::PrintToString(steps);
-  std::sort(steps.begin() + 4, steps.begin() + 6);
+  ASSERT_EQ(steps.size(), 9u) << ::testing::PrintToString(steps);
+  const auto at = [&](const char* step) { return std::find(steps.begin(), steps.end(), step) - steps.begin(); };
+  EXPECT_LT(at("startup_tournaments_repository_initialized"), at("startup_leaderboards_repository_initialized"));
+  std::sort(steps.begin() + 4, steps.begin() + 7);
   EXPECT_EQ(steps, (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
-                                             "startup_profile_init", "startup_shop_initialized",
-                                             "startup_tournaments_repository_initialized", "loading_screen_closed",
-                                             "startup_initialize_finished"}));
+                                             "startup_profile_init", "startup_leaderboards_repository_initialized",
+                                             "startup_shop_initialized", "startup_tournaments_repository_initialized",
+                                             "loading_screen_closed", "startup_initialize_finished"}));
   // One hide more than shows: the root's own show, made before the entity was built.
   EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
   EXPECT_EQ(Posts("geocoding/geoip"), 1u);
   EXPECT_EQ(Posts("profile/info"), 1u);
   EXPECT_EQ(Posts("game/list"), 1u);
+  EXPECT_EQ(Posts("leaderboard/list"), 1u);
   EXPECT_GE(Posts("analytics/get"), 1u) << "the backend's own analytics events are not polled";
 
   const auto& profile = M().profileData;
@@ -143,9 +147,9 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_NE(M().advertisement, nullptr);
   EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
-  for (const char* link : {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity",
-                           "ActivitiesPm", "TutorialEntity"})
+  for (const char* link : {"MultipassTournamentsEntity", "ApplicationScreensEntity", "ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
+  EXPECT_EQ(LogLines("(LeaderboardsEntity)"), 0u) << "the leaderboards are built";
   // The screens come with the leaderboards, before the step after them.
   EXPECT_LT(LineOf("(ApplicationScreensEntity)"), LineOf("(ActivitiesPm)"));
   // The loaded profile reached the analytics user properties when they were bound.
