@@ -103,21 +103,25 @@ void BuildNotifications(GameObject& bar, AppBarScreenView& view, const Theme& th
   view.newActivitiesCountText = &countText;
 }
 
+Engine::UI::Text& TabLabel(GameObject& parent, const char* label, const Theme& theme) {
+  auto& text = UiBuild::Label("Label", parent, label, TextStyle::Body, theme, 280, theme.sizes.buttonHeight - 20);
+  text.SetWrapping(false);  // one line, shrunk to fit
+  return text;
+}
+
 void BuildTabButton(GameObject& tabBar, int index, const char* label, const Theme& theme,
                     Engine::ComponentHandle<Engine::UI::Button>& button, GameObjectHandle& selected,
                     GameObjectHandle& deselected) {
   auto& place = UiBuild::FullScreen(std::string("Select") + label + "TabButton", &tabBar);
   RectTransform::Of(place).SetAnchors({index / 3.0f, 0}, {(index + 1) / 3.0f, 1});
-  Picture(place, Engine::Sprites::RoundedRect(theme.radii.button), {1, 1, 1, 0}, true);
+  Picture(place, "", {1, 1, 1, 0}, true);
   button = place.AddComponent<Engine::UI::Button>();
   auto& on = UiBuild::Sized("Selected", place, 300, theme.sizes.buttonHeight - 20);
   Picture(on, Engine::Sprites::RoundedRect(theme.radii.button), theme.colors.primary)
       .SetImageType(Engine::UI::Image::Type::Sliced);
-  UiBuild::Label("Label", on, label, TextStyle::Button, theme, 280, theme.sizes.buttonHeight - 20)
-      .SetColor(theme.colors.onPrimary);
+  TabLabel(on, label, theme).SetColor(theme.colors.onPrimary);
   auto& off = UiBuild::Sized("Deselected", place, 300, theme.sizes.buttonHeight - 20);
-  UiBuild::Label("Label", off, label, TextStyle::Button, theme, 280, theme.sizes.buttonHeight - 20)
-      .SetColor(theme.colors.textMuted);
+  TabLabel(off, label, theme).SetColor(theme.colors.textMuted);
   on.SetActive(index == 0);
   off.SetActive(index != 0);
   selected = &on;
@@ -156,7 +160,7 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         carouselRect.SetOffsetMax({0, -BAR_HEIGHT});
         carouselArea.AddComponent<Engine::UI::RectMask2D>();
         // The carousel takes drags over its whole area, empty pages included.
-        Picture(carouselArea, Engine::Sprites::RoundedRect(1), {1, 1, 1, 0}, true);
+        Picture(carouselArea, "", {1, 1, 1, 0}, true);
         view->tabsCarouselView = carouselArea.AddComponent<TabsCarouselView>();
         view->fastTournamentTabView = &TabPage(carouselArea, "TournamentTab", "Tournaments", theme);
         view->recentTabView = &TabPage(carouselArea, "RecentTab", "Recent", theme);
@@ -167,7 +171,7 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         view->appBarScreenViewTemplate = AppBarTemplate(theme);
 
         auto& tabBar = Band("TabBar", root, false, TAB_BAR_HEIGHT);
-        Picture(tabBar, Engine::Sprites::RoundedRect(1), theme.colors.surface, true);
+        Picture(tabBar, "", theme.colors.surface, true);
         BuildTabButton(tabBar, 0, "Tournament", theme, view->selectFreeTournamentTabButton,
                        view->selectedFreeTournamentTabButtonGroup, view->deselectedFreeTournamentTabButtonGroup);
         BuildTabButton(tabBar, 1, "Recent", theme, view->selectRecentTabButton, view->selectedRecentTabButtonGroup,
