@@ -3,46 +3,27 @@
 // shows the player's balance as the stand-in keeps it, and a launch link selects its tab.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/ui/boot/AppScenes.h"
+#include "BootEndToEndFixture.h"
 #include "app/ui/boot/DevMenu.h"
-#include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/menu/AppBarScreenView.h"
 #include "app/ui/menu/MainMenuScreenView.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
-#include "engine/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/startup/LoadingScreenView.h"
 #include "framework/startup/ProcessSettings.h"
-#include "framework/startup/Root.h"
 #include "framework/text/Formatter.h"
-#include "sdk/amplitude/Amplitude.h"
-#include "sdk/core/Installed.h"
-#include "sdk/firebase/FirebaseRemoteConfig.h"
-#include "sdk/localization/Localization.h"
-#include "sdk/onesignal/OneSignal.h"
-#include "support/BackendFixture.h"
-#include "support/LoopbackTestEnv.h"
-#include "support/ProbeTarget.h"
 
 namespace {
 
 using namespace Vornek::Quintar;
 namespace ProcessSettings = Vornek::Framework::ProcessSettings;
 
-class MainMenuEndToEndTest : public ::testing::Test {
+class MainMenuEndToEndTest : public BootEndToEndFixture {
  protected:
-  MainMenuEndToEndTest() { probe.Loopback(backend->Port()); }
-  ~MainMenuEndToEndTest() override {
-    Vornek::Framework::Root::Shutdown();
-    env.runtime.StepFrame(0);
-    ProcessSettings::SetLaunchUrl("");
-  }
-
   // A returning player, signed in from the stored credentials.
   void StorePlayer(const TestSupport::BackendCredentials& player) {
     Engine::Preferences::SetString("USER_ID_KEY", player.id);
@@ -54,25 +35,10 @@ class MainMenuEndToEndTest : public ::testing::Test {
     body["token"] = player.token;
     return backend.Call(path, body);
   }
-  void Boot() {
-    const std::string url = backend.BaseUrl();
-    UI::AppScenes::Register(std::filesystem::path(QUINTAR_ASSETS_DIR),
-                            std::make_shared<UI::QuintarRootHandOver>(UI::DevMenu::GamingStateFactory()),
-                            NetworkSettings::ApiHosts{url, url, url});
-    Engine::SceneManager::LoadSceneAsync(UI::AppScenes::BOOT_SCENE);
-  }
   template <class T>
   static T* Find() {
     return Engine::GameObject::FindObjectOfType<T>(false);
   }
-
-  TestSupport::LoopbackTestEnv env;
-  TestSupport::ProbeTarget probe;
-  TestSupport::BackendFixture backend;
-  Sdk::Installed<Sdk::Amplitude>::Scope amplitude;
-  Sdk::Installed<Sdk::FirebaseRemoteConfig>::Scope remoteConfig;
-  Sdk::Installed<Sdk::OneSignal>::Scope oneSignal;
-  Sdk::Installed<Sdk::Localization>::Scope localization;
 };
 
 TEST_F(MainMenuEndToEndTest, AfterStartUpTheMenuShowsTheStandInsBalanceAndTheLinksTab) {
@@ -94,7 +60,7 @@ TEST_F(MainMenuEndToEndTest, AfterStartUpTheMenuShowsTheStandInsBalanceAndTheLin
   const std::string shown = "$" + Vornek::Framework::Text::Formatter::ToString(tokens, "0.00");
   StorePlayer(player);
   ProcessSettings::SetLaunchUrl("quintar://open?screen=main&tab=wallet");
-  Boot();
+  Boot(UI::DevMenu::GamingStateFactory());
 
   ASSERT_TRUE(env.PumpUntil([&] {
     auto* bar = Find<UI::AppBarScreenView>();

@@ -9,7 +9,9 @@
 #include "app/ui/menu/MenuTemplates.h"
 #include "app/ui/menu/RichTextHyperlinks.h"
 #include "app/ui/menu/Switch.h"
+#include "app/ui/menu/TabsCarouselChildScrollRectView.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/AppAnalyticsScope.h"
 
 using namespace Vornek::Quintar;
@@ -256,4 +258,35 @@ TEST_F(MainMenuTest, SmallWidgets) {
   links->onLinkClick = [&](const std::string& id) { clicked = id; };
   EXPECT_TRUE(label->ClickLink("terms"));
   EXPECT_EQ(clicked, "terms");
+}
+
+TEST_F(MainMenuTest, AScrollListInATabKeepsVerticalDragsAndHandsHorizontalOnesToTheCarousel) {
+  auto& carouselObject = AddPanel(UiRoot(), "Carousel");
+  auto* carousel = carouselObject.AddComponent<TabsCarouselView>();
+  AddPanel(carouselObject, "First");
+  auto& second = AddPanel(carouselObject, "Second");
+  AddPanel(carouselObject, "Third");
+  // A tall list on the first tab.
+  auto& listObject = AddPanel(*carouselObject.GetChild(0), "List");
+  auto& content = AddPanel(listObject, "Content");
+  Engine::UI::RectTransform::Of(content).SetOffsetMin({0, -3000});
+  auto* list = listObject.AddComponent<Engine::UI::ScrollRect>();
+  list->SetContent(&Engine::UI::RectTransform::Of(content));
+  list->SetViewport(&Engine::UI::RectTransform::Of(listObject));
+  second.SetActive(false);  // the carousel shows every tab
+  Step();
+  ASSERT_TRUE(second.ActiveSelf());
+  ASSERT_NE(listObject.GetComponent<TabsCarouselChildScrollRectView>(), nullptr);
+  float width = carousel->Width();
+
+  Engine::UI::EventSystem::DragBy(listObject, {10, 400}, 4);
+  Step();
+  EXPECT_EQ(carousel->CurrentSelectedTab(), 0u);
+  EXPECT_NE(list->NormalizedPosition().y, 1.0f) << "the list did not scroll";
+
+  Engine::UI::EventSystem::DragBy(listObject, {-(width / 2 + 20), 5}, 4);
+  EXPECT_EQ(carousel->CurrentSelectedTab(), 1u);
+  EXPECT_TRUE(list->Enabled());
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(Engine::UI::RectTransform::Of(second).AnchoredPosition().x, 0);
 }
