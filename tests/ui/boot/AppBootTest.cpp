@@ -72,8 +72,7 @@ TEST_F(AppBootTest, BootsToTheLoadingScreenWhoseAvatarsFollowThePlayersKey) {
   auto* avatar = loading->avatarViews.front().Get();
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(static_cast<UI::AvatarView*>(avatar)->avatarImage->Sprite(), key);
-  EXPECT_TRUE(fs::exists(dataPath() / "\xd1\x81"
-                                      "ache/images/avatars/avatars/avatar_05.png.png"));
+  EXPECT_TRUE(fs::exists(dataPath() / "\xd1\x81" "ache/images/avatars/avatars/avatar_05.png.png"));
 }
 
 TEST_F(AppBootTest, ABadSettingsAssetStopsStartUpWithAClearError) {
@@ -84,7 +83,8 @@ TEST_F(AppBootTest, ABadSettingsAssetStopsStartUpWithAClearError) {
   Boot(assets);
   auto errors = log.Errors();
   ASSERT_EQ(errors.size(), 2u);
-  EXPECT_NE(errors[0].find("advertisement_settings.json: field \"adRequestInterval\""), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("advertisement_settings.json: field \"adRequestInterval\""), std::string::npos)
+      << errors[0];
   EXPECT_EQ(errors[1], "ContentStorage is missed in the MainSceneView, initialization will be aborted.");
   EXPECT_EQ(_handOver->sceneCalls, 0);
   EXPECT_TRUE(LoadingScreen()->DisplayState());

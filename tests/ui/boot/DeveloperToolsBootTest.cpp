@@ -56,8 +56,8 @@ class DeveloperToolsBootTest : public ::testing::Test {
   }
   // What the profile will do with the root's command event: a language Pm, and a label.
   Engine::UI::Text* BindLabel() {
-    localization = LocalizationPm::Create(
-        {std::make_shared<::Rx::ReactiveProperty<std::string>>(), handOver->members.consoleCommandEvent});
+    localization = LocalizationPm::Create({std::make_shared<::Rx::ReactiveProperty<std::string>>(),
+                                           handOver->members.consoleCommandEvent});
     auto* label = Engine::GameObject::Create("label")->AddComponent<Engine::UI::Text>();
     binding = Framework::Localization::TextLabelLocalizedTextExtension::FromLocalizedText(label, "Good", 0);
     return label;
