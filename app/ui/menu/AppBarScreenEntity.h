@@ -24,7 +24,7 @@ class AppBarScreenEntity : public Framework::BaseDisposable {
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<std::string>> avatarImage;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<double>> tokens;
     std::shared_ptr<::Rx::ReactiveCommand<>> openNotificationsScreenCommand;
-    std::shared_ptr<::Rx::ReactiveCommand<Data::ShowScreenCtx>> openShopScreenCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> openShopScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> openProfileSettingsScreenCommand;
   };
 

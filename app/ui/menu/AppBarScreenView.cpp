@@ -19,7 +19,7 @@ void AppBarScreenView::SetCtx(Ctx ctx) {
     });
   if (auto* button = openShopButton.Get())
     button->AddOnClick([this] {
-      if (_ctx.openShopScreenCommand) _ctx.openShopScreenCommand->Execute(Data::ShowScreenCtx{SHOP_SOURCE});
+      if (_ctx.openShopScreenCommand) _ctx.openShopScreenCommand->Execute(UI::ShowScreenCtx{SHOP_SOURCE});
     });
   if (auto* button = openProfileSettingsButton.Get())
     button->AddOnClick([this] {

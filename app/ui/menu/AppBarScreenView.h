@@ -25,7 +25,7 @@ class AppBarScreenView : public Framework::BaseComponent {
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<int32_t>> newActivitiesCount;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<double>> tokens;
     std::shared_ptr<::Rx::ReactiveCommand<>> openNotificationsScreenCommand;
-    std::shared_ptr<::Rx::ReactiveCommand<Data::ShowScreenCtx>> openShopScreenCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> openShopScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> openProfileSettingsScreenCommand;
   };
 

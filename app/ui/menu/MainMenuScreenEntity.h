@@ -27,7 +27,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
     Engine::GameObjectHandle uiRoot;
     Data::ProfileData profileData;
     std::shared_ptr<::Rx::ReactiveCommand<>> showNotificationsScreenCommand;
-    std::shared_ptr<::Rx::ReactiveCommand<Data::ShowScreenCtx>> showShopScreenCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> showShopScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> showProfileSettingsScreenCommand;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Framework::StartupSettings>> startupSettings;
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;

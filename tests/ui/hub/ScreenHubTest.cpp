@@ -159,11 +159,11 @@ class ScreenHubTest : public ScreenFixture {
       return StackScreen(h, root, "EnterPassword");
     };
     f.profileSettings = [this](Hub&, Engine::GameObjectHandle root) { return Popup(root, "ProfileSettings"); };
-    f.bank = [this](Hub&, Engine::GameObjectHandle root, const Data::ShowScreenCtx& screen) {
+    f.bank = [this](Hub&, Engine::GameObjectHandle root, const UI::ShowScreenCtx& screen) {
       journal.push_back("bank from " + screen.source);
       return Popup(root, "Bank");
     };
-    f.noMoney = [this](Hub&, Engine::GameObjectHandle root, const Data::ShowScreenCtx&) {
+    f.noMoney = [this](Hub&, Engine::GameObjectHandle root, const UI::ShowScreenCtx&) {
       return Popup(root, "NoMoney");
     };
     f.withdraw = [this](Hub&, Engine::GameObjectHandle root) { return Popup(root, "Withdraw"); };
@@ -207,7 +207,7 @@ class ScreenHubTest : public ScreenFixture {
   Hub::Command<::Rx::Unit> notificationsCommand = std::make_shared<::Rx::ReactiveCommand<>>();
   std::shared_ptr<FRx::ReactiveEvent<std::function<void()>>> gameNotConnected =
       std::make_shared<FRx::ReactiveEvent<std::function<void()>>>();
-  Hub::Command<Data::ShowScreenCtx> noMoneyCommand = std::make_shared<::Rx::ReactiveCommand<Data::ShowScreenCtx>>();
+  Hub::Command<UI::ShowScreenCtx> noMoneyCommand = std::make_shared<::Rx::ReactiveCommand<UI::ShowScreenCtx>>();
   std::shared_ptr<FRx::ReactiveEvent<std::string>> activityDetails =
       std::make_shared<FRx::ReactiveEvent<std::string>>();
   Hub::Command<Hub::LeaderboardParticipation> updatePlacements =

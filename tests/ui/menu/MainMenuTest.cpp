@@ -84,8 +84,8 @@ class MainMenuTest : public ScreenFixture {
   Data::ProfileData profile;
   std::vector<::Rx::DisposablePtr> members;
   std::shared_ptr<::Rx::ReactiveCommand<>> notifications = std::make_shared<::Rx::ReactiveCommand<>>();
-  std::shared_ptr<::Rx::ReactiveCommand<Data::ShowScreenCtx>> shop =
-      std::make_shared<::Rx::ReactiveCommand<Data::ShowScreenCtx>>();
+  std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> shop =
+      std::make_shared<::Rx::ReactiveCommand<UI::ShowScreenCtx>>();
   std::shared_ptr<::Rx::ReactiveCommand<>> settings = std::make_shared<::Rx::ReactiveCommand<>>();
   std::shared_ptr<::Rx::ReactiveProperty<Vornek::Framework::StartupSettings>> startupSettings =
       Property<Vornek::Framework::StartupSettings>();
@@ -202,7 +202,7 @@ TEST_F(MainMenuTest, TheTopBarShowsBalanceAndNewResultsAndOpensItsScreens) {
 
   std::vector<std::string> opened;
   notifications->Subscribe([&](const ::Rx::Unit&) { opened.push_back("notifications"); });
-  shop->Subscribe([&](const Data::ShowScreenCtx& ctx) { opened.push_back("shop " + ctx.source); });
+  shop->Subscribe([&](const UI::ShowScreenCtx& ctx) { opened.push_back("shop " + ctx.source); });
   settings->Subscribe([&](const ::Rx::Unit&) { opened.push_back("settings"); });
   EXPECT_TRUE(Click("OpenNotificationsScreenButton"));
   EXPECT_TRUE(Click("OpenShopButton"));

@@ -48,7 +48,7 @@ void ApplicationScreensEntity::CreateMembers() {
   m.showTournamentRewardsScreenCommand = AddUnsafe(Make<::Rx::ReactiveCommand<Rewards>>());
   m.showLeaderboardRewardsScreenCommand = AddUnsafe(Make<::Rx::ReactiveCommand<Rewards>>());
   m.showProfileSettingsScreenCommand = AddUnsafe(Make<::Rx::ReactiveCommand<>>());
-  m.showBankScreenCommand = AddUnsafe(Make<::Rx::ReactiveCommand<Data::ShowScreenCtx>>());
+  m.showBankScreenCommand = AddUnsafe(Make<::Rx::ReactiveCommand<UI::ShowScreenCtx>>());
   for (Trigger* trigger :
        {&m.showWithdrawScreenEvent, &m.showWaitingScreen, &m.hideWaitingScreen, &m.closeSubscreenTrigger,
         &m.closeAllSubscreensTrigger, &m.showSignInScreenTrigger, &m.showSignUpScreenTrigger,
@@ -116,7 +116,7 @@ void ApplicationScreensEntity::Subscribe() {
     AddUnsafe(trigger->Subscribe([self, url = link.first, what = link.second] { self->OpenLink(url, what); }));
 
   if (_ctx.showNoMoneyScreenCommand)
-    AddUnsafe(_ctx.showNoMoneyScreenCommand->Subscribe([self, &f](const Data::ShowScreenCtx& screen) {
+    AddUnsafe(_ctx.showNoMoneyScreenCommand->Subscribe([self, &f](const UI::ShowScreenCtx& screen) {
       self->OpenPopup(ScreenKind::NoMoney, [&] {
         return f.noMoney ? f.noMoney(*self, self->_mainScreensRoot, screen) : (NotBuiltYet("no-money"), nullptr);
       });
@@ -172,7 +172,7 @@ void ApplicationScreensEntity::Subscribe() {
   AddUnsafe(m.showEnterPasswordScreenTrigger->Subscribe([self] { self->ShowEnterPassword(); }));
   AddUnsafe(m.showForgotPasswordScreenTrigger->Subscribe([self] { self->ShowForgotPassword(); }));
   AddUnsafe(m.showChangePasswordScreenTrigger->Subscribe([self] { self->ShowResetPassword(); }));
-  AddUnsafe(m.showBankScreenCommand->Subscribe([self, &f](const Data::ShowScreenCtx& screen) {
+  AddUnsafe(m.showBankScreenCommand->Subscribe([self, &f](const UI::ShowScreenCtx& screen) {
     self->OpenPopup(ScreenKind::Bank, [&] {
       return f.bank ? f.bank(*self, self->_mainScreensRoot, screen) : (NotBuiltYet("bank"), nullptr);
     });

@@ -81,9 +81,9 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Factory<const Rewards&> tournamentRewards;
     Factory<const Rewards&> leagueRewards;
     Factory<> profileSettings;
-    Factory<const Data::ShowScreenCtx&> bank;
+    Factory<const UI::ShowScreenCtx&> bank;
     Factory<> withdraw;
-    Factory<const Data::ShowScreenCtx&> noMoney;
+    Factory<const UI::ShowScreenCtx&> noMoney;
     Factory<> noAds;
     // The account stack, with the hub-local event or back trigger each gets.
     Factory<std::shared_ptr<OperationEvent<std::string>> /*signUpEvent*/> signUp;
@@ -116,7 +116,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Command<Activities> showActivitiesResultScreenCommand;
     Command<::Rx::Unit> showNotificationsScreenCommand;
     std::shared_ptr<Framework::Rx::IReadOnlyReactiveEvent<std::function<void()>>> showGameNotConnectionScreenEvent;
-    Command<Data::ShowScreenCtx> showNoMoneyScreenCommand;
+    Command<UI::ShowScreenCtx> showNoMoneyScreenCommand;
     // Ads.
     Command<::Rx::Unit> showNoAdsScreenCommand;
     // Activities and leagues.
@@ -140,7 +140,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Command<Rewards> showTournamentRewardsScreenCommand;
     Command<Rewards> showLeaderboardRewardsScreenCommand;
     Command<::Rx::Unit> showProfileSettingsScreenCommand;
-    Command<Data::ShowScreenCtx> showBankScreenCommand;
+    Command<UI::ShowScreenCtx> showBankScreenCommand;
     Trigger showWithdrawScreenEvent;
     Trigger showWaitingScreen;
     Trigger hideWaitingScreen;
