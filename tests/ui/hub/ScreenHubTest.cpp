@@ -514,3 +514,30 @@ TEST_F(ScreenHubTest, TheNoInternetScreenRisesAboveAnOpenPopup) {
   screen->Dispose();
   noInternet->Dispose();
 }
+
+TEST_F(ScreenHubTest, MissingTemplatesOrRootAreLoggedAndNothingBreaks) {
+  views = {};  // a build whose assets set no screen template
+  Build();
+  Step();
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "empty view template under MainScreensRoot"));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "empty view template under WaitingScreenRoot"));
+  EXPECT_EQ(hub->MainMenu()->View(), nullptr);
+  auto& m = hub->GetMembers();
+  m.showWaitingScreen->Notify();
+  m.showBankScreenCommand->Execute({"test"});
+  gameNotConnected->Notify([] {});
+  Step();
+  EXPECT_EQ(Open(), (std::vector<std::string>{"Bank"}));
+  hub->Dispose();
+  hub = nullptr;
+
+  // Without a UI root the hub says so; requests still reach their factories, which open nothing.
+  Hub::Ctx ctx = MakeCtx();
+  ctx.uiRoot = {};
+  hub = Hub::Create(std::move(ctx));
+  EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no UI root"));
+  hub->GetMembers().showSignInScreenTrigger->Notify();
+  hub->GetMembers().closeSubscreenTrigger->Notify();
+  Step();
+  EXPECT_TRUE(Open().empty());
+}
