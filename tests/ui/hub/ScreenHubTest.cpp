@@ -375,6 +375,7 @@ TEST_F(ScreenHubTest, WithdrawNeedsAValidatedEmailAndAnAllowedLocation) {
       {Location::LocationCheckStatus::ALLOWED, true}};
   for (auto [status, opens] : cases) {
     m.showWithdrawScreenEvent->Notify();
+    m.showWithdrawScreenEvent->Notify();  // a double tap checks once
     Step();
     EXPECT_TRUE(Waiting().DisplayState());
     ASSERT_TRUE(answer);

@@ -257,6 +257,8 @@ void ApplicationScreensEntity::ShowLeaderboard(const LeaderboardParticipation& p
 }
 
 void ApplicationScreensEntity::ShowWithdraw() {
+  // A double tap would run two checks and open two screens; later taps meet the modal overlay.
+  if (!FirstRequestThisFrame(ScreenKind::Withdraw, &_members.showWithdrawScreenEvent)) return;
   auto& m = _members;
   if (!_ctx.profileData.emailValidated || !_ctx.profileData.emailValidated->Value()) {
     m.showSignUpScreenTrigger->Notify();
