@@ -130,6 +130,9 @@ class ScreenHubTest : public ScreenFixture {
     ctx.showNotificationsScreenCommand = notificationsCommand;
     ctx.showGameNotConnectionScreenEvent = gameNotConnected;
     ctx.showNoMoneyScreenCommand = noMoneyCommand;
+    ctx.showMultipleAdsShowScreenCommand = multipleAdsCommand;
+    ctx.showNoAdsScreenWithRetryEvent = noAdsRetry;
+    ctx.showWarningAdsScreenWithRetryEvent = adsWarning;
     ctx.showActivityDetailsEvent = activityDetails;
     ctx.updateLeaderboardPlacementsCommand = updatePlacements;
     ctx.analytics = analytics->facade;
@@ -167,6 +170,11 @@ class ScreenHubTest : public ScreenFixture {
       return Popup(root, "NoMoney");
     };
     f.withdraw = [this](Hub&, Engine::GameObjectHandle root) { return Popup(root, "Withdraw"); };
+    f.multipleAds = [this](Hub&, Engine::GameObjectHandle root) { return Popup(root, "MultipleAds"); };
+    f.noAdsTryAgain = [this](Hub&, Engine::GameObjectHandle root, Hub::AdsPopupCallback callback) {
+      adsCallbacks.push_back(std::move(callback));
+      return Popup(root, "NoAdsTryAgain");
+    };
     f.participationResult = [this](Hub&, Engine::GameObjectHandle root, Hub::Participation p, bool win) {
       return Popup(root, "Result " + p->id + (win ? " win" : ""));
     };
@@ -208,6 +216,12 @@ class ScreenHubTest : public ScreenFixture {
   std::shared_ptr<FRx::ReactiveEvent<std::function<void()>>> gameNotConnected =
       std::make_shared<FRx::ReactiveEvent<std::function<void()>>>();
   Hub::Command<UI::ShowScreenCtx> noMoneyCommand = std::make_shared<::Rx::ReactiveCommand<UI::ShowScreenCtx>>();
+  Hub::Command<::Rx::Unit> multipleAdsCommand = std::make_shared<::Rx::ReactiveCommand<>>();
+  std::shared_ptr<FRx::ReactiveEvent<Hub::AdsPopupCallback>> noAdsRetry =
+      std::make_shared<FRx::ReactiveEvent<Hub::AdsPopupCallback>>();
+  std::shared_ptr<FRx::ReactiveEvent<Hub::AdsPopupCallback>> adsWarning =
+      std::make_shared<FRx::ReactiveEvent<Hub::AdsPopupCallback>>();
+  std::vector<Hub::AdsPopupCallback> adsCallbacks;
   std::shared_ptr<FRx::ReactiveEvent<std::string>> activityDetails =
       std::make_shared<FRx::ReactiveEvent<std::string>>();
   Hub::Command<Hub::LeaderboardParticipation> updatePlacements =
@@ -541,4 +555,22 @@ TEST_F(ScreenHubTest, MissingTemplatesOrRootAreLoggedAndNothingBreaks) {
   hub->GetMembers().closeSubscreenTrigger->Notify();
   Step();
   EXPECT_TRUE(Open().empty());
+}
+
+TEST_F(ScreenHubTest, AdPopupsGetTheirRequestsCallbacksAndAnUnbuiltOneAnswersExit) {
+  Build();
+  using Advertisements::AdsPopupScreenResult;
+  std::vector<std::pair<int, AdsPopupScreenResult>> answers;
+  // Two requests of the ad flow in one frame are two requests: both open.
+  noAdsRetry->Notify([&](AdsPopupScreenResult r) { answers.emplace_back(1, r); });
+  noAdsRetry->Notify([&](AdsPopupScreenResult r) { answers.emplace_back(2, r); });
+  multipleAdsCommand->Execute();
+  Step();
+  EXPECT_EQ(Open(), (std::vector<std::string>{"NoAdsTryAgain", "NoAdsTryAgain", "MultipleAds"}));
+  ASSERT_EQ(adsCallbacks.size(), 2u);
+  adsCallbacks[1](AdsPopupScreenResult::TRY_AGAIN);
+  // The warning pop-up is not built: its caller hears EXIT at once instead of waiting forever.
+  adsWarning->Notify([&](AdsPopupScreenResult r) { answers.emplace_back(3, r); });
+  EXPECT_EQ(answers, (std::vector<std::pair<int, AdsPopupScreenResult>>{{2, AdsPopupScreenResult::TRY_AGAIN},
+                                                                        {3, AdsPopupScreenResult::EXIT}}));
 }

@@ -177,6 +177,19 @@ void ApplicationScreensEntity::Subscribe() {
       return f.bank ? f.bank(*self, self->_mainScreensRoot, screen) : (NotBuiltYet("bank"), nullptr);
     });
   }));
+  if (_ctx.showMultipleAdsShowScreenCommand)
+    AddUnsafe(_ctx.showMultipleAdsShowScreenCommand->Subscribe([self, &f](const ::Rx::Unit&) {
+      self->OpenPopup(ScreenKind::MultipleAds, [&] {
+        return f.multipleAds ? f.multipleAds(*self, self->_mainScreensRoot) : (NotBuiltYet("multiple ads"), nullptr);
+      });
+    }));
+  if (_ctx.showNoAdsScreenWithRetryEvent)
+    AddUnsafe(_ctx.showNoAdsScreenWithRetryEvent->Subscribe([self, &f](const AdsPopupCallback& callback) {
+      self->OpenAdsPopup(f.noAdsTryAgain, callback, "no-ads retry");
+    }));
+  if (_ctx.showWarningAdsScreenWithRetryEvent)
+    AddUnsafe(_ctx.showWarningAdsScreenWithRetryEvent->Subscribe(
+        [self, &f](const AdsPopupCallback& callback) { self->OpenAdsPopup(f.adsWarning, callback, "ads warning"); }));
   if (_ctx.showNoAdsScreenCommand)
     AddUnsafe(_ctx.showNoAdsScreenCommand->Subscribe([self, &f](const ::Rx::Unit&) {
       self->OpenPopup(ScreenKind::NoAds, [&] {
@@ -210,6 +223,17 @@ void ApplicationScreensEntity::OpenPopup(ScreenKind kind, const std::function<Sc
   if (IsDisposed() || !FirstRequestThisFrame(kind)) return;
   // A closed pop-up stays among the children, where the hub's disposal finds it disposed.
   AddUnsafe(open());
+}
+
+void ApplicationScreensEntity::OpenAdsPopup(const ScreenFactories::Factory<AdsPopupCallback>& factory,
+                                            const AdsPopupCallback& callback, const char* what) {
+  if (IsDisposed()) return;
+  if (factory) {
+    AddUnsafe(factory(*this, _mainScreensRoot, callback));
+    return;
+  }
+  NotBuiltYet(what);
+  if (callback) callback(Advertisements::AdsPopupScreenResult::EXIT);
 }
 
 void ApplicationScreensEntity::PushSubscreen(ScreenKind kind, const std::function<ScreenPtr()>& open) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/monetisation/ads/MultipleAdsWatchData.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/api/ProfileRequestData.h"
 #include "app/profile/authentication/LoginData.h"
@@ -60,6 +61,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   using LeaderboardParticipation = Data::ProfileData::LeaderboardParticipationPtr;
   using Activities = std::vector<Data::ProfileData::ActivityPtr>;
   using Rewards = std::vector<Data::PlacementsRewardData>;
+  using AdsPopupCallback = std::function<void(Advertisements::AdsPopupScreenResult)>;
 
   static constexpr const char* EMAIL_ENTERED = "EMAIL_ENTERED";
   static constexpr const char* RESET_PASSWORD_EMAIL_ENTERED = "RESET_PASSWORD_EMAIL_ENTERED";
@@ -85,6 +87,9 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Factory<> withdraw;
     Factory<const UI::ShowScreenCtx&> noMoney;
     Factory<> noAds;
+    Factory<> multipleAds;  // its data and close commands are the hub's Ctx's
+    Factory<AdsPopupCallback> noAdsTryAgain;
+    Factory<AdsPopupCallback> adsWarning;
     // The account stack, with the hub-local event or back trigger each gets.
     Factory<std::shared_ptr<OperationEvent<std::string>> /*signUpEvent*/> signUp;
     Factory<Trigger /*back: showSignUpScreenTrigger*/> enterPassword;
@@ -118,7 +123,14 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     std::shared_ptr<Framework::Rx::IReadOnlyReactiveEvent<std::function<void()>>> showGameNotConnectionScreenEvent;
     Command<UI::ShowScreenCtx> showNoMoneyScreenCommand;
     // Ads.
+    std::shared_ptr<::Rx::ReactiveProperty<Advertisements::MultipleAdsShowScreenData>> multipleAdsShowScreenData;
+    Command<::Rx::Unit> showMultipleAdsShowScreenCommand;
+    Command<::Rx::Unit> closeMultipleAdsShowScreenCommand;
+    std::shared_ptr<::Rx::IReactiveCommand<::Rx::Unit>> manuallyCloseMultipleAdsShowScreenCommand;
     Command<::Rx::Unit> showNoAdsScreenCommand;
+    // Each request's callback is handed to its pop-up, which answers it.
+    std::shared_ptr<Framework::Rx::IReadOnlyReactiveEvent<AdsPopupCallback>> showNoAdsScreenWithRetryEvent;
+    std::shared_ptr<Framework::Rx::IReadOnlyReactiveEvent<AdsPopupCallback>> showWarningAdsScreenWithRetryEvent;
     // Activities and leagues.
     std::shared_ptr<Framework::Rx::ReactiveEvent<std::string>> showActivityDetailsEvent;  // participation id
     Command<LeaderboardParticipation> updateLeaderboardPlacementsCommand;
@@ -187,6 +199,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Withdraw,
     NoMoney,
     NoAds,
+    MultipleAds,
     SignUp,
     EnterPassword,
     SignIn,
@@ -203,6 +216,10 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   // The three ways a screen lives; `open` builds it (null: nothing opened).
   void OpenInSlot(ScreenPtr& slot, ScreenKind kind, const void* payload, const std::function<ScreenPtr()>& open);
   void OpenPopup(ScreenKind kind, const std::function<ScreenPtr()>& open);
+  // A request that carries its caller's callback: every one opens (they are not taps), and
+  // one whose pop-up is not built is answered EXIT, so its caller never waits for nothing.
+  void OpenAdsPopup(const ScreenFactories::Factory<AdsPopupCallback>& factory, const AdsPopupCallback& callback,
+                    const char* what);
   void PushSubscreen(ScreenKind kind, const std::function<ScreenPtr()>& open);
   void CloseSubscreen();
   void CloseAllSubscreens();
