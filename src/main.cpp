@@ -21,8 +21,6 @@
 
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/DevGame.h"
-#include "app/ui/boot/DevMenu.h"
-#include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/tetris/TetrisScene.h"
 #include "backend/Fixtures.h"
 #include "backend/Service.h"
@@ -59,8 +57,6 @@ constexpr const char* USAGE =
     "  --dev-game GAME       development builds: start straight into a game of the backend\n"
     "                        stand-in's fixtures (by id: blocks), or tetris, instead of the app\n"
     "  --dev-autoplay SECONDS  with --dev-game: the game plays itself, a move that often\n"
-    "  --dev-screen menu     development builds: after start-up, show the main menu (until the\n"
-    "                        signed-in player's session is built)\n"
 #endif
     "An option's value is the next argument or follows '=' (--quit-after=5).\n";
 
@@ -74,7 +70,6 @@ struct Options {
   std::string launchUrl;
   std::string devGame;  // development builds: a game id of the stand-in's fixtures
   double devAutoplay = 0;
-  bool devMenu = false;  // development builds: the main menu after start-up
 };
 
 std::filesystem::path DefaultDataDir() {
@@ -165,10 +160,6 @@ std::optional<Options> Parse(int argc, char** argv, int& exitCode) {
       const auto seconds = Seconds(text);
       if (!seconds || *seconds <= 0) return fail("--dev-autoplay needs a number of seconds above 0, not \"" + text + "\"");
       options.devAutoplay = *seconds;
-    } else if (arg == "--dev-screen") {
-      const std::string screen = value();
-      if (screen != "menu") return fail("--dev-screen knows only \"menu\", not \"" + screen + "\"");
-      options.devMenu = true;
 #endif
     } else {
       return fail("unknown argument " + std::string(argv[i]));
@@ -350,15 +341,9 @@ int main(int argc, char** argv) {
     DEBUG_LOG("quintar: data folder " + options->dataDir.string());
 
     auto renderer = StartRenderer(*options);
-    std::shared_ptr<Vornek::Framework::IRootHandOver> handOver;
-#ifdef DEBUG_ENABLE_LOG
-    if (options->devMenu)
-      handOver = std::make_shared<Vornek::Quintar::UI::QuintarRootHandOver>(
-          Vornek::Quintar::UI::DevMenu::GamingStateFactory());
-#endif
-    Vornek::Quintar::UI::AppScenes::Register(
-        options->assetsDir, handOver,
-        Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url, backend->url});
+    Vornek::Quintar::UI::AppScenes::Register(options->assetsDir, nullptr,
+                                             Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url,
+                                                                                        backend->url});
     if (!StartDevGame(*options)) {
       HandOverLaunchUrl(*options);
       Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);

@@ -14,6 +14,7 @@
 #include "app/games/blocks/game/BlocksGameEntity.h"
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/ui/blocks/BlocksScene.h"
+#include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 
@@ -120,12 +121,13 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   StartUp();
   // The shop and the tournaments load side by side: either may report first.
   auto steps = TimedSteps();
-  ASSERT_EQ(steps.size(), 8u) << ::testing::PrintToString(steps);
+  ASSERT_EQ(steps.size(), 9u) << ::testing::PrintToString(steps);
   std::sort(steps.begin() + 4, steps.begin() + 6);
+  // The screen hub is built after the tournaments, before the loading screen closes.
   EXPECT_EQ(steps, (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
                                              "startup_profile_init", "startup_shop_initialized",
-                                             "startup_tournaments_repository_initialized", "loading_screen_closed",
-                                             "startup_initialize_finished"}));
+                                             "startup_tournaments_repository_initialized", "main_screen_loaded",
+                                             "loading_screen_closed", "startup_initialize_finished"}));
   // One hide more than shows: the root's own show, made before the entity was built.
   EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
   EXPECT_EQ(Posts("geocoding/geoip"), 1u);
@@ -143,11 +145,12 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_NE(M().advertisement, nullptr);
   EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
-  for (const char* link : {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity",
-                           "ActivitiesPm", "TutorialEntity"})
+  for (const char* link : {"MultipassTournamentsEntity", "LeaderboardsEntity", "ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
   // The screens come with the leaderboards, before the step after them.
-  EXPECT_LT(LineOf("(ApplicationScreensEntity)"), LineOf("(ActivitiesPm)"));
+  ASSERT_NE(Gaming()->ApplicationScreens(), nullptr);
+  EXPECT_NE(Gaming()->ApplicationScreens()->MainMenu()->View(), nullptr);
+  EXPECT_LT(LineOf("(LeaderboardsEntity)"), LineOf("(ActivitiesPm)"));
   // The loaded profile reached the analytics user properties when they were bound.
   bool nameSent = false;
   for (const auto& call : amplitude->Calls().CallsTo("SetUserProperties"))

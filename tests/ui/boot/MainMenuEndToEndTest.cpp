@@ -1,13 +1,12 @@
 // The app from its boot scene against the backend stand-in, on the virtual clock, up to the
-// main menu (built by the development gaming state until the real one exists): the top bar
-// shows the player's balance as the stand-in keeps it, and a launch link selects its tab.
+// main menu the gaming state's chain builds: the top bar shows the player's balance as the
+// stand-in keeps it, a launch link selects its tab, and a swipe moves between tabs.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "BootEndToEndFixture.h"
-#include "app/ui/boot/DevMenu.h"
 #include "app/ui/menu/AppBarScreenView.h"
 #include "app/ui/menu/MainMenuScreenView.h"
 #include "engine/GameObject.h"
@@ -60,7 +59,7 @@ TEST_F(MainMenuEndToEndTest, AfterStartUpTheMenuShowsTheStandInsBalanceAndTheLin
   const std::string shown = "$" + Vornek::Framework::Text::Formatter::ToString(tokens, "0.00");
   StorePlayer(player);
   ProcessSettings::SetLaunchUrl("quintar://open?screen=main&tab=wallet");
-  Boot(UI::DevMenu::GamingStateFactory());
+  Boot(nullptr);  // the app's own gaming state
 
   ASSERT_TRUE(env.PumpUntil([&] {
     auto* bar = Find<UI::AppBarScreenView>();
