@@ -73,6 +73,7 @@ struct PlayMultipassTournamentGameData;
 }  // namespace Vornek::Quintar::Tournaments
 namespace Vornek::Quintar::UI {
 struct ShowScreenCtx;
+class ApplicationScreensEntity;
 }  // namespace Vornek::Quintar::UI
 
 namespace Vornek::Quintar {
@@ -208,6 +209,8 @@ class ProfileGamingState : public Framework::BaseDisposable {
   const Members& GetMembers() const { return _members; }
   // The host of the last game request, until the next request or the state's disposal.
   const std::shared_ptr<Games::GameEntity>& GameHost() const { return gameEntity; }
+  // The screen hub, once the chain has built it.
+  const std::shared_ptr<UI::ApplicationScreensEntity>& ApplicationScreens() const { return applicationScreens; }
 
  protected:
   // The entity's members are not this state's: only the references go.
@@ -271,6 +274,7 @@ class ProfileGamingState : public Framework::BaseDisposable {
   Members _members;
   ::Rx::DisposablePtr applicationUpdateEnabledSubscribtion;
   std::shared_ptr<Games::GameEntity> gameEntity;
+  std::shared_ptr<UI::ApplicationScreensEntity> applicationScreens;
 };
 
 }  // namespace Vornek::Quintar

@@ -8,6 +8,7 @@
 #include "app/competition/multipass/MultipassTournamentsPm.h"
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
+#include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
@@ -108,7 +109,44 @@ void ProfileGamingState::CreateLeaderboardsEntity(const Trigger& repositoryIniti
   }));
 }
 
-void ProfileGamingState::CreateApplicationScreenEntity() { PassOver("the screen hub (ApplicationScreensEntity)"); }
+void ProfileGamingState::CreateApplicationScreenEntity() {
+  const auto& m = _members;
+  UI::ApplicationScreensEntity::Ctx hub;
+  hub.spritesStorage = _ctx.spritesStorage;
+  hub.contentStorage = _ctx.contentStorage;
+  hub.uiRoot = _ctx.uiRoot;
+  hub.startupSettings = _ctx.startupSettings;
+  hub.profileData = m.profileData;
+  hub.commonConfiguration = _ctx.commonConfiguration;
+  hub.applicationScreensDisplayState = _ctx.applicationUpdateState;
+  hub.signInEvent = _ctx.signInEvent;
+  hub.signUpEvent = m.signUpEvent;
+  hub.sendEmailCodeEvent = m.sendEmailCodeEvent;
+  hub.forgotPasswordEvent = m.forgotPasswordEvent;
+  hub.resetPasswordEvent = m.resetPasswordEvent;
+  hub.showTournamentParticipationResultScreenFirstTimeCommand = m.showTournamentParticipationResultScreenCommand;
+  hub.showActivitiesResultScreenCommand = m.showActivitiesResultScreenCommand;
+  hub.showNotificationsScreenCommand = m.showNotificationsScreenCommand;
+  hub.showGameNotConnectionScreenEvent = m.showGameNotConnectionScreenEvent;
+  // A short balance opens the no-money pop-up, whose button leads to the bank.
+  hub.showNoMoneyScreenCommand = m.showShopScreenCommand;
+  hub.multipleAdsShowScreenData = m.multipleAdsShowScreenData;
+  hub.showMultipleAdsShowScreenCommand = m.showMultipleAdsShowScreenCommand;
+  hub.closeMultipleAdsShowScreenCommand = m.closeMultipleAdsShowScreenCommand;
+  hub.manuallyCloseMultipleAdsShowScreenCommand = m.manuallyCloseMultipleAdsShowScreenCommand;
+  hub.showNoAdsScreenCommand = m.showNoAdsScreenCommand;
+  hub.showNoAdsScreenWithRetryEvent = m.showNoAdsScreenWithRetryEvent;
+  hub.showWarningAdsScreenWithRetryEvent = m.showWarningAdsScreenWithRetryEvent;
+  hub.showActivityDetailsEvent = m.showActivityDetailsEvent;
+  hub.updateLeaderboardPlacementsCommand = m.updateLeaderboardPlacementsCommand;
+  hub.analytics = _ctx.analytics;
+  hub.lastStepFinishDateTime = _ctx.lastStepFinishDateTime;
+  hub.startLoadingDateTime = _ctx.startLoadingDateTime;
+  hub.localKeyValueStorage = _ctx.localKeyValueStorage;
+  hub.remoteKeyValueStorage = m.remoteKeyValueStorage;
+  hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
+  applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
+}
 
 void ProfileGamingState::OnLeaderboardsInitialized() {
   CreateActivitiesPm();

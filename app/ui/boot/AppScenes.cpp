@@ -13,6 +13,7 @@
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
+#include "app/ui/menu/MenuTemplates.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
@@ -53,6 +54,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   ScreenViewsContent views;
   BootTemplates::AddTo(views, theme);
   HubTemplates::AddTo(views, theme);
+  MenuTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
   return views;

@@ -14,6 +14,7 @@
 #include "app/games/blocks/game/BlocksGameEntity.h"
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/ui/blocks/BlocksScene.h"
+#include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 
@@ -121,13 +122,15 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   // The shop loads beside the tournaments and the leaderboards after them: the shop may
   // report at any point among them.
   auto steps = TimedSteps();
-  ASSERT_EQ(steps.size(), 9u) << ::testing::PrintToString(steps);
+  ASSERT_EQ(steps.size(), 10u) << ::testing::PrintToString(steps);
   const auto at = [&](const char* step) { return std::find(steps.begin(), steps.end(), step) - steps.begin(); };
   EXPECT_LT(at("startup_tournaments_repository_initialized"), at("startup_leaderboards_repository_initialized"));
-  std::sort(steps.begin() + 4, steps.begin() + 7);
+  // The screen hub is built with the leaderboards, before the loading screen closes.
+  std::sort(steps.begin() + 4, steps.begin() + 8);
   EXPECT_EQ(steps, (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
-                                             "startup_profile_init", "startup_leaderboards_repository_initialized",
-                                             "startup_shop_initialized", "startup_tournaments_repository_initialized",
+                                             "startup_profile_init", "main_screen_loaded",
+                                             "startup_leaderboards_repository_initialized", "startup_shop_initialized",
+                                             "startup_tournaments_repository_initialized",
                                              "loading_screen_closed", "startup_initialize_finished"}));
   // One hide more than shows: the root's own show, made before the entity was built.
   EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
@@ -147,11 +150,12 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_NE(M().advertisement, nullptr);
   EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
-  for (const char* link : {"MultipassTournamentsEntity", "ApplicationScreensEntity", "ActivitiesPm", "TutorialEntity"})
+  for (const char* link : {"MultipassTournamentsEntity", "ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
-  EXPECT_EQ(LogLines("(LeaderboardsEntity)"), 0u) << "the leaderboards are built";
-  // The screens come with the leaderboards, before the step after them.
-  EXPECT_LT(LineOf("(ApplicationScreensEntity)"), LineOf("(ActivitiesPm)"));
+  for (const char* built : {"LeaderboardsEntity", "ApplicationScreensEntity"})
+    EXPECT_EQ(LogLines(std::string("(") + built + ")"), 0u) << built << " is built";
+  ASSERT_NE(Gaming()->ApplicationScreens(), nullptr);
+  EXPECT_NE(Gaming()->ApplicationScreens()->MainMenu()->View(), nullptr);
   // The loaded profile reached the analytics user properties when they were bound.
   bool nameSent = false;
   for (const auto& call : amplitude->Calls().CallsTo("SetUserProperties"))

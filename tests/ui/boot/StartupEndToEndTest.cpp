@@ -4,66 +4,36 @@
 // gaming-state hand-off with the loading screen still up (the gaming state takes it down).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BootEndToEndFixture.h"
 #include "app/profile/deeplinks/DeepLinkActivatedListener.h"
-#include "app/ui/boot/AppScenes.h"
-#include "app/ui/boot/QuintarRootHandOver.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
-#include "engine/SceneManager.h"
 #include "framework/startup/LoadingScreenView.h"
 #include "framework/startup/ProcessSettings.h"
-#include "framework/startup/Root.h"
-#include "sdk/amplitude/Amplitude.h"
-#include "sdk/core/Installed.h"
-#include "sdk/firebase/FirebaseRemoteConfig.h"
-#include "sdk/localization/Localization.h"
-#include "sdk/onesignal/OneSignal.h"
-#include "support/BackendFixture.h"
-#include "support/LoopbackTestEnv.h"
-#include "support/ProbeTarget.h"
 
 namespace {
 
 using namespace Vornek::Quintar;
 namespace ProcessSettings = Vornek::Framework::ProcessSettings;
 
-class StartupEndToEndTest : public ::testing::Test {
+class StartupEndToEndTest : public BootEndToEndFixture {
  protected:
-  StartupEndToEndTest() { probe.Loopback(backend->Port()); }
-  ~StartupEndToEndTest() override {
-    Vornek::Framework::Root::Shutdown();
-    env.runtime.StepFrame(0);
-    ProcessSettings::SetLaunchUrl("");
-  }
-
   void Boot() {
-    const std::string url = backend.BaseUrl();
-    auto handOver = std::make_shared<UI::QuintarRootHandOver>([this](ProfileGamingState::Ctx ctx) {
+    BootEndToEndFixture::Boot([this](ProfileGamingState::Ctx ctx) {
       auto state = ProfileGamingState::Create(std::move(ctx));
       gamingStates.push_back(state);
       return ::Rx::DisposablePtr(state);
     });
-    UI::AppScenes::Register(std::filesystem::path(QUINTAR_ASSETS_DIR), handOver,
-                            NetworkSettings::ApiHosts{url, url, url});
-    Engine::SceneManager::LoadSceneAsync(UI::AppScenes::BOOT_SCENE);
   }
   std::shared_ptr<ProfileGamingState> Gaming() const {
     return gamingStates.empty() ? nullptr : gamingStates.back().lock();
   }
 
-  TestSupport::LoopbackTestEnv env;
-  TestSupport::ProbeTarget probe;
-  TestSupport::BackendFixture backend;
-  Sdk::Installed<Sdk::Amplitude>::Scope amplitude;
-  Sdk::Installed<Sdk::FirebaseRemoteConfig>::Scope remoteConfig;
-  Sdk::Installed<Sdk::OneSignal>::Scope oneSignal;
-  Sdk::Installed<Sdk::Localization>::Scope localization;
   std::vector<std::weak_ptr<ProfileGamingState>> gamingStates;
 };
 

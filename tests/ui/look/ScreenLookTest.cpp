@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
+#include "app/ui/menu/MainMenuScreenEntity.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/SceneManager.h"
 #include "engine/render/Renderer.h"
@@ -65,12 +67,19 @@ class ScreenLookTest : public ScreenFixture {
       renderer->SavePng(std::filesystem::path(dir) / (name + ".png"));
     for (const auto& item : Engine::UI::CurrentDrawList()) {
       if (item.color.a <= 0) continue;
-      for (auto corner : {item.At(0, 0), item.At(item.size.x, item.size.y)}) {
-        EXPECT_GE(corner.x, -0.5f) << name;
-        EXPECT_LE(corner.x, kWidth + 0.5f) << name;
-        EXPECT_GE(corner.y, -0.5f) << name;
-        EXPECT_LE(corner.y, kHeight + 0.5f) << name;
+      // What a mask or scroll viewport clips away is not on the screen (the carousel's other tabs).
+      auto a = item.At(0, 0), b = item.At(item.size.x, item.size.y);
+      float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
+      float bottom = std::min(a.y, b.y), top = std::max(a.y, b.y);
+      if (item.clipped) {
+        left = std::max(left, item.clip.xMin()), right = std::min(right, item.clip.xMax());
+        bottom = std::max(bottom, item.clip.y), top = std::min(top, item.clip.y + item.clip.height);
+        if (left >= right || bottom >= top) continue;
       }
+      EXPECT_GE(left, -0.5f) << name;
+      EXPECT_LE(right, kWidth + 0.5f) << name;
+      EXPECT_GE(bottom, -0.5f) << name;
+      EXPECT_LE(top, kHeight + 0.5f) << name;
       auto* graphic = item.graphic.Get();
       if (!graphic || !graphic->gameObject().GetComponent<Engine::UI::Button>() ||
           !graphic->gameObject().ActiveInHierarchy())
@@ -116,6 +125,36 @@ TEST_F(ScreenLookTest, TheLoadingScreenShowsItsVariantOnTheThemeBackground) {
   view.SetCtx({});
   ExpectReadable("LoadingScreen");
   EXPECT_EQ(renderer->Pixel(5, 5), ToRgba(theme.colors.background));
+}
+
+// The main menu as the hub builds it: top bar, tab carousel and tab bar, on each tab.
+TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  std::vector<::Rx::DisposablePtr> members;
+  auto profile = Data::ProfileData::Assemble(
+      {std::make_shared<::Rx::ReactiveProperty<std::string>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+       std::make_shared<::Rx::ReactiveProperty<bool>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+       std::make_shared<::Rx::ReactiveProperty<bool>>()},
+      [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  profile.tokens->SetValue(1234.5);
+  profile.newActivitiesCount->SetValue(12);
+  auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
+                                            .viewAsset = views.mainMenuScreenView,
+                                            .uiRoot = uiRoot->Handle(),
+                                            .profileData = profile,
+                                            .showNotificationsScreenCommand = nullptr,
+                                            .showShopScreenCommand = nullptr,
+                                            .showProfileSettingsScreenCommand = nullptr,
+                                            .startupSettings = nullptr,
+                                            .analytics = nullptr});
+  ASSERT_NE(menu->View(), nullptr);
+  for (auto tab : {MainMenuTabType::Tournament, MainMenuTabType::Recent, MainMenuTabType::Withdraw}) {
+    menu->View()->ShowTab(tab, false);
+    ExpectReadable("MainMenu" + std::to_string(static_cast<int>(tab)));
+  }
+  menu->Dispose();
+  Step();
+  for (auto& member : members) member->Dispose();
 }
 
 // A game entry point that lets the test play the game's part.

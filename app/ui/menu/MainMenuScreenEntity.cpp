@@ -1,0 +1,31 @@
+#include "app/ui/menu/MainMenuScreenEntity.h"
+
+namespace Vornek::Quintar::UI {
+
+std::shared_ptr<MainMenuScreenEntity> MainMenuScreenEntity::Create(Ctx ctx) {
+  auto entity = std::shared_ptr<MainMenuScreenEntity>(new MainMenuScreenEntity(std::move(ctx)));
+  auto& c = entity->_ctx;
+  auto* raw = entity.get();
+  // The top bar (and later the tabs) is built before the view is bound, so the launch
+  // link's tab is chosen on a complete menu.
+  entity->view = entity->OpenScreen<MainMenuScreenView>(c.viewAsset, c.uiRoot, [raw, &c](MainMenuScreenView& opened) {
+    Engine::GameObjectHandle barRoot;
+    if (auto* root = opened.subscreensRoot.Get()) barRoot = root->gameObject().Handle();
+    raw->_appBar = raw->AddUnsafe(AppBarScreenEntity::Create({
+        .spritesStorage = c.spritesStorage,
+        .viewAsset = opened.appBarScreenViewTemplate,
+        .uiRoot = barRoot,
+        .newActivitiesCount = c.profileData.newActivitiesCount,
+        .avatarImage = c.profileData.avatarImage,
+        .tokens = c.profileData.tokens,
+        .openNotificationsScreenCommand = c.showNotificationsScreenCommand,
+        .openShopScreenCommand = c.showShopScreenCommand,
+        .openProfileSettingsScreenCommand = c.showProfileSettingsScreenCommand,
+    }));
+    return MainMenuScreenView::Ctx{MainMenuTabType::Tournament, c.profileData.tutorialStep, c.startupSettings,
+                                   c.analytics};
+  });
+  return entity;
+}
+
+}  // namespace Vornek::Quintar::UI

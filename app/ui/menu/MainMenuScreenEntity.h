@@ -1,0 +1,48 @@
+// The main menu: builds its view under the root it is given, the top bar on the view's bar
+// root, and selects the tournament tab (or the launch link's). The tabs' pages are part of
+// the view's layout; their content is built by the tabs' own entities.
+#pragma once
+
+#include <memory>
+
+#include "app/monetisation/analytics/QuintarAnalyticsService.h"
+#include "app/profile/avatars/RemoteSpritesStorage.h"
+#include "app/profile/data/ProfileData.h"
+#include "app/profile/data/ShowScreenCtx.h"
+#include "app/ui/menu/AppBarScreenEntity.h"
+#include "app/ui/menu/MainMenuScreenView.h"
+#include "engine/GameObject.h"
+#include "framework/core/BaseDisposable.h"
+#include "framework/startup/StartupSettings.h"
+#include "framework/ui/screens/ViewTemplate.h"
+#include "rx/ReactiveCommand.h"
+
+namespace Vornek::Quintar::UI {
+
+class MainMenuScreenEntity : public Framework::BaseDisposable {
+ public:
+  struct Ctx {
+    std::shared_ptr<RemoteSpritesStorage> spritesStorage;
+    Framework::ViewTemplate viewAsset;
+    Engine::GameObjectHandle uiRoot;
+    Data::ProfileData profileData;
+    std::shared_ptr<::Rx::ReactiveCommand<>> showNotificationsScreenCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> showShopScreenCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<>> showProfileSettingsScreenCommand;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Framework::StartupSettings>> startupSettings;
+    std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
+  };
+
+  static std::shared_ptr<MainMenuScreenEntity> Create(Ctx ctx);
+  MainMenuScreenView* View() const { return view.Get(); }
+  const std::shared_ptr<AppBarScreenEntity>& AppBar() const { return _appBar; }
+
+ private:
+  explicit MainMenuScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
+
+  Ctx _ctx;
+  Engine::ComponentHandle<MainMenuScreenView> view;
+  std::shared_ptr<AppBarScreenEntity> _appBar;
+};
+
+}  // namespace Vornek::Quintar::UI

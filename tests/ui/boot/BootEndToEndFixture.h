@@ -1,0 +1,53 @@
+// The app booted from its boot scene against the backend stand-in on the virtual clock, as
+// a platform would start it: the engine and loopback environment, the stand-in, the SDK
+// stand-ins the start-up uses, and Boot with the gaming state a suite wants.
+//   class MyTest : public BootEndToEndFixture {};
+//   TEST_F(MyTest, X) { Boot(factory); ASSERT_TRUE(env.PumpUntil([&] { ... })); }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/ui/boot/AppScenes.h"
+#include "app/ui/boot/QuintarRootHandOver.h"
+#include "engine/SceneManager.h"
+#include "framework/startup/ProcessSettings.h"
+#include "framework/startup/Root.h"
+#include "sdk/amplitude/Amplitude.h"
+#include "sdk/core/Installed.h"
+#include "sdk/firebase/FirebaseRemoteConfig.h"
+#include "sdk/localization/Localization.h"
+#include "sdk/onesignal/OneSignal.h"
+#include "support/BackendFixture.h"
+#include "support/LoopbackTestEnv.h"
+#include "support/ProbeTarget.h"
+
+class BootEndToEndFixture : public ::testing::Test {
+ protected:
+  BootEndToEndFixture() { probe.Loopback(backend->Port()); }
+  ~BootEndToEndFixture() override {
+    Vornek::Framework::Root::Shutdown();
+    env.runtime.StepFrame(0);
+    Vornek::Framework::ProcessSettings::SetLaunchUrl("");
+  }
+
+  void Boot(Vornek::Quintar::ProfileEntity::GamingStateFactory createGamingState) {
+    const std::string url = backend.BaseUrl();
+    Vornek::Quintar::UI::AppScenes::Register(
+        std::filesystem::path(QUINTAR_ASSETS_DIR),
+        std::make_shared<Vornek::Quintar::UI::QuintarRootHandOver>(std::move(createGamingState)),
+        Vornek::Quintar::NetworkSettings::ApiHosts{url, url, url});
+    Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
+  }
+
+  TestSupport::LoopbackTestEnv env;
+  TestSupport::ProbeTarget probe;
+  TestSupport::BackendFixture backend;
+  Sdk::Installed<Sdk::Amplitude>::Scope amplitude;
+  Sdk::Installed<Sdk::FirebaseRemoteConfig>::Scope remoteConfig;
+  Sdk::Installed<Sdk::OneSignal>::Scope oneSignal;
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+};
