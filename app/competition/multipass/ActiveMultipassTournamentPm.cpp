@@ -23,7 +23,8 @@ void ActiveMultipassTournamentPm::Start() {
   AddUnsafe(_ctx.commonConfiguration->Subscribe([this](const Data::CommonConfigurationPtr& c) { Select(c); }));
   AddUnsafe(_ctx.tournaments->ObserveAdd()->Subscribe([this](const auto& added) {
     const std::string id = GroupTournamentId();
-    if (_ctx.commonConfiguration->Value() && added.Value && added.Value->enabled && !id.empty() && added.Value->id == id)
+    if (_ctx.commonConfiguration->Value() && added.Value && added.Value->enabled && !id.empty() &&
+        added.Value->id == id)
       Take(added.Value);
   }));
   // A replaced tournament that became enabled waits for the next configuration or add.
@@ -61,8 +62,9 @@ void ActiveMultipassTournamentPm::Select(const Data::CommonConfigurationPtr& con
 }
 
 Framework::Async::Task<> ActiveMultipassTournamentPm::RequestAsync(std::shared_ptr<ActiveMultipassTournamentPm> self,
-                                                                    std::string id, uint64_t selection) {
-  auto operation = std::make_shared<CreateOrUpdateMultipassTournamentOperation>(CreateOrUpdateMultipassTournamentContext{id});
+                                                                   std::string id, uint64_t selection) {
+  auto operation =
+      std::make_shared<CreateOrUpdateMultipassTournamentOperation>(CreateOrUpdateMultipassTournamentContext{id});
   self->_ctx.createOrUpdateTournamentCommand->Execute(operation);
   MultipassTournamentDataPtr tournament;
   std::exception_ptr failure;

@@ -18,8 +18,8 @@ namespace Vornek::Quintar::Tournaments {
 struct PlayMultipassTournamentGameData {
   MultipassTournamentDataPtr tournament{};
   std::string contextSource{};  // where the player started from (shop, analytics)
-  bool adPayment = false;     // the ads (or free) option was chosen
-  uint32_t tickets = 0;       // price of the paid option; 0 for the ads option
+  bool adPayment = false;       // the ads (or free) option was chosen
+  uint32_t tickets = 0;         // price of the paid option; 0 for the ads option
   double tokens = 0;
   uint32_t medalsMultiplier = 0;
 };

@@ -1,12 +1,11 @@
 #include "app/competition/multipass/MultipassTournamentGamePm.h"
 
-#include "app/competition/multipass/MultipassTournamentMapping.h"
-
 #include <fmt/format.h>
 
 #include <stdexcept>
 #include <utility>
 
+#include "app/competition/multipass/MultipassTournamentMapping.h"
 #include "framework/core/ActionAwaiter.h"
 #include "framework/core/Debug.h"
 #include "framework/core/Exceptions.h"
@@ -19,10 +18,10 @@ namespace Vornek::Quintar::Tournaments {
 
 namespace {
 
+using Data::AdPlacementType;
 using Framework::Decimal;
 using Framework::LoadingScreenType;
 using Framework::Advertisements::AdvertisementType;
-using Data::AdPlacementType;
 
 template <class T>
 void Require(const T& member, const char* name) {
@@ -152,8 +151,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::RunAsync(std::share
       entered = co_await entry;
     }
     if (entered) {
-      auto play = PlayAsync(self, request,
-                            {type, request->tournament->entryCost.adCount, request->medalsMultiplier});
+      auto play = PlayAsync(self, request, {type, request->tournament->entryCost.adCount, request->medalsMultiplier});
       co_await play;
     }
   } catch (...) {
@@ -219,7 +217,8 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterByAdsAsync
 
   if (self->_ctx.gamesCount->Value() >= beforeGame.gamesCount) {
     if (auto ads = AdsOf(beforeGame, "before_game", false)) {
-      auto show = self->KeepOperation(self->_ctx.advertisementService->ShowMultipleAdsAsync(*ads, BEFORE_GAME_PLACEMENT));
+      auto show =
+          self->KeepOperation(self->_ctx.advertisementService->ShowMultipleAdsAsync(*ads, BEFORE_GAME_PLACEMENT));
       const uint32_t watched = co_await show;
       if (watched < ads->totalCount) {
         auto giveBack = ReturnPassAsync(self);
@@ -271,8 +270,8 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterPaidAsync(
   self->HoldPass(answer->tournament_pass_id, request->tournament->id, false);
   const std::string& id = request->tournament->id;
   if (request->tickets > 0)
-    self->_ctx.tournamentEntryCurrencySpendEvent->Notify({id, request->contextSource, double(request->tickets), "tickets",
-                                                          double(ticketsBefore), double(tickets.Value())});
+    self->_ctx.tournamentEntryCurrencySpendEvent->Notify({id, request->contextSource, double(request->tickets),
+                                                          "tickets", double(ticketsBefore), double(tickets.Value())});
   if (request->tokens > 0)
     self->_ctx.tournamentEntryCurrencySpendEvent->Notify(
         {id, request->contextSource, request->tokens, "tokens", tokensBefore, tokens.Value()});
@@ -334,9 +333,9 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::PlayAsync(std::shar
   co_await commit;
 }
 
-MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::CommitAsync(std::shared_ptr<MultipassTournamentGamePm> self,
-                                                                         MultipassTournamentDataPtr tournament,
-                                                                         Games::GameResultData result) {
+MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::CommitAsync(
+    std::shared_ptr<MultipassTournamentGamePm> self, MultipassTournamentDataPtr tournament,
+    Games::GameResultData result) {
   std::shared_ptr<Networking::MultipassTournamentParticipationResponseData> answer;
   for (;;) {
     std::exception_ptr failure;
@@ -382,7 +381,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::CommitAsync(std::sh
   self->_ctx.tournamentGameCompleteWithScoreEvent->Notify(tournament->game, result.score);
   if (closed)
     self->_ctx.tournamentGameCompleteWithMedalsRewardEvent->Notify(tournament->game,
-                                                                    participation->ownTotalReward.medals);
+                                                                   participation->ownTotalReward.medals);
   self->_ctx.tryToShowActivitiesResult->Notify();
   self->_ctx.showTournamentParticipationResultScreenCommand->Execute(participation);
   self->HideLoading();
@@ -431,7 +430,8 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::WaitSecondsAsync(
 
 void MultipassTournamentGamePm::HoldPass(const std::string& passId, const std::string& tournamentId, bool adPayed) {
   _runHoldsPass = true;
-  _ctx.tournamentPass->SetValue(std::make_shared<Data::TournamentPassData>(Data::TournamentPassData{passId, tournamentId, adPayed}));
+  _ctx.tournamentPass->SetValue(
+      std::make_shared<Data::TournamentPassData>(Data::TournamentPassData{passId, tournamentId, adPayed}));
 }
 
 void MultipassTournamentGamePm::ShowLoading(LoadingScreenType type) {

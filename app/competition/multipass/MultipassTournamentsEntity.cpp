@@ -29,7 +29,8 @@ void MultipassTournamentsEntity::Build() {
   // keeps it as long as it needs it.
   _apiClient = std::make_shared<Networking::MultipassTournamentsApiClient>(_ctx.tournamentApiHost, _ctx.authData);
 
-  _createOrUpdateTournamentCommand = AddUnsafe(std::make_shared<CommandOf<CreateOrUpdateMultipassTournamentOperation>>());
+  _createOrUpdateTournamentCommand =
+      AddUnsafe(std::make_shared<CommandOf<CreateOrUpdateMultipassTournamentOperation>>());
   _createOrUpdateTournamentParticipationCommand =
       AddUnsafe(std::make_shared<CommandOf<CreateOrUpdateMultipassTournamentParticipationOperation>>());
   _createOrUpdateTournamentParticipationFromResponseCommand =

@@ -23,7 +23,8 @@ MultipassTournamentDataPtr Tournament(const std::string& id, bool enabled) {
 class ActiveMultipassTournamentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    subscriptions.push_back(command->Subscribe([this](const std::shared_ptr<TournamentOp>& op) { asked.push_back(op); }));
+    subscriptions.push_back(
+        command->Subscribe([this](const std::shared_ptr<TournamentOp>& op) { asked.push_back(op); }));
   }
   void TearDown() override {
     if (pm) pm->Dispose();

@@ -40,7 +40,8 @@ class MultipassClaimsTest : public ::testing::Test {
     env.runtime.StepFrame(0);
   }
 
-  MultipassTournamentParticipationDataPtr Add(const std::string& id, State state, Vornek::Quintar::Data::RewardData reward = {}) {
+  MultipassTournamentParticipationDataPtr Add(const std::string& id, State state,
+                                              Vornek::Quintar::Data::RewardData reward = {}) {
     auto p = std::make_shared<MultipassTournamentParticipationData>();
     p->id = id;
     p->roomId = "room-" + id;
@@ -53,7 +54,8 @@ class MultipassClaimsTest : public ::testing::Test {
     return p;
   }
   void Start() {
-    auto auth = std::make_shared<MultipassRepoHarness::AuthProperty>(std::make_shared<const AuthenticationData>("u-7", "tok"));
+    auto auth =
+        std::make_shared<MultipassRepoHarness::AuthProperty>(std::make_shared<const AuthenticationData>("u-7", "tok"));
     client = std::make_shared<Networking::MultipassTournamentsApiClient>(server.BaseUrl(), auth);
     pm = MultipassTournamentsClaimPm::Create({tickets, tokens, client, participations, ready, analytics.facade});
   }
@@ -69,10 +71,12 @@ class MultipassClaimsTest : public ::testing::Test {
   std::shared_ptr<Networking::MultipassTournamentsApiClient> client;
   std::shared_ptr<MultipassTournamentsClaimPm> pm;
   MultipassTournamentDataPtr tournament = std::make_shared<MultipassTournamentData>();
-  std::shared_ptr<MultipassParticipationsDictionary> participations = std::make_shared<MultipassParticipationsDictionary>();
+  std::shared_ptr<MultipassParticipationsDictionary> participations =
+      std::make_shared<MultipassParticipationsDictionary>();
   std::shared_ptr<::Rx::ReactiveProperty<uint32_t>> tickets = std::make_shared<::Rx::ReactiveProperty<uint32_t>>(3);
   std::shared_ptr<::Rx::ReactiveProperty<double>> tokens = std::make_shared<::Rx::ReactiveProperty<double>>(0.1);
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> ready = std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
+  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> ready =
+      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   int readyCount = 0;
   std::vector<::Rx::DisposablePtr> subscriptions;
 };

@@ -27,6 +27,7 @@
 
 namespace MultipassTests {
 
+using TestSupport::ScriptedAnswer;
 using Vornek::Framework::LoadingScreenType;
 using Vornek::Quintar::AbTests::AdPlacementConfig;
 using Vornek::Quintar::AbTests::AdsGroupConfig;
@@ -35,7 +36,6 @@ using Vornek::Quintar::Data::AdPlacementType;
 using Vornek::Quintar::Data::TutorialStep;
 using Vornek::Quintar::Games::GameExecutionContext;
 using Vornek::Quintar::Games::GameResultData;
-using TestSupport::ScriptedAnswer;
 
 inline const char* kStart = "multipass-tournament/start";
 inline const char* kCommit = "multipass-tournament/commit";
@@ -103,7 +103,8 @@ class MultipassGameHarness {
   }
 
   void Start() {
-    auto auth = std::make_shared<MultipassRepoHarness::AuthProperty>(std::make_shared<const AuthenticationData>("u-7", "tok"));
+    auto auth =
+        std::make_shared<MultipassRepoHarness::AuthProperty>(std::make_shared<const AuthenticationData>("u-7", "tok"));
     client = std::make_shared<Networking::MultipassTournamentsApiClient>(server.BaseUrl(), auth);
     pm = MultipassTournamentGamePm::Create({
         .tickets = tickets,
@@ -170,12 +171,14 @@ class MultipassGameHarness {
       std::make_shared<::Rx::ReactiveProperty<Vornek::Quintar::Data::TournamentPassDataPtr>>();
   Property<AdsGroupConfig> adsGroupConfig = std::make_shared<::Rx::ReactiveProperty<AdsGroupConfig>>();
   Property<TutorialStep> tutorialStep = std::make_shared<::Rx::ReactiveProperty<TutorialStep>>(TutorialStep::COMPLETED);
-  Command<PlayMultipassTournamentGameDataPtr> play = std::make_shared<::Rx::ReactiveCommand<PlayMultipassTournamentGameDataPtr>>();
+  Command<PlayMultipassTournamentGameDataPtr> play =
+      std::make_shared<::Rx::ReactiveCommand<PlayMultipassTournamentGameDataPtr>>();
   std::shared_ptr<Vornek::Framework::Rx::ReactiveEvent<MultipassTournamentGamePm::GameRequestPtr>> startGameEvent =
       std::make_shared<Vornek::Framework::Rx::ReactiveEvent<MultipassTournamentGamePm::GameRequestPtr>>();
   Trigger gameFinished = std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   Trigger initialized = std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
-  Command<std::shared_ptr<FromResponseOp>> fromResponse = std::make_shared<::Rx::ReactiveCommand<std::shared_ptr<FromResponseOp>>>();
+  Command<std::shared_ptr<FromResponseOp>> fromResponse =
+      std::make_shared<::Rx::ReactiveCommand<std::shared_ptr<FromResponseOp>>>();
   GameCompleteEvent scoreEvent = std::make_shared<GameCompleteEvent::element_type>();
   GameCompleteEvent medalsEvent = std::make_shared<GameCompleteEvent::element_type>();
   Command<MultipassTournamentParticipationDataPtr> resultScreen =
@@ -240,7 +243,8 @@ class MultipassGameHarness {
     s.push_back(medalsEvent->Subscribe([this](const auto&, const uint32_t& m) { medals.push_back(m); }));
     s.push_back(resultScreen->Subscribe([this](const auto& p) { resultScreens.push_back(p); }));
     s.push_back(shop->Subscribe([this](const auto& ctx) { shopSources.push_back(ctx.source); }));
-    s.push_back(noInternet->Subscribe([this](const std::function<void()>& retry) { noInternetRetries.push_back(retry); }));
+    s.push_back(
+        noInternet->Subscribe([this](const std::function<void()>& retry) { noInternetRetries.push_back(retry); }));
     s.push_back(gameNotConnected->Subscribe(
         [this](const std::function<void()>& close) { gameNotConnectedScreens.push_back(close); }));
     s.push_back(spend->Subscribe([this](const CurrencySpendAnalyticsData& data) { spends.push_back(data); }));

@@ -29,6 +29,7 @@ TEST(MultipassGameRunEntry, HowARequestEnters) {
     bool passReturned;
     const char* startOption;
   };
+  // clang-format off: one case a row
   const Case cases[] = {
       {"free in the onboarding's real game", TutorialStep::REAL_GAME, {.adPayment = true}, Ads(rewardedOne), 0, {},
        R"({"ad_payment":true,"start_price":0.0})", 0, true, false, "free"},
@@ -52,6 +53,7 @@ TEST(MultipassGameRunEntry, HowARequestEnters) {
       {"paid", TutorialStep::COMPLETED, {.adPayment = false, .tickets = 1, .tokens = 2.5}, Ads(rewardedOne), 0, {},
        R"({"ad_payment":false,"start_price":2.5})", 0, true, false, "paid"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MultipassGameHarness run;

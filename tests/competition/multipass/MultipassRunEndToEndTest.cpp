@@ -46,7 +46,8 @@ struct Session {
     return std::make_shared<::Rx::ReactiveProperty<T>>(std::move(value));
   }
 
-  Property<Vornek::Framework::Networking::AuthenticationDataPtr> auth = Make<Vornek::Framework::Networking::AuthenticationDataPtr>();
+  Property<Vornek::Framework::Networking::AuthenticationDataPtr> auth =
+      Make<Vornek::Framework::Networking::AuthenticationDataPtr>();
   Property<Data::CommonConfigurationPtr> configuration =
       Make<Data::CommonConfigurationPtr>(std::make_shared<const Data::CommonConfiguration>());
   Property<uint32_t> tickets = Make<uint32_t>(0);
@@ -62,8 +63,10 @@ struct Session {
   std::shared_ptr<ReactiveTrigger> updateRepository = std::make_shared<ReactiveTrigger>();
   Property<bool> applicationUpdateState = Make<bool>(true);
   std::shared_ptr<ReactiveTrigger> updated = std::make_shared<ReactiveTrigger>();
-  MultipassTournamentGamePm::GameCompleteEvent scoreEvent = std::make_shared<ReactiveEvent<Data::GameDataPtr, uint32_t>>();
-  MultipassTournamentGamePm::GameCompleteEvent medalsEvent = std::make_shared<ReactiveEvent<Data::GameDataPtr, uint32_t>>();
+  MultipassTournamentGamePm::GameCompleteEvent scoreEvent =
+      std::make_shared<ReactiveEvent<Data::GameDataPtr, uint32_t>>();
+  MultipassTournamentGamePm::GameCompleteEvent medalsEvent =
+      std::make_shared<ReactiveEvent<Data::GameDataPtr, uint32_t>>();
   std::shared_ptr<::Rx::ReactiveCommand<PlayMultipassTournamentGameDataPtr>> play =
       std::make_shared<::Rx::ReactiveCommand<PlayMultipassTournamentGameDataPtr>>();
   std::shared_ptr<ReactiveEvent<MultipassTournamentGamePm::GameRequestPtr>> startGame =
@@ -75,7 +78,8 @@ struct Session {
       std::make_shared<::Rx::ReactiveCommand<Data::ShowScreenCtx>>();
   std::shared_ptr<ReactiveEvent<std::function<void()>>> gameNotConnected =
       std::make_shared<ReactiveEvent<std::function<void()>>>();
-  std::shared_ptr<ReactiveEvent<std::function<void()>>> noInternet = std::make_shared<ReactiveEvent<std::function<void()>>>();
+  std::shared_ptr<ReactiveEvent<std::function<void()>>> noInternet =
+      std::make_shared<ReactiveEvent<std::function<void()>>>();
   std::shared_ptr<ReactiveEvent<LoadingScreenType>> loadingType = std::make_shared<ReactiveEvent<LoadingScreenType>>();
   std::shared_ptr<ReactiveTrigger> completeTutorialStep = std::make_shared<ReactiveTrigger>();
   Property<Vornek::Framework::DateTime> lastStep = Make<Vornek::Framework::DateTime>();
@@ -139,8 +143,8 @@ class MultipassRunEndToEnd : public BlocksGameTests::BlocksGameFixture {
     // The run signals the game's end as soon as the host has the result.
     s.subscriptions.push_back(s.gameFinished->Subscribe([&s] { s.applicationUpdateState->SetValue(true); }));
     s.subscriptions.push_back(s.resultScreen->Subscribe([&s](const auto& p) { s.results.push_back(p); }));
-    s.subscriptions.push_back(
-        s.gameNotConnected->Subscribe([&s](const std::function<void()>& close) { s.gameNotConnectedScreens.push_back(close); }));
+    s.subscriptions.push_back(s.gameNotConnected->Subscribe(
+        [&s](const std::function<void()>& close) { s.gameNotConnectedScreens.push_back(close); }));
     s.subscriptions.push_back(s.startGame->Subscribe([this, &s](const MultipassTournamentGamePm::GameRequestPtr& game) {
       if (host) host->Dispose();
       s.applicationUpdateState->SetValue(false);
@@ -262,9 +266,8 @@ TEST_F(MultipassRunEndToEnd, FreeEntryPlayedCommittedRankedAndClaimedAtTheNextSt
   int tutorialSteps = 0;
   s.subscriptions.push_back(s.completeTutorialStep->Subscribe([&] { ++tutorialSteps; }));
 
-  s.play->Execute(std::make_shared<const PlayMultipassTournamentGameData>(
-      PlayMultipassTournamentGameData{.tournament = s.combined->Value(), .contextSource = "tournament_tab",
-                                      .adPayment = true, .medalsMultiplier = 1}));
+  s.play->Execute(std::make_shared<const PlayMultipassTournamentGameData>(PlayMultipassTournamentGameData{
+      .tournament = s.combined->Value(), .contextSource = "tournament_tab", .adPayment = true, .medalsMultiplier = 1}));
   const uint32_t score = PlayBlocksGame();
   EXPECT_GT(score, 0u);
   ASSERT_TRUE(PumpUntil([&] {
@@ -292,7 +295,8 @@ TEST_F(MultipassRunEndToEnd, FreeEntryPlayedCommittedRankedAndClaimedAtTheNextSt
   auto claimed = next.participations->operator[](id);
   EXPECT_EQ(claimed->state->Value(), State::CLAIMED);
   EXPECT_GT(claimed->ownTotalReward.tokens, 0);
-  EXPECT_EQ(next.tokens->Value(), Vornek::Framework::MoveBalance(before, Vornek::Framework::Decimal::FromDouble(claimed->ownTotalReward.tokens)));
+  EXPECT_EQ(next.tokens->Value(), Vornek::Framework::MoveBalance(
+                                      before, Vornek::Framework::Decimal::FromDouble(claimed->ownTotalReward.tokens)));
   EXPECT_EQ(StandInBalances(), std::make_pair(next.tokens->Value(), next.tickets->Value()));
   EXPECT_EQ(scope->Field("room_end", "score"), std::to_string(score));
 }
