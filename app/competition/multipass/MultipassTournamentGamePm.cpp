@@ -177,21 +177,12 @@ void MultipassTournamentGamePm::OnRunFailed(std::exception_ptr failure) {
 MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterFreeAsync(
     std::shared_ptr<MultipassTournamentGamePm> self, PlayMultipassTournamentGameDataPtr request) {
   self->ShowLoading(LoadingScreenType::EnterTournament);
-  std::shared_ptr<Networking::GameStartResponseData> answer;
-  std::exception_ptr failure;
-  try {
-    auto start = self->KeepOperation(self->_ctx.apiClient->StartNewGameAsync(request->tournament->id, true));
-    answer = co_await start;
-    if (!answer) throw InvalidMultipassAnswerError("The start answer has no pass");
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
+  auto buy = BuyPassAsync(self, request, true);
+  if (const bool bought = co_await buy; !bought) {
     self->HideLoading();
-    self->OnStartFailed(failure, request);
+    self->RequestRetry(request);
     co_return false;
   }
-  self->HoldPass(answer->tournament_pass_id, request->tournament->id, true);
   co_return true;
 }
 
@@ -200,20 +191,11 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterByAdsAsync
   const AbTests::AdPlacementConfig beforeGame = self->_ctx.adsGroupConfig->Value().beforeGame;
   if (beforeGame.type == AdPlacementType::banner) co_return false;
 
-  std::shared_ptr<Networking::GameStartResponseData> answer;
-  std::exception_ptr failure;
-  try {
-    auto start = self->KeepOperation(self->_ctx.apiClient->StartNewGameAsync(request->tournament->id, true));
-    answer = co_await start;
-    if (!answer) throw InvalidMultipassAnswerError("The start answer has no pass");
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    self->OnStartFailed(failure, request);
+  auto buy = BuyPassAsync(self, request, true);
+  if (const bool bought = co_await buy; !bought) {
+    self->RequestRetry(request);
     co_return false;
   }
-  self->HoldPass(answer->tournament_pass_id, request->tournament->id, true);
 
   if (self->_ctx.gamesCount->Value() >= beforeGame.gamesCount) {
     if (auto ads = AdsOf(beforeGame, "before_game", false)) {
@@ -249,25 +231,16 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterPaidAsync(
   tokens.SetValue(tokensPaid);
   self->ShowLoading(LoadingScreenType::EnterTournament);
 
-  std::shared_ptr<Networking::GameStartResponseData> answer;
-  std::exception_ptr failure;
-  try {
-    auto start = self->KeepOperation(self->_ctx.apiClient->StartNewGameAsync(request->tournament->id, request->tokens));
-    answer = co_await start;
-    if (!answer) throw InvalidMultipassAnswerError("The start answer has no pass");
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
+  auto buy = BuyPassAsync(self, request, false);
+  if (const bool bought = co_await buy; !bought) {
     // The balance as it was when nothing else moved it meanwhile; else the price goes back
     // onto what is there now (a claim paid during the request stays paid).
     tickets.SetValue(tickets.Value() == ticketsPaid ? ticketsBefore : tickets.Value() + request->tickets);
     tokens.SetValue(tokens.Value() == tokensPaid ? tokensBefore : Framework::MoveBalance(tokens.Value(), price));
     self->HideLoading();
-    self->OnStartFailed(failure, request);
+    self->RequestRetry(request);
     co_return false;
   }
-  self->HoldPass(answer->tournament_pass_id, request->tournament->id, false);
   const std::string& id = request->tournament->id;
   if (request->tickets > 0)
     self->_ctx.tournamentEntryCurrencySpendEvent->Notify({id, request->contextSource, double(request->tickets),
@@ -278,9 +251,28 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterPaidAsync(
   co_return true;
 }
 
-void MultipassTournamentGamePm::OnStartFailed(std::exception_ptr failure,
-                                              const PlayMultipassTournamentGameDataPtr& request) {
-  Debug::LogException(failure);
+MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::BuyPassAsync(
+    std::shared_ptr<MultipassTournamentGamePm> self, PlayMultipassTournamentGameDataPtr request, bool adPayment) {
+  const std::string& id = request->tournament->id;
+  std::shared_ptr<Networking::GameStartResponseData> answer;
+  std::exception_ptr failure;
+  try {
+    auto start = adPayment ? self->KeepOperation(self->_ctx.apiClient->StartNewGameAsync(id, true))
+                           : self->KeepOperation(self->_ctx.apiClient->StartNewGameAsync(id, request->tokens));
+    answer = co_await start;
+    if (!answer) throw InvalidMultipassAnswerError("The start answer has no pass");
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    Debug::LogException(failure);
+    co_return false;
+  }
+  self->HoldPass(answer->tournament_pass_id, id, adPayment);
+  co_return true;
+}
+
+void MultipassTournamentGamePm::RequestRetry(const PlayMultipassTournamentGameDataPtr& request) {
   std::weak_ptr<MultipassTournamentGamePm> weak = Self();
   _ctx.showNoInternetConnectionScreenEvent->Notify([weak, request] {
     if (auto pm = weak.lock()) pm->OnPlayRequested(request);

@@ -124,7 +124,12 @@ class MultipassTournamentGamePm : public Framework::BaseDisposable {
   static Task<> WaitForGameNotConnectedCloseAsync(std::shared_ptr<MultipassTournamentGamePm> self);
   static Task<> WaitSecondsAsync(std::shared_ptr<MultipassTournamentGamePm> self, double seconds);
 
-  void OnStartFailed(std::exception_ptr failure, const PlayMultipassTournamentGameDataPtr& request);
+  // Starts the tournament's game (by ads, or paid with the request's tokens) and holds the
+  // pass it buys; false, logged, when the start fails.
+  static Task<bool> BuyPassAsync(std::shared_ptr<MultipassTournamentGamePm> self,
+                                 PlayMultipassTournamentGameDataPtr request, bool adPayment);
+  // The no-internet screen, whose retry runs the same request again.
+  void RequestRetry(const PlayMultipassTournamentGameDataPtr& request);
   void OnRunFailed(std::exception_ptr failure);
   void HoldPass(const std::string& passId, const std::string& tournamentId, bool adPayed);
   void ShowLoading(Framework::LoadingScreenType type);
