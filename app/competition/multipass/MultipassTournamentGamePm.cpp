@@ -221,7 +221,7 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterPaidAsync(
   const double tokensBefore = tokens.Value();
   const Decimal price = Decimal::FromDouble(request->tokens);
   if (ticketsBefore < request->tickets || price > Decimal::FromDouble(tokensBefore)) {
-    self->_ctx.showShopScreenCommand->Execute(Data::ShowScreenCtx{request->contextSource});
+    self->_ctx.showShopScreenCommand->Execute(UI::ShowScreenCtx{request->contextSource});
     co_return false;
   }
   // Paid in advance, before the request goes.

@@ -26,7 +26,7 @@
 #include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/competition/multipass/MultipassTournamentOperations.h"
 #include "app/competition/multipass/MultipassTournamentsApiClient.h"
-#include "app/competition/multipass/MultipleAdsService.h"
+#include "app/monetisation/ads/IMultipleAdsService.h"
 #include "app/games/host/GameExecutionContext.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/data/AbGroupConfigs.h"
@@ -72,7 +72,7 @@ class MultipassTournamentGamePm : public Framework::BaseDisposable {
     GameCompleteEvent tournamentGameCompleteWithMedalsRewardEvent;
     Command<MultipassTournamentParticipationDataPtr> showTournamentParticipationResultScreenCommand;
     Trigger tryToShowActivitiesResult;
-    Command<Data::ShowScreenCtx> showShopScreenCommand;
+    Command<UI::ShowScreenCtx> showShopScreenCommand;
     RetryEvent showNoInternetConnectionScreenEvent;
     RetryEvent showGameNotConnectionScreenEvent;  // the action runs when the screen closes
     std::shared_ptr<Framework::Rx::ReactiveEvent<Framework::LoadingScreenType>> setLoadingScreenType;

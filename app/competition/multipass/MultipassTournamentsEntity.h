@@ -59,7 +59,7 @@ class MultipassTournamentsEntity : public Framework::BaseDisposable {
     std::shared_ptr<Framework::Rx::ReactiveEvent<Game::GameRequestPtr>> startGameEvent;
     Game::Command<MultipassTournamentParticipationDataPtr> showTournamentParticipationResultScreenCommand;
     Trigger tryToShowActivitiesResult;
-    Game::Command<Data::ShowScreenCtx> showShopScreenCommand;
+    Game::Command<UI::ShowScreenCtx> showShopScreenCommand;
     Game::RetryEvent showGameNotConnectionScreenEvent;
     Game::RetryEvent showNoInternetConnectionScreenEvent;
     std::shared_ptr<Framework::Rx::ReactiveEvent<Framework::LoadingScreenType>> setLoadingScreenType;

@@ -1,14 +1,15 @@
-// Where a shop screen (bank or no-money pop-up) was asked for; the payload of every command
-// that opens one.
+// The payload of every command that opens the bank or the no-money pop-up: where the player
+// came from, for analytics ("combined_main" from the main menu's top bar). In the profile
+// layer, so the flows below the screens (a short balance at a tournament entry) can raise it.
 #pragma once
 
 #include <string>
 
-namespace Vornek::Quintar::Data {
+namespace Vornek::Quintar::UI {
 
 struct ShowScreenCtx {
   std::string source;
-  bool operator==(const ShowScreenCtx&) const = default;
+  friend bool operator==(const ShowScreenCtx&, const ShowScreenCtx&) = default;
 };
 
-}  // namespace Vornek::Quintar::Data
+}  // namespace Vornek::Quintar::UI

@@ -184,8 +184,8 @@ class MultipassGameHarness {
   Command<MultipassTournamentParticipationDataPtr> resultScreen =
       std::make_shared<::Rx::ReactiveCommand<MultipassTournamentParticipationDataPtr>>();
   Trigger activities = std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
-  Command<Vornek::Quintar::Data::ShowScreenCtx> shop =
-      std::make_shared<::Rx::ReactiveCommand<Vornek::Quintar::Data::ShowScreenCtx>>();
+  Command<Vornek::Quintar::UI::ShowScreenCtx> shop =
+      std::make_shared<::Rx::ReactiveCommand<Vornek::Quintar::UI::ShowScreenCtx>>();
   std::shared_ptr<Vornek::Framework::Rx::ReactiveEvent<std::function<void()>>> noInternet =
       std::make_shared<Vornek::Framework::Rx::ReactiveEvent<std::function<void()>>>();
   std::shared_ptr<Vornek::Framework::Rx::ReactiveEvent<std::function<void()>>> gameNotConnected =

@@ -74,8 +74,8 @@ struct Session {
   std::shared_ptr<::Rx::ReactiveCommand<MultipassTournamentParticipationDataPtr>> resultScreen =
       std::make_shared<::Rx::ReactiveCommand<MultipassTournamentParticipationDataPtr>>();
   std::shared_ptr<ReactiveTrigger> activities = std::make_shared<ReactiveTrigger>();
-  std::shared_ptr<::Rx::ReactiveCommand<Data::ShowScreenCtx>> shop =
-      std::make_shared<::Rx::ReactiveCommand<Data::ShowScreenCtx>>();
+  std::shared_ptr<::Rx::ReactiveCommand<Vornek::Quintar::UI::ShowScreenCtx>> shop =
+      std::make_shared<::Rx::ReactiveCommand<Vornek::Quintar::UI::ShowScreenCtx>>();
   std::shared_ptr<ReactiveEvent<std::function<void()>>> gameNotConnected =
       std::make_shared<ReactiveEvent<std::function<void()>>>();
   std::shared_ptr<ReactiveEvent<std::function<void()>>> noInternet =
