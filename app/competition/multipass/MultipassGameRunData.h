@@ -24,7 +24,7 @@ struct PlayMultipassTournamentGameData {
   uint32_t medalsMultiplier = 0;
 };
 
-using PlayMultipassTournamentGameDataPtr = std::shared_ptr<const PlayMultipassTournamentGameData>;
+using PlayMultipassTournamentGameDataPtr = std::shared_ptr<PlayMultipassTournamentGameData>;
 
 enum class EntryType : int32_t {
   ADS = 0,

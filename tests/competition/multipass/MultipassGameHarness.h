@@ -138,7 +138,7 @@ class MultipassGameHarness {
 
   void Play(PlayMultipassTournamentGameData request) {
     if (!request.tournament) request.tournament = tournament;
-    play->Execute(std::make_shared<const PlayMultipassTournamentGameData>(std::move(request)));
+    play->Execute(std::make_shared<PlayMultipassTournamentGameData>(std::move(request)));
   }
   // Exchanges finish, then `virtualSeconds` more, one at a time.
   void Settle(int virtualSeconds = 0) { env.Settle(virtualSeconds); }

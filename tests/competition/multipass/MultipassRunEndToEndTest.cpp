@@ -266,7 +266,7 @@ TEST_F(MultipassRunEndToEnd, FreeEntryPlayedCommittedRankedAndClaimedAtTheNextSt
   int tutorialSteps = 0;
   s.subscriptions.push_back(s.completeTutorialStep->Subscribe([&] { ++tutorialSteps; }));
 
-  s.play->Execute(std::make_shared<const PlayMultipassTournamentGameData>(PlayMultipassTournamentGameData{
+  s.play->Execute(std::make_shared<PlayMultipassTournamentGameData>(PlayMultipassTournamentGameData{
       .tournament = s.combined->Value(), .contextSource = "tournament_tab", .adPayment = true, .medalsMultiplier = 1}));
   const uint32_t score = PlayBlocksGame();
   EXPECT_GT(score, 0u);
@@ -309,7 +309,7 @@ TEST_F(MultipassRunEndToEnd, TokensEntryWithAFailingCommitLosesNothingAndPaysOnc
   // Every attempt of the sender fails once: one failed commit.
   (*backend)->Faults().Add(Backend::Fault::Parse("multipass-tournament/commit:status=503,calls=3", backend->Now()));
 
-  s.play->Execute(std::make_shared<const PlayMultipassTournamentGameData>(PlayMultipassTournamentGameData{
+  s.play->Execute(std::make_shared<PlayMultipassTournamentGameData>(PlayMultipassTournamentGameData{
       .tournament = s.combined->Value(), .contextSource = "tournament_tab", .tokens = 0.5, .medalsMultiplier = 5}));
   EXPECT_EQ(s.tokens->Value(), 2.5) << "paid in advance";
   PlayBlocksGame();
