@@ -147,9 +147,12 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_NE(M().advertisement, nullptr);
   EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
-  for (const char* link : {"MultipassTournamentsEntity", "ApplicationScreensEntity", "ActivitiesPm", "TutorialEntity"})
+  for (const char* link : {"ApplicationScreensEntity", "ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
   EXPECT_EQ(LogLines("(LeaderboardsEntity)"), 0u) << "the leaderboards are built";
+  // The tournaments part is linked: its claims ran their start-up request before it reported.
+  EXPECT_EQ(LogLines("(MultipassTournamentsEntity)"), 0u);
+  EXPECT_EQ(Posts("multipass-tournament/participation/claim-slice"), 1u);
   // The screens come with the leaderboards, before the step after them.
   EXPECT_LT(LineOf("(ApplicationScreensEntity)"), LineOf("(ActivitiesPm)"));
   // The loaded profile reached the analytics user properties when they were bound.
