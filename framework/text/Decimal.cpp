@@ -165,4 +165,15 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+double MoveBalance(double balance, const Decimal& delta) {
+  if (std::isfinite(balance)) {
+    try {
+      return (Decimal::FromDouble(balance) + delta).ToDouble();
+    } catch (const std::exception&) {
+      // Out of the decimal's range: plain arithmetic below.
+    }
+  }
+  return balance + delta.ToDouble();
+}
+
 }  // namespace Vornek::Framework

@@ -62,4 +62,9 @@ class Decimal {
   int _scale = 0;
 };
 
+// A balance held as a double moved by a decimal amount, so that a payment and its refund
+// leave no binary rounding behind (0.3 - 0.1 is 0.2). A balance beyond the decimal's range
+// moves in plain arithmetic.
+double MoveBalance(double balance, const Decimal& delta);
+
 }  // namespace Vornek::Framework

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/monetisation/ads/AdvertisingApiClient.h"
+#include "app/monetisation/ads/IMultipleAdsService.h"
 #include "app/monetisation/ads/MultipleAdsWatchData.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/settings/AdvertisementSettings.h"
@@ -32,7 +33,7 @@
 
 namespace Vornek::Quintar::Advertisements {
 
-class QuintarAdvertisementService : public Framework::BaseDisposable {
+class QuintarAdvertisementService : public Framework::BaseDisposable, public IMultipleAdsService {
  public:
   using WatchStats = Framework::Advertisements::AdvertisementWatchStats;
   using PopupCallback = std::function<void(AdsPopupScreenResult)>;
@@ -69,7 +70,8 @@ class QuintarAdvertisementService : public Framework::BaseDisposable {
 
   // The number of ads watched and committed, 0 to totalCount; 0 at once, without any screen,
   // for a series of none.
-  Framework::Async::Task<uint32_t> ShowMultipleAdsAsync(MultipleAdsWatchData watchData, std::string placement);
+  Framework::Async::Task<uint32_t> ShowMultipleAdsAsync(MultipleAdsWatchData watchData,
+                                                        std::string placement) override;
 
  protected:
   void OnDispose() override;

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "app/competition/leaderboards/LeaderboardsEntity.h"
-#include "app/competition/multipass/MultipassTournamentsApiClient.h"
-#include "app/competition/multipass/MultipassTournamentsPm.h"
+#include "app/competition/multipass/MultipassTournamentsEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
@@ -33,45 +32,47 @@ void ProfileGamingState::PassOver(const std::string& link, const Trigger& initia
   AddUnsafe(::Rx::Observable::NextFrame()->Subscribe([initialized] { initialized->Notify(); }));
 }
 
-// Until the tournaments part (MultipassTournamentsEntity) is built, its repository alone:
-// the games catalogue, tournaments and participations reach the profile, the repository's
-// refreshes follow `applicationUpdateState`, and the chain goes on after its first load.
+// The multipass tournaments: repository, active-tournament selection, entry and game run,
+// claims. The entity times its own start-up step before it reports.
 void ProfileGamingState::CreateTournamentsEntity(const Trigger& repositoryInitialized) {
-  PassOver("the tournaments part (MultipassTournamentsEntity)", "its repository runs alone");
-  namespace T = Tournaments;
-  auto client = AddUnsafe(std::make_shared<T::Networking::MultipassTournamentsApiClient>(
-      _ctx.contentStorage->Settings().NetworkSettings().TournamentApiHost(), _ctx.authData));
-  auto loaded = AddUnsafe(std::make_shared<FRx::ReactiveTrigger>());
-  AddUnsafe(loaded->SubscribeOneShot([this, repositoryInitialized] {
-    Analytics::StartupTiming::Step(*_ctx.analytics, "startup_tournaments_repository_initialized",
-                                   AnalyticEventType::SYSTEM, *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime);
-    repositoryInitialized->Notify();
-  }));
-  auto tournamentCommand = AddUnsafe(
-      std::make_shared<::Rx::ReactiveCommand<std::shared_ptr<T::CreateOrUpdateMultipassTournamentOperation>>>());
-  auto fromResponseCommand =
-      AddUnsafe(std::make_shared<::Rx::ReactiveCommand<
-                    std::shared_ptr<T::CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>>>());
-  auto participationCommand =
-      AddUnsafe(std::make_shared<
-                ::Rx::ReactiveCommand<std::shared_ptr<T::CreateOrUpdateMultipassTournamentParticipationOperation>>>());
-  const auto auth = _ctx.authData->Value();
   const auto& profile = _members.profileData;
-  AddUnsafe(T::MultipassTournamentsPm::Create({
-      .playerId = auth ? auth->userId : std::string(),
-      .apiClient = client,
+  AddUnsafe(Tournaments::MultipassTournamentsEntity::Create({
+      .commonConfiguration = _ctx.commonConfiguration,
+      .tournamentApiHost = _ctx.contentStorage->Settings().NetworkSettings().TournamentApiHost(),
+      .authData = _ctx.authData,
+      .tickets = profile.tickets,
+      .tokens = profile.tokens,
+      .gamesCount = profile.gamesCount,
       .games = profile.games,
+      .tournamentPass = profile.tournamentPass,
       .tournaments = profile.tournaments,
-      .participations = profile.tournamentsParticipations,
-      .repositoryInitialized = loaded,
+      .tournamentsParticipations = profile.tournamentsParticipations,
+      .repositoryInitialized = repositoryInitialized,
       .updateRepository = _members.updateTournaments,
-      .updateOverTime = _ctx.applicationUpdateState,
+      .updateRepositoryOverTime = _ctx.applicationUpdateState,
       .repositoryUpdated = _members.tournamentsRepositoryUpdated,
-      .historyParticipationsUpdate = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false)),
-      .createOrUpdateTournamentCommand = tournamentCommand,
-      .createOrUpdateTournamentParticipationFromResponseCommand = fromResponseCommand,
-      .createOrUpdateTournamentParticipationCommand = participationCommand,
+      .tournamentGameCompleteWithScoreEvent = _members.tournamentGameCompleteWithScoreEvent,
+      .tournamentGameCompleteWithMedalsRewardEvent = _members.tournamentGameCompleteWithMedalsRewardEvent,
+      .startNewTournamentParticipationCommand = _members.startNewTournamentParticipationCommand,
+      .startGameEvent = _members.startGameEvent,
+      .showTournamentParticipationResultScreenCommand = _members.showTournamentParticipationResultScreenCommand,
+      .tryToShowActivitiesResult = _members.tryToShowActivitiesResult,
+      .showShopScreenCommand = _members.showShopScreenCommand,
+      .showGameNotConnectionScreenEvent = _members.showGameNotConnectionScreenEvent,
       .showNoInternetConnectionScreenEvent = _ctx.showNoInternetConnectionScreenEvent,
+      .setLoadingScreenType = _ctx.setLoadingScreenType,
+      .showLoadingScreen = _ctx.showLoadingScreen,
+      .hideLoadingScreen = _ctx.hideLoadingScreen,
+      .tutorialStep = profile.tutorialStep,
+      .completeTutorialStep = _members.completeTutorialStepTrigger,
+      .lastStepFinishDateTime = _ctx.lastStepFinishDateTime,
+      .startLoadingDateTime = _ctx.startLoadingDateTime,
+      .combinedTournament = profile.combinedTournament,
+      .gameFinishTrigger = _members.gameFinishTrigger,
+      .tournamentAbGroupConfig = _members.tournamentAbGroupConfig,
+      .adsAbGroupConfig = _members.adsAbGroupConfig,
+      .advertisement = _members.advertisement,
+      .analytics = _ctx.analytics,
   }));
 }
 

@@ -30,18 +30,6 @@ std::optional<Decimal> PayoutAmount(double amount) {
   }
 }
 
-// balance + delta in decimal, so a payout leaves no binary rounding behind (0.3 - 0.1 is 0.2).
-double Moved(double balance, const Decimal& delta) {
-  if (std::isfinite(balance)) {
-    try {
-      return (Decimal::FromDouble(balance) + delta).ToDouble();
-    } catch (const std::exception&) {
-      // Out of the decimal's range: plain arithmetic below.
-    }
-  }
-  return balance + delta.ToDouble();
-}
-
 std::string FailureText(std::exception_ptr failure) { return MaskText(::Debug::ExceptionText(failure)); }
 
 void Report(const WithdrawPm::StateCallback& callback, OperationState state) {
@@ -107,8 +95,8 @@ WithdrawPm::Task WithdrawPm::WithdrawAsync(std::shared_ptr<WithdrawPm> self, Dat
     self->OnWithdrawFailed(failure, data, callback);
     co_return;
   }
-  self->_ctx.tokens->SetValue(Moved(self->_ctx.tokens->Value(), -*amount));
-  self->_ctx.withdrawSum->SetValue(Moved(self->_ctx.withdrawSum->Value(), *amount));
+  self->_ctx.tokens->SetValue(Framework::MoveBalance(self->_ctx.tokens->Value(), -*amount));
+  self->_ctx.withdrawSum->SetValue(Framework::MoveBalance(self->_ctx.withdrawSum->Value(), *amount));
   Report(callback, OperationState::Success);
 }
 

@@ -150,10 +150,12 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_NE(M().advertisement, nullptr);
   EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
-  for (const char* link : {"MultipassTournamentsEntity", "ActivitiesPm", "TutorialEntity"})
+  for (const char* link : {"ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
-  for (const char* built : {"LeaderboardsEntity", "ApplicationScreensEntity"})
+  for (const char* built : {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity"})
     EXPECT_EQ(LogLines(std::string("(") + built + ")"), 0u) << built << " is built";
+  // The tournaments part is linked: its claims ran their start-up request before it reported.
+  EXPECT_EQ(Posts("multipass-tournament/participation/claim-slice"), 1u);
   ASSERT_NE(Gaming()->ApplicationScreens(), nullptr);
   EXPECT_NE(Gaming()->ApplicationScreens()->MainMenu()->View(), nullptr);
   // The loaded profile reached the analytics user properties when they were bound.
