@@ -73,6 +73,17 @@ ViewTemplate DebrisTemplate() {
           }};
 }
 
+// A bonus's effect: one picture above the debris (the rules move and destroy it).
+ViewTemplate EffectTemplate(std::string name, std::string sprite, float scale) {
+  return {name, [name, sprite, scale](GameObject& parent) {
+            auto& root = Child(name, &parent);
+            Renderer(root, DEBRIS_LAYER, 1).SetSprite(sprite);
+            Engine::Transform::Of(root).SetLocalScale({scale, scale, 1});
+            root.SetActive(false);
+            return GameObjectHandle(&root);
+          }};
+}
+
 ViewTemplate ClearFieldTemplate() {
   return {"ClearFieldAnimationView", [](GameObject& parent) {
             auto& root = *GameObject::Create("ClearFieldAnimation", &parent).Get();
@@ -160,6 +171,9 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content, const Theme
     assets.soundsContent = content->soundsContent;
     assets.gameConfig = std::make_shared<const GameConfig>(content->gameConfig);
   }
+  assets.rocket = EffectTemplate("Rocket", "bonus_rocket", 1.4f);
+  assets.ufo = EffectTemplate("Ufo", "bonus_ufo", 1.4f);
+  assets.explosion = EffectTemplate("Explosion", "effect_explosion", 1.3f);
 }
 
 }  // namespace

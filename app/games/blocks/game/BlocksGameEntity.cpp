@@ -5,6 +5,7 @@
 #include "app/games/blocks/config/BlocksRemoteConfigJson.h"
 #include "app/games/blocks/core/BlocksErrors.h"
 #include "app/games/blocks/core/GameSetupCheck.h"
+#include "app/games/blocks/game/AnalyticsPm.h"
 #include "app/games/blocks/game/ComboPm.h"
 #include "app/games/blocks/game/EngineRandomSource.h"
 #include "app/games/blocks/game/FigurePanelEntity.h"
@@ -77,6 +78,11 @@ void BlocksGameEntity::Build() {
   // 10. The combo lives as long as the game.
   AddUnsafe(ComboPm::Create({m.showComboMessageEvent, m.comboActive, m.comboSeries, m.comboModificator,
                              m.onIncreaseCombo, m.onSkipCombo, m.onResetCombo, _remoteConfig}));
+
+  // 11. The statistics and the onboarding steps of the first placements.
+  AddUnsafe(AnalyticsPm::Create({host.gameStats, m.gameState, host.gameScore, host.gameOverTimeLeft, host.tutorialStep,
+                                 host.gamePaused, host.onExitGame, m.currentWave, m.placedElements, host.isForceExit,
+                                 host.analytics}));
 
   // 12. The rules.
   SwitchToLogicEntity();

@@ -1,5 +1,6 @@
 #include "app/games/blocks/game/LogicEntity.h"
 
+#include "app/games/blocks/game/BonusPm.h"
 #include "app/games/blocks/game/ClearFieldPm.h"
 #include "app/games/blocks/game/FigureLineDestructionPm.h"
 #include "app/games/blocks/game/FigurePlacePm.h"
@@ -17,6 +18,7 @@ std::shared_ptr<LogicEntity> LogicEntity::Create(Ctx ctx) {
 void LogicEntity::Build(const Ctx& ctx) {
   const BlocksMembers& m = ctx.members;
   const auto& content = ctx.assetsContext.gameConfig;
+  const DebrisSource debris{ctx.sceneContext.destroyedBlocksRoot, ctx.sceneContext.destroyedBlockTemplate};
   AddUnsafe(FigurePreviewPm::Create({m.field, m.fieldView, m.onTakeFigure, m.onDragFigure, m.onPlaceFigure,
                                      content->blockConfigs}));
   AddUnsafe(FigurePlacePm::Create({ctx.addScoreEvent, m.callHaptic, ctx.playSound, m.field, m.fieldView, m.onPlaceFigure,
@@ -24,10 +26,44 @@ void LogicEntity::Build(const Ctx& ctx) {
   AddUnsafe(FigureLineDestructionPm::Create(
       {m.gameState, ctx.addTime, ctx.addScoreEvent, m.callHaptic, ctx.playSound, m.showAddScoreEvent, m.field,
        m.fieldView, m.onPlaceFigureSuccess, m.comboActive, m.comboSeries, m.comboModificator, m.onIncreaseCombo,
-       m.onSkipCombo, DebrisSource{ctx.sceneContext.destroyedBlocksRoot, ctx.sceneContext.destroyedBlockTemplate},
-       ctx.sceneContext.camera, ctx.assetsContext.soundsContent, content->blockConfigs, ctx.remoteConfig}));
+       m.onSkipCombo, debris, ctx.sceneContext.camera, ctx.assetsContext.soundsContent, content->blockConfigs,
+       ctx.remoteConfig}));
   AddUnsafe(WavesPm::Create({m.gameState, m.field, m.currentWave, m.onSpawnNewFigure, m.onSpawnNewBonus,
                              m.onSpawnNewWaveCalled, ctx.remoteConfig, content, ctx.random}));
+  const auto& sounds = ctx.assetsContext.soundsContent;
+  const BonusPm::Ctx bonus{ctx.addTime,
+                           ctx.addScoreEvent,
+                           m.callHaptic,
+                           ctx.playSound,
+                           m.showAddScoreEvent,
+                           m.field,
+                           m.fieldView,
+                           m.onTakeBonus,
+                           m.onDragBonus,
+                           m.onPlaceBonus,
+                           m.onPlaceBonusSuccess,
+                           m.comboActive,
+                           m.comboSeries,
+                           m.comboModificator,
+                           m.onIncreaseCombo,
+                           m.onSkipCombo,
+                           debris,
+                           ctx.sceneContext.camera,
+                           BonusType::Bomb,
+                           {},
+                           {},
+                           content->blockConfigs,
+                           content->bonusConfigs,
+                           ctx.remoteConfig};
+  auto with = [&bonus](const Framework::ViewTemplate& effect, const AudioClip& sound) {
+    BonusPm::Ctx c = bonus;
+    c.effectAsset = effect;
+    c.activationSound = sound;
+    return c;
+  };
+  AddUnsafe(RocketBonusPm::Create(with(ctx.assetsContext.rocket, sounds.boosterRocket)));
+  AddUnsafe(UfoBonusPm::Create(with(ctx.assetsContext.ufo, sounds.boosterWeight)));
+  AddUnsafe(BombBonusPm::Create(with(ctx.assetsContext.explosion, sounds.boosterBomb)));
   AddUnsafe(ClearFieldPm::Create({ctx.remoteConfig, ctx.sceneContext.clearFieldAnimationView, ctx.sceneContext.canvas,
                                   ctx.gamePaused, m.gameState, content->blockConfigs, m.field, m.fieldView,
                                   m.inputAllowed, m.onResetCombo, m.onClearFieldDoneTrigger,

@@ -1,5 +1,6 @@
 // The rules of a normal Blocks game, created in this order and owned together: the figure
-// preview, the placement, the line clearing, the waves and the field clear. The tutorial
+// preview, the placement, the line clearing, the waves, the rocket, ufo and bomb bonuses
+// and the field clear. The tutorial
 // game runs its own set first and gives way to one of these in the middle of the game.
 #pragma once
 
