@@ -9,7 +9,8 @@ namespace Vornek::Quintar::Blocks {
 namespace {
 
 double Now() { return Engine::Time::RealtimeSinceStartup(); }
-int32_t WholeSeconds(double seconds) { return static_cast<int32_t>(seconds); }  // truncated toward zero
+// Truncated toward zero; the clock's sums of frame times may fall a hair short of a whole second.
+int32_t WholeSeconds(double seconds) { return static_cast<int32_t>(seconds + 1e-6); }
 
 }  // namespace
 
