@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/transform/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/Debug.h"
 
 namespace Vornek::Quintar::UI::BlocksScene {
@@ -92,6 +93,33 @@ ViewTemplate ClearFieldTemplate() {
           }};
 }
 
+// The scripted first game's end screen: the real game's length and the button that starts it.
+TutorialScreenView& TutorialScreen(GameObject& canvas, const Theme& theme) {
+  auto& root = UiBuild::Backdrop("TutorialScreenView", canvas, theme);
+  auto* view = root.AddComponent<TutorialScreenView>();
+  auto& card = UiBuild::Card("Content", root, theme);
+  UiBuild::Label("Title", card, "Well done!", UiBuild::TextStyle::Heading, theme);
+  UiBuild::Label("Message", card, "Now the real game. You have", UiBuild::TextStyle::Body, theme);
+  view->timerTexts.push_back(&UiBuild::Label("Duration", card, "", UiBuild::TextStyle::Title, theme));
+  view->button = &UiBuild::Button("TutorialContinueButton", card, "Play", theme);
+  UiBuild::FitCard(card);
+  root.SetActive(false);
+  return *view;
+}
+
+// The hand of the scripted first game: it glides from the middle slot to the hole at (3, 3).
+GameObject& TutorialHand(GameObject& root) {
+  auto& hand = Child("TutorialHand", &root, {0, PANEL_Y, -2});
+  Renderer(hand, DEBRIS_LAYER, 5).SetSprite("tutorial_hand");
+  const Vector3 hole = FIELD_ORIGIN + Vector3{3.5f, 3.5f, -2};
+  Engine::Tween::Move(Engine::Transform::Of(hand), hole, 1.2)
+      .SetEase(Engine::Tween::Ease::InOutSine)
+      .SetLoops(-1)
+      .SetTarget(&hand);
+  hand.SetActive(false);
+  return hand;
+}
+
 FigurePanelView& Panel(GameObject& root) {
   auto& panelObject = Child("FigurePanel", &root, {0, PANEL_Y, 0});
   auto* panel = panelObject.AddComponent<FigurePanelView>();
@@ -163,6 +191,8 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content, const Theme
       &GameScreenTemplates::BuildTextPopups(canvas, "ComboPopups", 96, {1, 0.5f, 0.3f, 1}, 1.2f);
   scene.deathPopupScreen = &GameScreenTemplates::BuildTextPopups(canvas, "DeathPopups", 110, {1, 0.4f, 0.4f, 1}, 3.0f);
   scene.clearFieldAnimationView = ClearFieldTemplate();
+  scene.tutorialScreenView = &TutorialScreen(canvas, theme);
+  scene.tutorialView = &TutorialHand(root);
   if (auto* time = hud.gameOverTimerText.Get()) scene.timerPanel = &time->gameObject();
   if (auto* pause = hud.pauseButton.Get()) scene.pauseButton = &pause->gameObject();
 

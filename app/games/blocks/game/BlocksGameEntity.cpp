@@ -11,6 +11,7 @@
 #include "app/games/blocks/game/FigurePanelEntity.h"
 #include "app/games/blocks/game/GamePm.h"
 #include "app/games/blocks/game/LogicEntity.h"
+#include "app/games/blocks/game/TutorialLogicEntity.h"
 #include "app/games/host/HapticsQueuePm.h"
 #include "engine/Random.h"
 #include "framework/core/Debug.h"
@@ -67,6 +68,10 @@ void BlocksGameEntity::Build() {
                                        m.onPlaceBonus, m.onPlaceBonusSuccess, m.onClearFieldDoneTrigger,
                                        scene.figurePanelView, scene.camera, assets.soundsContent, assets.gameConfig}));
 
+  // 7. The tutorial's end screen.
+  if (auto* screen = scene.tutorialScreenView.Get())
+    screen->SetCtx({_members.showTutorialScreenEvent, _remoteConfig->gameDurationSeconds});
+
   // 9. The flow, subscribed to the drops before the rules (it switches to Action first).
   _gamePm = AddUnsafe(GamePm::Create({host.gameOverExternalEvent, host.startGameTrigger, host.finishGameTrigger,
                                       m.gameState, host.stopTimer, m.field, m.fieldView, m.onSpawnNewWaveCalled,
@@ -84,8 +89,16 @@ void BlocksGameEntity::Build() {
                                  host.gamePaused, host.onExitGame, m.currentWave, m.placedElements, host.isForceExit,
                                  host.analytics}));
 
-  // 12. The rules.
-  SwitchToLogicEntity();
+  // 12. The rules: the scripted game first while the player's tutorial asks for it.
+  if (host.tutorialStep && host.tutorialStep->Value() == Data::TutorialStep::TUTORIAL_GAME) {
+    std::weak_ptr<BlocksGameEntity> weak = std::static_pointer_cast<BlocksGameEntity>(shared_from_this());
+    _tutorialLogicEntity = AddUnsafe(TutorialLogicEntity::Create({LogicCtx(), [weak] {
+                                                                    if (auto self = weak.lock())
+                                                                      self->SwitchToLogicEntity();
+                                                                  }}));
+  } else {
+    SwitchToLogicEntity();
+  }
 
   // 13. The messages.
   AddUnsafe(m.showGameOverMessage->Subscribe([this](const std::string& text, const Engine::Vector3& position) {
@@ -111,13 +124,17 @@ void BlocksGameEntity::Build() {
     host.playSound->Notify(Sounds::PlaySoundData(assets.soundsContent.background, false, {}, true, BACKGROUND_VOLUME));
 }
 
+LogicEntity::Ctx BlocksGameEntity::LogicCtx() const {
+  const auto& host = _ctx.host;
+  return {host.timerAddTime, host.addScoreEvent, host.gamePaused,    host.playSound, _members,
+          _remoteConfig,     _ctx.sceneContext,  _ctx.assetsContext, host.analytics, _random};
+}
+
 void BlocksGameEntity::SwitchToLogicEntity() {
   if (IsDisposed()) return;
+  if (auto tutorial = std::exchange(_tutorialLogicEntity, nullptr)) tutorial->Dispose();
   if (auto previous = std::exchange(_logicEntity, nullptr)) previous->Dispose();
-  const auto& host = _ctx.host;
-  _logicEntity = AddUnsafe(LogicEntity::Create({host.timerAddTime, host.addScoreEvent, host.gamePaused, host.playSound,
-                                                _members, _remoteConfig, _ctx.sceneContext, _ctx.assetsContext,
-                                                host.analytics, _random}));
+  _logicEntity = AddUnsafe(LogicEntity::Create(LogicCtx()));
 }
 
 void BlocksGameEntity::ShowGameOverMessage(const std::string& text, Engine::Vector3 position) {

@@ -9,6 +9,7 @@
 #include "app/games/blocks/view/BlocksViewTypes.h"
 #include "app/games/blocks/view/FieldView.h"
 #include "app/games/blocks/view/FigurePanelView.h"
+#include "app/games/blocks/view/TutorialScreenView.h"
 #include "engine/camera/Camera.h"
 #include "framework/ui/popups/PopupScreenView.h"
 #include "framework/ui/screens/ViewTemplate.h"
@@ -23,14 +24,14 @@ struct SceneContext {
   Engine::GameObjectHandle destroyedBlocksRoot;
   Framework::ViewTemplate destroyedBlockTemplate;  // its root carries a DestroyedBlockView
   Engine::GameObjectHandle comboScreenView;
-  Engine::GameObjectHandle tutorialScreenView;
+  Engine::ComponentHandle<TutorialScreenView> tutorialScreenView;
   Engine::ComponentHandle<Framework::UI::PopupScreenView> deathPopupScreen;
   Engine::ComponentHandle<Framework::UI::PopupScreenView> comboPopupScreenView;
   Engine::ComponentHandle<Framework::UI::PopupScreenView> scorePopupScreenView;
   Engine::ComponentHandle<Framework::UI::PopupScreenView> moreScorePopupScreenView;
   Engine::GameObjectHandle popUpAnimationScreenView;
   Framework::ViewTemplate clearFieldAnimationView;  // its root carries a ClearFieldAnimationView
-  Engine::GameObjectHandle tutorialView;
+  Engine::GameObjectHandle tutorialView;            // the tutorial's pointing hand
   Engine::GameObjectHandle timerPanel;
   Engine::GameObjectHandle pauseButton;
 };

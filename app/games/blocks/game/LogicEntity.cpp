@@ -15,19 +15,29 @@ std::shared_ptr<LogicEntity> LogicEntity::Create(Ctx ctx) {
   return entity;
 }
 
+std::shared_ptr<FigurePreviewPm> LogicEntity::CreateFigurePreviewPm(const Ctx& ctx) {
+  const BlocksMembers& m = ctx.members;
+  return FigurePreviewPm::Create({m.field, m.fieldView, m.onTakeFigure, m.onDragFigure, m.onPlaceFigure,
+                                  ctx.assetsContext.gameConfig->blockConfigs});
+}
+
+std::shared_ptr<FigureLineDestructionPm> LogicEntity::CreateFigureLineDestructionPm(const Ctx& ctx) {
+  const BlocksMembers& m = ctx.members;
+  return FigureLineDestructionPm::Create(
+      {m.gameState, ctx.addTime, ctx.addScoreEvent, m.callHaptic, ctx.playSound, m.showAddScoreEvent, m.field,
+       m.fieldView, m.onPlaceFigureSuccess, m.comboActive, m.comboSeries, m.comboModificator, m.onIncreaseCombo,
+       m.onSkipCombo, DebrisSource{ctx.sceneContext.destroyedBlocksRoot, ctx.sceneContext.destroyedBlockTemplate},
+       ctx.sceneContext.camera, ctx.assetsContext.soundsContent, ctx.assetsContext.gameConfig->blockConfigs,
+       ctx.remoteConfig});
+}
+
 void LogicEntity::Build(const Ctx& ctx) {
   const BlocksMembers& m = ctx.members;
   const auto& content = ctx.assetsContext.gameConfig;
-  const DebrisSource debris{ctx.sceneContext.destroyedBlocksRoot, ctx.sceneContext.destroyedBlockTemplate};
-  AddUnsafe(FigurePreviewPm::Create({m.field, m.fieldView, m.onTakeFigure, m.onDragFigure, m.onPlaceFigure,
-                                     content->blockConfigs}));
+  AddUnsafe(CreateFigurePreviewPm(ctx));
   AddUnsafe(FigurePlacePm::Create({ctx.addScoreEvent, m.callHaptic, ctx.playSound, m.field, m.fieldView, m.onPlaceFigure,
                                    m.onPlaceFigureSuccess, ctx.assetsContext.soundsContent, content->blockConfigs}));
-  AddUnsafe(FigureLineDestructionPm::Create(
-      {m.gameState, ctx.addTime, ctx.addScoreEvent, m.callHaptic, ctx.playSound, m.showAddScoreEvent, m.field,
-       m.fieldView, m.onPlaceFigureSuccess, m.comboActive, m.comboSeries, m.comboModificator, m.onIncreaseCombo,
-       m.onSkipCombo, debris, ctx.sceneContext.camera, ctx.assetsContext.soundsContent, content->blockConfigs,
-       ctx.remoteConfig}));
+  AddUnsafe(CreateFigureLineDestructionPm(ctx));
   AddUnsafe(WavesPm::Create({m.gameState, m.field, m.currentWave, m.onSpawnNewFigure, m.onSpawnNewBonus,
                              m.onSpawnNewWaveCalled, ctx.remoteConfig, content, ctx.random}));
   const auto& sounds = ctx.assetsContext.soundsContent;
@@ -47,7 +57,7 @@ void LogicEntity::Build(const Ctx& ctx) {
                            m.comboModificator,
                            m.onIncreaseCombo,
                            m.onSkipCombo,
-                           debris,
+                           DebrisSource{ctx.sceneContext.destroyedBlocksRoot, ctx.sceneContext.destroyedBlockTemplate},
                            ctx.sceneContext.camera,
                            BonusType::Bomb,
                            {},

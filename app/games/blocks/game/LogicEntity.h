@@ -14,6 +14,9 @@
 
 namespace Vornek::Quintar::Blocks {
 
+class FigurePreviewPm;
+class FigureLineDestructionPm;
+
 class LogicEntity : public Framework::BaseDisposable {
  public:
   struct Ctx {
@@ -30,6 +33,10 @@ class LogicEntity : public Framework::BaseDisposable {
   };
 
   static std::shared_ptr<LogicEntity> Create(Ctx ctx);
+
+  // The preview and the line clearing, which the tutorial's rules use as they are.
+  static std::shared_ptr<FigurePreviewPm> CreateFigurePreviewPm(const Ctx& ctx);
+  static std::shared_ptr<FigureLineDestructionPm> CreateFigureLineDestructionPm(const Ctx& ctx);
 
  private:
   LogicEntity() = default;
