@@ -14,6 +14,10 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/transform/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Debug.h"
 
 namespace Vornek::Quintar::UI::BlocksScene {
@@ -91,6 +95,103 @@ ViewTemplate ClearFieldTemplate() {
             root.AddComponent<ClearFieldAnimationView>();
             return GameObjectHandle(&root);
           }};
+}
+
+Engine::UI::RectTransform& Rect(GameObject& object, Vector2 anchorMin, Vector2 anchorMax, Vector2 size,
+                                Vector2 position = {}) {
+  auto& rect = Engine::UI::RectTransform::Of(object);
+  rect.SetAnchors(anchorMin, anchorMax);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+// A bold label over the whole of its parent, offset by `y` pixels; a shadow is drawn first.
+Engine::UI::Text& PopupLabel(GameObject& parent, std::string name, float fontSize, Color colour, float y = 0) {
+  auto& text = *GameObject::Create(std::move(name), &parent).Get();
+  Rect(text, {0, 0}, {1, 1}, {0, 0}, {0, y});
+  auto* label = text.AddComponent<Engine::UI::Text>();
+  label->SetFontSize(fontSize);
+  label->SetFontStyle(Engine::UI::Text::FontStyle::Bold);
+  label->SetAlignment(Engine::UI::Text::Alignment::MiddleCenter);
+  label->SetColor(colour);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+GameObject& PopupRoot(GameObject& parent, float height) {
+  auto& root = *GameObject::Create("Popup", &parent).Get();
+  Rect(root, {0, 0}, {0, 0}, {900, height});
+  root.AddComponent<Engine::UI::CanvasGroup>()->SetBlocksRaycasts(false);
+  return root;
+}
+
+const Color SHADOW{0, 0, 0, 0.55f};
+
+// A score or combo pop-up: two lines that grow in, stay and shrink away.
+ViewTemplate DoublePopupTemplate(float fontSize, Color colour, float showTime) {
+  return {"DoublePopupScreenItemView", [=](GameObject& parent) {
+            auto& root = PopupRoot(parent, fontSize * 3);
+            auto* animation = root.AddComponent<DoublePopupAnimationView>();
+            animation->animationTargetTransform = &Engine::UI::RectTransform::Of(root);
+            animation->showTime = showTime;
+            auto* view = root.AddComponent<DoublePopupScreenItemView>();
+            view->popupAnimation = animation;
+            const float second = fontSize * 0.6f, gap = fontSize * 0.45f;
+            view->messageText1Shadow = &PopupLabel(root, "Message1Shadow", fontSize, SHADOW, gap - 4);
+            view->messageText1 = &PopupLabel(root, "Message1", fontSize, colour, gap);
+            view->messageText2Shadow = &PopupLabel(root, "Message2Shadow", second, SHADOW, -gap - 3);
+            view->messageText2 = &PopupLabel(root, "Message2", second, {1, 1, 1, 1}, -gap);
+            root.SetActive(false);
+            return GameObjectHandle(&root);
+          }};
+}
+
+// A message of the field clear: it appears and stays for its show time.
+ViewTemplate ClearFieldPopupTemplate(float fontSize, Color colour) {
+  return {"PopUpAnimationElementView", [=](GameObject& parent) {
+            auto& root = PopupRoot(parent, fontSize * 2);
+            auto* animation = root.AddComponent<PopUpAnimationView>();
+            animation->animationTargetTransform = &Engine::UI::RectTransform::Of(root);
+            auto* view = root.AddComponent<PopUpAnimationElementView>();
+            view->popupAnimation = animation;
+            view->messageTexts = {&PopupLabel(root, "MessageShadow", fontSize, SHADOW, -4),
+                                  &PopupLabel(root, "Message", fontSize, colour)};
+            root.SetActive(false);
+            return GameObjectHandle(&root);
+          }};
+}
+
+template <class Screen>
+Screen& PopupScreen(GameObject& canvas, std::string name, ViewTemplate popup) {
+  auto& object = *GameObject::Create(std::move(name), &canvas).Get();
+  auto& rect = Rect(object, {0, 0}, {1, 1}, {0, 0});
+  auto* screen = object.AddComponent<Screen>();
+  screen->popupViewsRoot = &rect;
+  screen->popupViewTemplate = std::move(popup);
+  return *screen;
+}
+
+// Combo mode: a warm band under the top bar with its word.
+ComboScreenView& ComboScreen(GameObject& canvas, const Theme& theme) {
+  auto& root = *GameObject::Create("ComboScreenView", &canvas).Get();
+  Rect(root, {0, 0}, {1, 1}, {0, 0});
+  auto* view = root.AddComponent<ComboScreenView>();
+  const float top = -(theme.sizes.buttonHeight + 2 * theme.spacing.medium);
+  auto& band = *GameObject::Create("ComboBg", &root).Get();
+  auto& bandRect = Rect(band, {0, 1}, {1, 1}, {0, 56}, {0, top - 28});
+  (void)bandRect;
+  auto* image = band.AddComponent<Engine::UI::Image>();
+  image->SetColor({0.95f, 0.45f, 0.1f, 0.85f});
+  image->SetRaycastTarget(false);
+  auto& flame = *GameObject::Create("ComboFlame", &root).Get();
+  Rect(flame, {0, 1}, {1, 1}, {0, 56}, {0, top - 28});
+  PopupLabel(flame, "Word", 40, {1, 0.95f, 0.6f, 1}).SetText("COMBO MODE");
+  view->comboBg = &band;
+  view->comboFlame = &flame;
+  band.SetActive(false);
+  flame.SetActive(false);
+  return *view;
 }
 
 // The scripted first game's end screen: the real game's length and the button that starts it.
@@ -184,11 +285,15 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content, const Theme
   scene.figurePanelView = &panel;
   scene.destroyedBlocksRoot = &debrisRoot;
   scene.destroyedBlockTemplate = DebrisTemplate();
-  scene.scorePopupScreenView = &GameScreenTemplates::BuildTextPopups(canvas, "ScorePopups", 80, {1, 1, 1, 1}, 1.0f);
-  scene.moreScorePopupScreenView =
-      &GameScreenTemplates::BuildTextPopups(canvas, "MoreScorePopups", 80, {1, 0.85f, 0.3f, 1}, 1.2f);
+  scene.comboScreenView = &ComboScreen(canvas, theme);
+  scene.scorePopupScreenView =
+      &PopupScreen<DoublePopupScreenView>(canvas, "ScorePopups", DoublePopupTemplate(80, {1, 1, 1, 1}, 0.5f));
+  scene.moreScorePopupScreenView = &PopupScreen<DoublePopupScreenView>(
+      canvas, "MoreScorePopups", DoublePopupTemplate(80, {1, 0.85f, 0.3f, 1}, 0.7f));
   scene.comboPopupScreenView =
-      &GameScreenTemplates::BuildTextPopups(canvas, "ComboPopups", 96, {1, 0.5f, 0.3f, 1}, 1.2f);
+      &PopupScreen<DoublePopupScreenView>(canvas, "ComboPopups", DoublePopupTemplate(96, {1, 0.5f, 0.3f, 1}, 0.7f));
+  scene.popUpAnimationScreenView = &PopupScreen<PopUpAnimationScreenView>(
+      canvas, "ClearFieldPopups", ClearFieldPopupTemplate(72, {1, 0.9f, 0.5f, 1}));
   scene.deathPopupScreen = &GameScreenTemplates::BuildTextPopups(canvas, "DeathPopups", 110, {1, 0.4f, 0.4f, 1}, 3.0f);
   scene.clearFieldAnimationView = ClearFieldTemplate();
   scene.tutorialScreenView = &TutorialScreen(canvas, theme);

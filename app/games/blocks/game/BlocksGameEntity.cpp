@@ -72,6 +72,9 @@ void BlocksGameEntity::Build() {
   if (auto* screen = scene.tutorialScreenView.Get())
     screen->SetCtx({_members.showTutorialScreenEvent, _remoteConfig->gameDurationSeconds});
 
+  // 8. The combo decoration.
+  if (auto* combo = scene.comboScreenView.Get()) combo->SetCtx({_members.comboActive});
+
   // 9. The flow, subscribed to the drops before the rules (it switches to Action first).
   _gamePm = AddUnsafe(GamePm::Create({host.gameOverExternalEvent, host.startGameTrigger, host.finishGameTrigger,
                                       m.gameState, host.stopTimer, m.field, m.fieldView, m.onSpawnNewWaveCalled,
@@ -152,13 +155,13 @@ void BlocksGameEntity::ShowAddScoreMessage(uint32_t points, const std::string& t
   const Engine::Vector3 screen = camera->WorldToScreenPoint({position.x, position.y, 0});
   const std::string first = "+" + std::to_string(points);
   auto& popup = text.empty() ? _ctx.sceneContext.scorePopupScreenView : _ctx.sceneContext.moreScorePopupScreenView;
-  if (auto* view = popup.Get()) view->ShowPopup({{screen.x, screen.y}, text.empty() ? first : first + "\n" + text});
+  if (auto* view = popup.Get()) view->ShowPopup({{screen.x, screen.y}, first, text});
 }
 
 void BlocksGameEntity::ShowComboMessage(uint32_t series, const std::string& text, Engine::Vector3 position) {
   const std::string second = series >= 2 ? "x" + std::to_string(series) : "";
   if (auto* view = _ctx.sceneContext.comboPopupScreenView.Get())
-    view->ShowPopup({{position.x, position.y}, second.empty() ? text : text + "\n" + second});
+    view->ShowPopup({{position.x, position.y}, text, second});
 }
 
 }  // namespace Vornek::Quintar::Blocks

@@ -74,10 +74,10 @@ void LogicEntity::Build(const Ctx& ctx) {
   AddUnsafe(RocketBonusPm::Create(with(ctx.assetsContext.rocket, sounds.boosterRocket)));
   AddUnsafe(UfoBonusPm::Create(with(ctx.assetsContext.ufo, sounds.boosterWeight)));
   AddUnsafe(BombBonusPm::Create(with(ctx.assetsContext.explosion, sounds.boosterBomb)));
-  AddUnsafe(ClearFieldPm::Create({ctx.remoteConfig, ctx.sceneContext.clearFieldAnimationView, ctx.sceneContext.canvas,
-                                  ctx.gamePaused, m.gameState, content->blockConfigs, m.field, m.fieldView,
-                                  m.inputAllowed, m.onResetCombo, m.onClearFieldDoneTrigger,
-                                  m.clearFieldWithAnimationCommand, ctx.analytics}));
+  AddUnsafe(ClearFieldPm::Create(
+      {ctx.remoteConfig, ctx.sceneContext.popUpAnimationScreenView, ctx.sceneContext.clearFieldAnimationView,
+       ctx.sceneContext.canvas, ctx.gamePaused, m.gameState, content->blockConfigs, m.field, m.fieldView,
+       m.inputAllowed, m.onResetCombo, m.onClearFieldDoneTrigger, m.clearFieldWithAnimationCommand, ctx.analytics}));
 }
 
 }  // namespace Vornek::Quintar::Blocks
