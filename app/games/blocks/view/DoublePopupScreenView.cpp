@@ -1,9 +1,9 @@
 #include "app/games/blocks/view/DoublePopupScreenView.h"
 
+#include "app/games/blocks/view/PopUpAnimationView.h"
 #include "engine/transform/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
 
 namespace Vornek::Quintar::Blocks {
 
@@ -13,12 +13,7 @@ void DoublePopupAnimationView::Run(Engine::Vector3 screenPosition, std::function
     if (onComplete) onComplete();
     return;
   }
-  float scale = Engine::UI::Canvas::ScaleFactorOf(gameObject());
-  if (scale <= 0) scale = 1;
-  target->SetAnchoredPosition(screenPosition.xy() / scale);
-  auto& transform = Engine::Transform::Of(target->gameObject());
-  transform.SetLocalScale({scale2Value, scale2Value, scale2Value});
-  Engine::Tween::Kill(target);
+  auto& transform = PlacePopupTarget(*target, gameObject(), screenPosition.xy(), scale2Value);
   Engine::Tween::NewSequence()
       .Append(Engine::Tween::Scale(transform, scale1Value, scale1Duration).SetEase(scale1Ease))
       .AppendInterval(showTime)

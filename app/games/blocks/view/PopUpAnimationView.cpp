@@ -6,10 +6,19 @@
 
 namespace Vornek::Quintar::Blocks {
 
+Engine::Transform& PlacePopupTarget(Engine::UI::RectTransform& target, const Engine::GameObject& view,
+                                    Engine::Vector2 screenPosition, float scale) {
+  float canvasScale = Engine::UI::Canvas::ScaleFactorOf(view);
+  if (canvasScale <= 0) canvasScale = 1;
+  target.SetAnchoredPosition(screenPosition / canvasScale);
+  auto& transform = Engine::Transform::Of(target.gameObject());
+  transform.SetLocalScale({scale, scale, scale});
+  Engine::Tween::Kill(&target);
+  return transform;
+}
+
 void PopUpAnimationView::Run(const PopUpAnimationSettings& settings, Engine::Vector2 screenPosition,
                              std::function<void()> onComplete) {
-  float scale = Engine::UI::Canvas::ScaleFactorOf(gameObject());
-  if (scale <= 0) scale = 1;
   if (settings.showTime) showTime = *settings.showTime;
   if (settings.scaleInDuration) scaleInDuration = *settings.scaleInDuration;
   auto* target = animationTargetTransform.Get();
@@ -17,10 +26,7 @@ void PopUpAnimationView::Run(const PopUpAnimationSettings& settings, Engine::Vec
     if (onComplete) onComplete();
     return;
   }
-  target->SetAnchoredPosition(screenPosition / scale);
-  auto& transform = Engine::Transform::Of(target->gameObject());
-  transform.SetLocalScale({scaleInValue, scaleInValue, scaleInValue});
-  Engine::Tween::Kill(target);
+  auto& transform = PlacePopupTarget(*target, gameObject(), screenPosition, scaleInValue);
   Engine::Tween::NewSequence()
       .Append(Engine::Tween::Scale(transform, scaleInValue, scaleInDuration).SetEase(scaleInEase))
       .AppendInterval(showTime)

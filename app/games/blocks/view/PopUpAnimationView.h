@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/geometry/Geometry.h"
+#include "engine/transform/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,11 @@ struct PopUpAnimationSettings {
   std::optional<float> showTime;
   bool operator==(const PopUpAnimationSettings&) const = default;
 };
+
+// Puts a pop-up's target at the screen position (divided by the scale factor of the canvas
+// above `view`) at the given scale, its running tweens stopped; the target's transform.
+Engine::Transform& PlacePopupTarget(Engine::UI::RectTransform& target, const Engine::GameObject& view,
+                                    Engine::Vector2 screenPosition, float scale);
 
 class PopUpAnimationView : public Framework::BaseComponent {
  public:
