@@ -298,7 +298,14 @@ void Build(const std::shared_ptr<const BlocksContentAsset>& content, const Theme
   scene.clearFieldAnimationView = ClearFieldTemplate();
   scene.tutorialScreenView = &TutorialScreen(canvas, theme);
   scene.tutorialView = &TutorialHand(root);
-  if (auto* time = hud.gameOverTimerText.Get()) scene.timerPanel = &time->gameObject();
+  if (auto* time = hud.gameOverTimerText.Get()) {
+    // The HUD shows its time label whenever the time changes: the tutorial hides a panel around it.
+    auto& label = time->gameObject();
+    auto& panel = *GameObject::Create("TimerPanel", label.Parent()).Get();
+    Rect(panel, {0, 0}, {1, 1}, {0, 0});
+    label.SetParent(&panel);
+    scene.timerPanel = &panel;
+  }
   if (auto* pause = hud.pauseButton.Get()) scene.pauseButton = &pause->gameObject();
 
   AssetsContext& assets = entry->assetsContext;

@@ -83,6 +83,7 @@ TEST_F(BlocksTutorialTest, EachWaveTakesItsFigureOnlyAtTheScriptedCellAndClearsI
     ASSERT_EQ(messages.size(), static_cast<size_t>(wave + 1));
     EXPECT_EQ(messages.back(), waves[wave].message) << wave;
     EXPECT_EQ(Shown(scene.tutorialView), wave == 0) << wave << ": the hand points in the first two waves";
+    EXPECT_FALSE(Shown(scene.timerPanel)) << wave << ": hidden while the host's timer runs too";
   }
   EXPECT_EQ(M().currentWave->Value(), 3);
 }
