@@ -23,7 +23,7 @@ void TutorialLogicEntity::Build() {
   const LogicEntity::Ctx& ctx = _ctx.logic;
   const BlocksMembers& m = ctx.members;
   const auto& content = ctx.assetsContext.gameConfig;
-  _delays = AddUnsafe(std::make_shared<GameDelays>());
+  _delays = AddUnsafe(std::make_shared<Games::GameDelays>());
   if (auto* hand = ctx.sceneContext.tutorialView.Get()) hand->SetActive(true);
   ShowGameControls(false);
 

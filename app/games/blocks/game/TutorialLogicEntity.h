@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/games/blocks/game/GameDelays.h"
+#include "app/games/host/GameDelays.h"
 #include "app/games/blocks/game/LogicEntity.h"
 #include "framework/core/BaseDisposable.h"
 
@@ -37,7 +37,7 @@ class TutorialLogicEntity : public Framework::BaseDisposable {
   void ShowGameControls(bool shown);
 
   Ctx _ctx;
-  std::shared_ptr<GameDelays> _delays;
+  std::shared_ptr<Games::GameDelays> _delays;
 };
 
 }  // namespace Vornek::Quintar::Blocks

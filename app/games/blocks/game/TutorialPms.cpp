@@ -11,7 +11,7 @@ namespace Vornek::Quintar::Blocks {
 
 std::shared_ptr<TutorialFieldPm> TutorialFieldPm::Create(Ctx ctx) {
   auto pm = std::shared_ptr<TutorialFieldPm>(new TutorialFieldPm(std::move(ctx)));
-  pm->_delays = pm->AddUnsafe(std::make_shared<GameDelays>());
+  pm->_delays = pm->AddUnsafe(std::make_shared<Games::GameDelays>());
   auto* raw = pm.get();  // the Pm's own subscription and delays
   if (auto& w = pm->_ctx.currentWave)
     pm->AddUnsafe(w->Subscribe(

@@ -8,7 +8,7 @@
 
 #include "app/games/blocks/core/RandomSource.h"
 #include "app/games/blocks/game/BlocksMembers.h"
-#include "app/games/blocks/game/GameDelays.h"
+#include "app/games/host/GameDelays.h"
 #include "framework/core/BaseDisposable.h"
 
 namespace Vornek::Quintar::Blocks {
@@ -34,7 +34,7 @@ class TutorialFieldPm : public Framework::BaseDisposable {
   explicit TutorialFieldPm(Ctx ctx) : _ctx(std::move(ctx)) {}
 
   Ctx _ctx;
-  std::shared_ptr<GameDelays> _delays;
+  std::shared_ptr<Games::GameDelays> _delays;
 };
 
 // One figure a wave, in slot 1, no bonus: the first at once, each later one when asked.
