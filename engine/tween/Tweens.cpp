@@ -1,5 +1,11 @@
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "engine/Random.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -57,6 +63,37 @@ TweenHandle ColorTo(UI::Graphic& graphic, Color end, double duration) {
 
 TweenHandle FillAmount(UI::Image& image, float end, double duration) {
   return Property(image, &UI::Image::FillAmount, &UI::Image::SetFillAmount, end, duration);
+}
+
+TweenHandle ShakePosition(Transform& transform, double duration, float strength, int vibrato, float randomness,
+                          bool snapping, bool fadeOut) {
+  // The jolts' offsets, drawn now: 0 first and last, so the shake ends where it began.
+  const int jolts = std::max(1, static_cast<int>(std::lround(std::max(vibrato, 1) * duration)));
+  auto points = std::make_shared<std::vector<Vector3>>();
+  points->push_back({});
+  auto& random = Random::Current();
+  float angle = random.Range(0.0f, 360.0f);
+  for (int i = 0; i < jolts; ++i) {
+    if (i > 0) angle += 180 + random.Range(-randomness, randomness);
+    const float reach = fadeOut ? strength * static_cast<float>(jolts - i) / static_cast<float>(jolts) : strength;
+    const float radians = angle * std::numbers::pi_v<float> / 180;
+    Vector3 offset{std::cos(radians) * reach, std::sin(radians) * reach, 0};
+    if (snapping) offset = {std::round(offset.x), std::round(offset.y), 0};
+    points->push_back(offset);
+  }
+  points->push_back({});
+  auto applied = std::make_shared<Vector3>();
+  Transform* t = &transform;
+  return Value<float>(0, 1, duration,
+                      [t, points, applied](float progress) {
+                        const float at = progress * static_cast<float>(points->size() - 1);
+                        const size_t i = std::min(static_cast<size_t>(at), points->size() - 2);
+                        const float f = at - static_cast<float>(i);
+                        const Vector3 offset = (*points)[i] + ((*points)[i + 1] - (*points)[i]) * f;
+                        t->SetPosition(t->Position() + (offset - *applied));
+                        *applied = offset;
+                      })
+      .SetTarget(t);
 }
 
 }  // namespace Engine::Tween

@@ -29,5 +29,11 @@ TweenHandle Fade(UI::CanvasGroup& group, float endAlpha, double duration);
 TweenHandle Fade(UI::Graphic& graphic, float endAlpha, double duration);
 TweenHandle ColorTo(UI::Graphic& graphic, Color end, double duration);
 TweenHandle FillAmount(UI::Image& image, float end, double duration);
+// Shakes the world position in the x-y plane: about `vibrato` jolts a second of up to
+// `strength` units, each turned up to `randomness` degrees from the reverse of the last
+// (snapping: whole units; fadeOut: weaker towards the end), ending where it began. It moves
+// by differences, so shakes that overlap (or a move during one) add up and leave no offset.
+TweenHandle ShakePosition(Transform& transform, double duration, float strength, int vibrato = 10,
+                          float randomness = 90, bool snapping = false, bool fadeOut = true);
 
 }  // namespace Engine::Tween

@@ -23,6 +23,17 @@ class ArgumentNullException : public std::invalid_argument {
   std::string paramName_;
 };
 
+// An argument that is out of its allowed values: "{message} (Parameter '{name}')".
+class ArgumentException : public std::invalid_argument {
+ public:
+  ArgumentException(const std::string& message, std::string paramName)
+      : std::invalid_argument(message + " (Parameter '" + paramName + "')"), paramName_(std::move(paramName)) {}
+  const std::string& ParamName() const noexcept { return paramName_; }
+
+ private:
+  std::string paramName_;
+};
+
 // Work that was called off before it had an outcome.
 class OperationCanceledException : public std::runtime_error {
  public:

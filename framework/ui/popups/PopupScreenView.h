@@ -5,36 +5,12 @@
 // Destroying the container destroys the pop-ups still on screen (their completions never run).
 //   deathPopups->ShowPopup({screenCentre, "GAME OVER"}, [..] { finishGame(); });
 
-#include <functional>
-#include <vector>
-
-#include "engine/ui/RectTransform.h"
-#include "framework/core/BaseComponent.h"
 #include "framework/ui/popups/BasePopupView.h"
+#include "framework/ui/popups/PopupContainer.h"
 #include "framework/ui/popups/PopupSettings.h"
-#include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Framework::UI {
 
-class PopupScreenView : public BaseComponent {
- public:
-  // Editor-set. The template builds one pop-up whose root object carries a BasePopupView.
-  Engine::ComponentHandle<Engine::UI::RectTransform> popupViewsRoot;
-  ViewTemplate popupViewTemplate;
-
-  // onAnimationComplete may be empty.
-  void ShowPopup(const PopupSettings& settings, std::function<void()> onAnimationComplete = {});
-
-  size_t ActiveCount() const { return _activeViews.size(); }
-
- protected:
-  void OnCreated() override;
-  void OnDestroyed() override;
-
- private:
-  void Complete(const Engine::ComponentHandle<BasePopupView>& view, const std::function<void()>& onAnimationComplete);
-
-  std::vector<Engine::ComponentHandle<BasePopupView>> _activeViews;
-};
+class PopupScreenView : public PopupContainer<BasePopupView, PopupSettings> {};
 
 }  // namespace Vornek::Framework::UI

@@ -12,6 +12,7 @@
 #include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
+#include "app/games/blocks/view/TutorialScreenView.h"
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
@@ -213,7 +214,17 @@ TEST_F(ProfileGamingStateEndToEndTest, ABlocksGameRunsThroughTheHostAndOnlyItsEn
   ASSERT_NE(request, nullptr);
   EXPECT_FALSE(UpdatesAllowed());
   ASSERT_TRUE(GameBuilt());
-  Play(6);
+  // A new player's first game opens with the scripted tutorial; its end screen's button hands
+  // over to the normal game. Each scripted wave's cells come a moment after its figure.
+  for (int wave = 0; wave < 3; ++wave) {
+    AdvanceSeconds(1);
+    Play(1);
+  }
+  AdvanceSeconds(3);
+  auto* tutorialScreen = Engine::GameObject::FindObjectOfType<Blocks::TutorialScreenView>();
+  ASSERT_NE(tutorialScreen, nullptr) << "the tutorial's end screen came";
+  tutorialScreen->button->Click();
+  Play(3);
   const uint32_t scoreSoFar = EntryPoint()->Game()->Host().gameScore->Value();
   EXPECT_GT(scoreSoFar, 0u);
 
@@ -224,8 +235,9 @@ TEST_F(ProfileGamingStateEndToEndTest, ABlocksGameRunsThroughTheHostAndOnlyItsEn
   }
   EXPECT_TRUE(checks.empty());
 
-  // The game's time runs out; the player submits from the game-over screen.
-  AdvanceSeconds(130);
+  // The game's time (with what its cleared lines added) runs out; the player submits from the
+  // game-over screen.
+  AdvanceSeconds(200);
   ASSERT_EQ(GameOverScreens().size(), 1u);
   EXPECT_FALSE(request->IsCompleted());
   EXPECT_FALSE(UpdatesAllowed());
@@ -238,7 +250,8 @@ TEST_F(ProfileGamingStateEndToEndTest, ABlocksGameRunsThroughTheHostAndOnlyItsEn
   // A new player's first game, its steps as the tutorial filter names them ("game_start" made
   // the first game's start).
   EXPECT_EQ(Events("tutorial_step_complete"),
-            (std::vector<std::string>{"core_blocks_first_game_start", "core_blocks_end_score"}));
+            (std::vector<std::string>{"core_blocks_first_game_start", "core_blocks_square_1", "core_blocks_square_2",
+                                      "core_blocks_square_3", "core_blocks_timer", "core_blocks_end_score"}));
 
   Frames(5);
   EXPECT_FALSE(Engine::SceneManager::GetSceneByName(UI::BlocksScene::SCENE_NAME).IsValid()) << "the scene stayed";

@@ -99,6 +99,13 @@ FigureData WaveFigure(const GameConfig& content, const BlocksRemoteConfigVariant
   return figure;
 }
 
-bool AcceptsOrigin(int wave, CellPos origin) { return wave >= 2 || origin == SCRIPTED_ORIGIN; }
+std::optional<CellPos> RequiredOrigin(int wave) {
+  return wave < SCRIPTED_WAVES ? std::optional<CellPos>(SCRIPTED_ORIGIN) : std::nullopt;
+}
+
+bool AcceptsOrigin(int wave, CellPos origin) {
+  const auto required = RequiredOrigin(wave);
+  return !required || origin == *required;
+}
 
 }  // namespace Vornek::Quintar::Blocks::Tutorial

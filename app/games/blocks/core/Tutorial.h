@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,7 @@ constexpr int32_t RED_BLOCK_ID = 4;
 constexpr int32_t VELVET_BLOCK_ID = 5;
 constexpr int32_t YELLOW_BLOCK_ID = 6;
 constexpr CellPos SCRIPTED_ORIGIN{3, 3};
+constexpr int SCRIPTED_WAVES = 2;  // the first waves, which require SCRIPTED_ORIGIN
 
 struct TutorialBlockData {
   int32_t x = 0;
@@ -55,5 +57,7 @@ FigureData WaveFigure(const GameConfig& content, const BlocksRemoteConfigVariant
 
 // Waves 0 and 1 take the figure only with its origin on (3, 3); later waves anywhere.
 bool AcceptsOrigin(int wave, CellPos origin);
+// The origin the wave requires, if any.
+std::optional<CellPos> RequiredOrigin(int wave);
 
 }  // namespace Vornek::Quintar::Blocks::Tutorial

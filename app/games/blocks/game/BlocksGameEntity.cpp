@@ -5,11 +5,13 @@
 #include "app/games/blocks/config/BlocksRemoteConfigJson.h"
 #include "app/games/blocks/core/BlocksErrors.h"
 #include "app/games/blocks/core/GameSetupCheck.h"
+#include "app/games/blocks/game/AnalyticsPm.h"
 #include "app/games/blocks/game/ComboPm.h"
 #include "app/games/blocks/game/EngineRandomSource.h"
 #include "app/games/blocks/game/FigurePanelEntity.h"
 #include "app/games/blocks/game/GamePm.h"
 #include "app/games/blocks/game/LogicEntity.h"
+#include "app/games/blocks/game/TutorialLogicEntity.h"
 #include "app/games/host/HapticsQueuePm.h"
 #include "engine/Random.h"
 #include "framework/core/Debug.h"
@@ -66,6 +68,13 @@ void BlocksGameEntity::Build() {
                                        m.onPlaceBonus, m.onPlaceBonusSuccess, m.onClearFieldDoneTrigger,
                                        scene.figurePanelView, scene.camera, assets.soundsContent, assets.gameConfig}));
 
+  // 7. The tutorial's end screen.
+  if (auto* screen = scene.tutorialScreenView.Get())
+    screen->SetCtx({_members.showTutorialScreenEvent, _remoteConfig->gameDurationSeconds});
+
+  // 8. The combo decoration.
+  if (auto* combo = scene.comboScreenView.Get()) combo->SetCtx({_members.comboActive});
+
   // 9. The flow, subscribed to the drops before the rules (it switches to Action first).
   _gamePm = AddUnsafe(GamePm::Create({host.gameOverExternalEvent, host.startGameTrigger, host.finishGameTrigger,
                                       m.gameState, host.stopTimer, m.field, m.fieldView, m.onSpawnNewWaveCalled,
@@ -78,8 +87,21 @@ void BlocksGameEntity::Build() {
   AddUnsafe(ComboPm::Create({m.showComboMessageEvent, m.comboActive, m.comboSeries, m.comboModificator,
                              m.onIncreaseCombo, m.onSkipCombo, m.onResetCombo, _remoteConfig}));
 
-  // 12. The rules.
-  SwitchToLogicEntity();
+  // 11. The statistics and the onboarding steps of the first placements.
+  AddUnsafe(AnalyticsPm::Create({host.gameStats, m.gameState, host.gameScore, host.gameOverTimeLeft, host.tutorialStep,
+                                 host.gamePaused, host.onExitGame, m.currentWave, m.placedElements, host.isForceExit,
+                                 host.analytics}));
+
+  // 12. The rules: the scripted game first while the player's tutorial asks for it.
+  if (host.tutorialStep && host.tutorialStep->Value() == Data::TutorialStep::TUTORIAL_GAME) {
+    std::weak_ptr<BlocksGameEntity> weak = std::static_pointer_cast<BlocksGameEntity>(shared_from_this());
+    _tutorialLogicEntity = AddUnsafe(TutorialLogicEntity::Create({LogicCtx(), [weak] {
+                                                                    if (auto self = weak.lock())
+                                                                      self->SwitchToLogicEntity();
+                                                                  }}));
+  } else {
+    SwitchToLogicEntity();
+  }
 
   // 13. The messages.
   AddUnsafe(m.showGameOverMessage->Subscribe([this](const std::string& text, const Engine::Vector3& position) {
@@ -105,13 +127,17 @@ void BlocksGameEntity::Build() {
     host.playSound->Notify(Sounds::PlaySoundData(assets.soundsContent.background, false, {}, true, BACKGROUND_VOLUME));
 }
 
+LogicEntity::Ctx BlocksGameEntity::LogicCtx() const {
+  const auto& host = _ctx.host;
+  return {host.timerAddTime, host.addScoreEvent, host.gamePaused,    host.playSound, _members,
+          _remoteConfig,     _ctx.sceneContext,  _ctx.assetsContext, host.analytics, _random};
+}
+
 void BlocksGameEntity::SwitchToLogicEntity() {
   if (IsDisposed()) return;
+  if (auto tutorial = std::exchange(_tutorialLogicEntity, nullptr)) tutorial->Dispose();
   if (auto previous = std::exchange(_logicEntity, nullptr)) previous->Dispose();
-  const auto& host = _ctx.host;
-  _logicEntity = AddUnsafe(LogicEntity::Create({host.timerAddTime, host.addScoreEvent, host.gamePaused, host.playSound,
-                                                _members, _remoteConfig, _ctx.sceneContext, _ctx.assetsContext,
-                                                host.analytics, _random}));
+  _logicEntity = AddUnsafe(LogicEntity::Create(LogicCtx()));
 }
 
 void BlocksGameEntity::ShowGameOverMessage(const std::string& text, Engine::Vector3 position) {
@@ -129,13 +155,13 @@ void BlocksGameEntity::ShowAddScoreMessage(uint32_t points, const std::string& t
   const Engine::Vector3 screen = camera->WorldToScreenPoint({position.x, position.y, 0});
   const std::string first = "+" + std::to_string(points);
   auto& popup = text.empty() ? _ctx.sceneContext.scorePopupScreenView : _ctx.sceneContext.moreScorePopupScreenView;
-  if (auto* view = popup.Get()) view->ShowPopup({{screen.x, screen.y}, text.empty() ? first : first + "\n" + text});
+  if (auto* view = popup.Get()) view->ShowPopup({{screen.x, screen.y}, first, text});
 }
 
 void BlocksGameEntity::ShowComboMessage(uint32_t series, const std::string& text, Engine::Vector3 position) {
   const std::string second = series >= 2 ? "x" + std::to_string(series) : "";
   if (auto* view = _ctx.sceneContext.comboPopupScreenView.Get())
-    view->ShowPopup({{position.x, position.y}, second.empty() ? text : text + "\n" + second});
+    view->ShowPopup({{position.x, position.y}, text, second});
 }
 
 }  // namespace Vornek::Quintar::Blocks

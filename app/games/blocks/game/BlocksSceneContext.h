@@ -7,8 +7,12 @@
 
 #include "app/games/blocks/core/GameConfig.h"
 #include "app/games/blocks/view/BlocksViewTypes.h"
+#include "app/games/blocks/view/ComboScreenView.h"
+#include "app/games/blocks/view/DoublePopupScreenView.h"
 #include "app/games/blocks/view/FieldView.h"
 #include "app/games/blocks/view/FigurePanelView.h"
+#include "app/games/blocks/view/PopUpAnimationView.h"
+#include "app/games/blocks/view/TutorialScreenView.h"
 #include "engine/camera/Camera.h"
 #include "framework/ui/popups/PopupScreenView.h"
 #include "framework/ui/screens/ViewTemplate.h"
@@ -22,15 +26,15 @@ struct SceneContext {
   Engine::ComponentHandle<FigurePanelView> figurePanelView;
   Engine::GameObjectHandle destroyedBlocksRoot;
   Framework::ViewTemplate destroyedBlockTemplate;  // its root carries a DestroyedBlockView
-  Engine::GameObjectHandle comboScreenView;
-  Engine::GameObjectHandle tutorialScreenView;
+  Engine::ComponentHandle<ComboScreenView> comboScreenView;
+  Engine::ComponentHandle<TutorialScreenView> tutorialScreenView;
   Engine::ComponentHandle<Framework::UI::PopupScreenView> deathPopupScreen;
-  Engine::ComponentHandle<Framework::UI::PopupScreenView> comboPopupScreenView;
-  Engine::ComponentHandle<Framework::UI::PopupScreenView> scorePopupScreenView;
-  Engine::ComponentHandle<Framework::UI::PopupScreenView> moreScorePopupScreenView;
-  Engine::GameObjectHandle popUpAnimationScreenView;
+  Engine::ComponentHandle<DoublePopupScreenView> comboPopupScreenView;
+  Engine::ComponentHandle<DoublePopupScreenView> scorePopupScreenView;
+  Engine::ComponentHandle<DoublePopupScreenView> moreScorePopupScreenView;
+  Engine::ComponentHandle<PopUpAnimationScreenView> popUpAnimationScreenView;  // the field clear's messages
   Framework::ViewTemplate clearFieldAnimationView;  // its root carries a ClearFieldAnimationView
-  Engine::GameObjectHandle tutorialView;
+  Engine::GameObjectHandle tutorialView;            // the tutorial's pointing hand
   Engine::GameObjectHandle timerPanel;
   Engine::GameObjectHandle pauseButton;
 };

@@ -6,6 +6,11 @@ std::shared_ptr<ClearFieldAnimationViewEntity> ClearFieldAnimationViewEntity::Cr
   auto entity = std::shared_ptr<ClearFieldAnimationViewEntity>(new ClearFieldAnimationViewEntity(std::move(ctx)));
   entity->_onClearFieldFillStartCommand = entity->AddUnsafe(std::make_shared<PopUpCommand>());
   entity->_onClearFieldEmptyStartCommand = entity->AddUnsafe(std::make_shared<PopUpCommand>());
+  for (const auto& command : {entity->_onClearFieldFillStartCommand, entity->_onClearFieldEmptyStartCommand})
+    entity->AddUnsafe(command->Subscribe(
+        [screen = entity->_ctx.popUpAnimationScreenViewTemplate](const PopUpAnimationSettings& settings) {
+          if (auto* view = screen.Get()) view->ShowPopup(settings);
+        }));
   entity->CreateAnimationView();
   return entity;
 }

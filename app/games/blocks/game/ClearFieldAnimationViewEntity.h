@@ -1,5 +1,6 @@
 // One running field clear: opens the clear-field view under the UI root (it goes with the
-// entity) and owns the two pop-up commands the view raises at the start of each half.
+// entity) and owns the two pop-up commands the view raises at the start of each half, whose
+// messages the scene's pop-up screen shows.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,7 @@ class ClearFieldAnimationViewEntity : public Framework::BaseDisposable {
  public:
   struct Ctx {
     TuningPtr remoteConfig;
+    Engine::ComponentHandle<PopUpAnimationScreenView> popUpAnimationScreenViewTemplate;  // the scene's own, not a copy
     Framework::ViewTemplate clearFieldViewAsset;  // its root carries a ClearFieldAnimationView
     Engine::GameObjectHandle uiRoot;
     ClearFieldAnimationData data;

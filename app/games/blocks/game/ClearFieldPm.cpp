@@ -46,9 +46,9 @@ void ClearFieldPm::StopAnimation() {
 }
 
 std::shared_ptr<ClearFieldAnimationViewEntity> ClearFieldPm::CreateAnimationEntity(const ClearFieldAnimationData& data) {
-  return AddUnsafe(ClearFieldAnimationViewEntity::Create({_ctx.remoteConfig, _ctx.clearFieldViewTemplate, _ctx.uiRoot,
-                                                          data, _simpleBlockConfigs, _emptyBlockConfig, _ctx.field,
-                                                          _ctx.fieldView, _ctx.onClearFieldDoneTrigger}));
+  return AddUnsafe(ClearFieldAnimationViewEntity::Create(
+      {_ctx.remoteConfig, _ctx.popUpAnimationScreenViewTemplate, _ctx.clearFieldViewTemplate, _ctx.uiRoot, data,
+       _simpleBlockConfigs, _emptyBlockConfig, _ctx.field, _ctx.fieldView, _ctx.onClearFieldDoneTrigger}));
 }
 
 }  // namespace Vornek::Quintar::Blocks

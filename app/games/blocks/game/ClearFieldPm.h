@@ -19,6 +19,7 @@ class ClearFieldPm : public Framework::BaseDisposable {
  public:
   struct Ctx {
     TuningPtr remoteConfig;
+    Engine::ComponentHandle<PopUpAnimationScreenView> popUpAnimationScreenViewTemplate;
     Framework::ViewTemplate clearFieldViewTemplate;
     Engine::GameObjectHandle uiRoot;
     std::shared_ptr<ReadOnlyProperty<bool>> gamePaused;

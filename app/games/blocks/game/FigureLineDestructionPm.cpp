@@ -20,7 +20,8 @@ FigureLineDestructionPm::FigureLineDestructionPm(Ctx ctx) : _ctx(std::move(ctx))
 
 std::shared_ptr<FigureLineDestructionPm> FigureLineDestructionPm::Create(Ctx ctx) {
   auto pm = std::shared_ptr<FigureLineDestructionPm>(new FigureLineDestructionPm(std::move(ctx)));
-  pm->_delays = pm->AddUnsafe(std::make_shared<Games::GameDelays>());
+  pm->_awards = pm->AddUnsafe(ScoreAwards::Create(
+      {pm->_ctx.addScoreEvent, pm->_ctx.showAddScoreEvent, pm->_ctx.onIncreaseCombo, pm->_ctx.comboSeries}));
   auto* raw = pm.get();  // the Pm's own subscription
   if (auto& e = pm->_ctx.onPlaceFigureSuccess)
     pm->AddUnsafe(e->Subscribe([raw](const FigureViewHandle& view, const bool& accepted) {
@@ -66,32 +67,7 @@ void FigureLineDestructionPm::TryDestroyLines(const FigureViewHandle& lastFigure
 }
 
 void FigureLineDestructionPm::AddScore(uint32_t score, int destroyedLines, Engine::Vector3 position) {
-  if (IsDisposed()) return;
-  const std::string& message = _lineMessages[static_cast<size_t>(std::clamp(destroyedLines, 0, 6))];
-  auto award = _pending.insert(_pending.end(), Award{score, message, position});
-  // `this` is safe in the delays: disposing the Pm stops them first.
-  _delays->After(COMBO_STEP_DELAY, [this, award] {
-    if (_ctx.onIncreaseCombo) _ctx.onIncreaseCombo->Notify();
-    if (_ctx.comboSeries && _ctx.comboSeries->Value() > 1)
-      _delays->After(SERIES_SCORE_DELAY, [this, award] { Grant(award); });
-    else
-      Grant(award);
-  });
-}
-
-void FigureLineDestructionPm::Grant(std::list<Award>::iterator award) {
-  const Award granted = *award;
-  _pending.erase(award);
-  if (_ctx.addScoreEvent) _ctx.addScoreEvent->Notify(granted.score);
-  if (_ctx.showAddScoreEvent) _ctx.showAddScoreEvent->Notify(granted.score, granted.message, granted.position);
-}
-
-void FigureLineDestructionPm::OnDispose() {
-  // The delays are already stopped (a child); what they would still have added is added now.
-  auto pending = std::move(_pending);
-  _pending.clear();
-  if (!_ctx.addScoreEvent) return;
-  for (const Award& award : pending) _ctx.addScoreEvent->Notify(award.score);
+  _awards->Schedule(score, _lineMessages[static_cast<size_t>(std::clamp(destroyedLines, 0, 6))], position);
 }
 
 }  // namespace Vornek::Quintar::Blocks

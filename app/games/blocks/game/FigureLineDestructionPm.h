@@ -6,20 +6,17 @@
 // step follows 0.5 s after the drop; the points and the score pop-up follow it at once, or
 // 1.2 s later while a series runs (the combo pop-up first). A drop that clears nothing is a
 // combo failure and plays the drop sound; a figure whose colour has no config is skipped.
-//
-// Points still waiting when the Pm is disposed (the tutorial giving way to the normal
-// game) are added then, without their pop-up, so no award is lost.
+// The points wait as ScoreAwards says (none is lost when the Pm goes first).
 #pragma once
 
 #include <array>
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/games/blocks/game/BlocksMembers.h"
 #include "app/games/blocks/game/FieldPresentation.h"
-#include "app/games/host/GameDelays.h"
+#include "app/games/blocks/game/ScoreAwards.h"
 #include "engine/camera/Camera.h"
 #include "framework/core/BaseDisposable.h"
 
@@ -30,8 +27,6 @@ class FigureLineDestructionPm : public Framework::BaseDisposable {
   static constexpr const char* COMBO_GOOD_MESSAGE_TERM = "Blocks/Message.Good";
   static constexpr const char* COMBO_GREAT_MESSAGE_TERM = "Blocks/Message.Great";
   static constexpr const char* COMBO_EXCELLENT_MESSAGE_TERM = "Blocks/Message.Excellent";
-  static constexpr double COMBO_STEP_DELAY = 0.5;
-  static constexpr double SERIES_SCORE_DELAY = 1.2;
 
   struct Ctx {
     std::shared_ptr<ReadOnlyProperty<GameState>> gameState;
@@ -61,25 +56,12 @@ class FigureLineDestructionPm : public Framework::BaseDisposable {
   // Schedules the combo step and the score for one clear.
   void AddScore(uint32_t score, int destroyedLines, Engine::Vector3 position);
 
-  size_t PendingAwards() const { return _pending.size(); }
-
- protected:
-  void OnDispose() override;
-
  private:
-  struct Award {
-    uint32_t score;
-    std::string message;
-    Engine::Vector3 position;
-  };
-
   explicit FigureLineDestructionPm(Ctx ctx);
-  void Grant(std::list<Award>::iterator award);
 
   Ctx _ctx;
-  std::shared_ptr<Games::GameDelays> _delays;
+  std::shared_ptr<ScoreAwards> _awards;
   std::array<std::string, 7> _lineMessages;  // by min(lines, 6)
-  std::list<Award> _pending;
 };
 
 }  // namespace Vornek::Quintar::Blocks

@@ -43,6 +43,12 @@ void GamePm::Receive(std::array<Item, PANEL_SLOTS>& slots, const Item& item, int
 
 template <class Item>
 void GamePm::Accept(std::array<Item, PANEL_SLOTS>& slots, const Item& item) {
+  // The first accepted drop starts the game (and the host's timer) before the line check
+  // and before it is counted.
+  if (_ctx.gameState && _ctx.gameState->Value() == GameState::Start) {
+    _ctx.gameState->SetValue(GameState::Action);
+    if (_ctx.startGameTrigger) _ctx.startGameTrigger->Notify();
+  }
   // Every slot that held the dropped figure (or bonus) is used.
   for (size_t slot = 0; slot < PANEL_SLOTS; ++slot)
     if (item && slots[slot] == item) {
@@ -50,15 +56,6 @@ void GamePm::Accept(std::array<Item, PANEL_SLOTS>& slots, const Item& item) {
       _slotPlacedData[slot] = true;
       if (_ctx.placedElements) _ctx.placedElements->SetValue(_ctx.placedElements->Value() + 1);
     }
-  OnAccepted();
-}
-
-void GamePm::OnAccepted() {
-  // The first accepted drop starts the game (and the host's timer) before the line check.
-  if (_ctx.gameState && _ctx.gameState->Value() == GameState::Start) {
-    _ctx.gameState->SetValue(GameState::Action);
-    if (_ctx.startGameTrigger) _ctx.startGameTrigger->Notify();
-  }
   _delays->After(CHECK_DELAY, [this] { Check(); });
 }
 

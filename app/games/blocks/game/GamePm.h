@@ -60,7 +60,6 @@ class GamePm : public Framework::BaseDisposable {
   void Receive(std::array<Item, PANEL_SLOTS>& slots, const Item& item, int slot);
   template <class Item>
   void Accept(std::array<Item, PANEL_SLOTS>& slots, const Item& item);
-  void OnAccepted();
   void Check();
   bool AnyMoveLeft() const;
   void OnOutOfFreeSpace();

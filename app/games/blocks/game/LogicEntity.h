@@ -1,5 +1,6 @@
 // The rules of a normal Blocks game, created in this order and owned together: the figure
-// preview, the placement, the line clearing, the waves and the field clear. The tutorial
+// preview, the placement, the line clearing, the waves, the rocket, ufo and bomb bonuses
+// and the field clear. The tutorial
 // game runs its own set first and gives way to one of these in the middle of the game.
 #pragma once
 
@@ -12,6 +13,9 @@
 #include "framework/core/BaseDisposable.h"
 
 namespace Vornek::Quintar::Blocks {
+
+class FigurePreviewPm;
+class FigureLineDestructionPm;
 
 class LogicEntity : public Framework::BaseDisposable {
  public:
@@ -29,6 +33,10 @@ class LogicEntity : public Framework::BaseDisposable {
   };
 
   static std::shared_ptr<LogicEntity> Create(Ctx ctx);
+
+  // The preview and the line clearing, which the tutorial's rules use as they are.
+  static std::shared_ptr<FigurePreviewPm> CreateFigurePreviewPm(const Ctx& ctx);
+  static std::shared_ptr<FigureLineDestructionPm> CreateFigureLineDestructionPm(const Ctx& ctx);
 
  private:
   LogicEntity() = default;

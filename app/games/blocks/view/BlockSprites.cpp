@@ -76,6 +76,18 @@ Color PixelOf(Style style, Color c, double x, double y) {
       out = Over(out, {Disc(x, y, 32, 26, 12), {0.7f, 0.95f, 1, 0.9f}});
       out = Over(out, {std::clamp((1 - std::hypot((x - 32) / 28, (y - 38) / 9)) * 9 + 0.5, 0.0, 1.0), c});
       break;
+    case Style::Burst: {
+      // Eight rays around a hot centre.
+      const double angle = std::atan2(y - 32, x - 32), r = std::hypot(x - 32, y - 32);
+      const double reach = 18 + 12 * std::pow(std::abs(std::cos(4 * angle)), 3);
+      out = Over(out, {std::clamp(reach - r + 0.5, 0.0, 1.0), c});
+      out = Over(out, {Disc(x, y, 32, 32, 12), Shade(c, 0.6f)});
+      break;
+    }
+    case Style::Ring:
+      out = Over(out, {Disc(x, y, 32, 32, 28) * (1 - Disc(x, y, 32, 32, 21)), c});
+      out = Over(out, {Disc(x, y, 32, 32, 9), c});
+      break;
   }
   return out;
 }
@@ -100,8 +112,9 @@ void Register(const std::string& key, Style style, Color colour) {
 
 bool StyleFromName(const std::string& name, Style& style) {
   static constexpr std::pair<const char*, Style> NAMES[] = {
-      {"block", Style::Block}, {"diamond", Style::Diamond}, {"cell", Style::Cell}, {"board", Style::Board},
-      {"bomb", Style::Bomb},   {"rocket", Style::Rocket},   {"ufo", Style::Ufo}};
+      {"block", Style::Block}, {"diamond", Style::Diamond}, {"cell", Style::Cell},
+      {"board", Style::Board}, {"bomb", Style::Bomb},       {"rocket", Style::Rocket},
+      {"ufo", Style::Ufo},     {"burst", Style::Burst},     {"ring", Style::Ring}};
   for (const auto& [n, s] : NAMES)
     if (name == n) return style = s, true;
   return false;

@@ -1,10 +1,9 @@
 #include "app/games/blocks/view/ClearFieldAnimationView.h"
 
 #include "engine/Random.h"
+#include "engine/Timers.h"
 #include "engine/ui/Screen.h"
 #include "framework/localization/LocalizationChange.h"
-#include "rx/AddTo.h"
-#include "rx/Timers.h"
 
 namespace Vornek::Quintar::Blocks {
 
@@ -28,47 +27,81 @@ PopUpAnimationSettings ClearFieldAnimationView::PopUp(const char* term, float sc
 
 void ClearFieldAnimationView::Run(float duration) {
   if (!_ctx.field) return;
+  _queue = std::make_unique<RoutineQueue>(1, [this](Routine routine) { StartRoutine(std::move(routine)); });
+  auto complete = [self = Engine::ComponentHandle<ClearFieldAnimationView>(this)] {
+    if (auto* view = self.Get()) view->Complete();
+  };
   if (duration == 0) {
-    ClearFieldFast();
+    _queue->Run(ClearFieldFast(complete));
     return;
   }
   const double rowDelay = duration / FIELD_HEIGHT * 0.5;
-  _step = 0;
-  Step();
-  // Own subscription, ended with this object.
-  _rows = ::Rx::AddTo(::Rx::Observable::Interval(Engine::TimeKind::Game, rowDelay)->Subscribe([this](const uint64_t&) {
-    Step();
-  }),
-                      gameObject());
+  _queue->Run(FillNoSpaceLeftWithAnimationAnimation(rowDelay));
+  _queue->Run(ClearFieldWithAnimation(rowDelay, complete));
 }
 
-void ClearFieldAnimationView::Step() {
-  const int step = _step++;
-  if (step == 0 && _ctx.onClearFieldFillStartCommand)
-    _ctx.onClearFieldFillStartCommand->Execute(PopUp(NO_SPACE_MESSAGE_TERM, _scaleInDuration, _popUpShowTime));
-  if (step == FIELD_HEIGHT && _ctx.onClearFieldEmptyStartCommand)
-    _ctx.onClearFieldEmptyStartCommand->Execute(PopUp(CLEAR_FIELD_MESSAGE_TERM, _scaleInDuration, _popUpShowTime));
-  if (step < FIELD_HEIGHT) {
-    if (_ctx.simpleBlockConfigs.empty()) return;
-    auto& random = Engine::Random::Current();
-    for (int x = 0; x < FIELD_WIDTH; ++x) {
-      const auto pick = static_cast<size_t>(random.Range(0, static_cast<int>(_ctx.simpleBlockConfigs.size())));
-      UpdateFieldBlock(*_ctx.field, _ctx.fieldView.Get(), {x, step}, _ctx.simpleBlockConfigs[pick]);
-    }
-  } else if (step < 2 * FIELD_HEIGHT) {
-    const int y = 2 * FIELD_HEIGHT - 1 - step;
-    for (int x = FIELD_WIDTH - 1; x >= 0; --x) UpdateFieldBlock(*_ctx.field, _ctx.fieldView.Get(), {x, y}, _ctx.emptyBlockConfig);
-  } else {
-    if (auto rows = std::exchange(_rows, nullptr)) rows->Dispose();
-    if (_ctx.onClearFieldDoneTrigger) _ctx.onClearFieldDoneTrigger->Notify();
-  }
+void ClearFieldAnimationView::StartRoutine(Routine routine) {
+  if (IsDestroyed()) return;
+  const auto wait = routine();
+  if (!wait) return;
+  Engine::ComponentHandle<ClearFieldAnimationView> self(this);
+  Engine::Timers::Start(Engine::TimeKind::Game, *wait, 0, [self, routine = std::move(routine)] {
+    if (auto* view = self.Get()) view->StartRoutine(routine);
+  });
 }
 
-void ClearFieldAnimationView::ClearFieldFast() {
-  if (_ctx.onClearFieldEmptyStartCommand) _ctx.onClearFieldEmptyStartCommand->Execute(PopUp(CLEAR_FIELD_MESSAGE_TERM, 0.1f, 0.2f));
-  for (int y = FIELD_HEIGHT - 1; y >= 0; --y)
-    for (int x = FIELD_WIDTH - 1; x >= 0; --x) UpdateFieldBlock(*_ctx.field, _ctx.fieldView.Get(), {x, y}, _ctx.emptyBlockConfig);
+void ClearFieldAnimationView::Complete() {
   if (_ctx.onClearFieldDoneTrigger) _ctx.onClearFieldDoneTrigger->Notify();
+}
+
+Routine ClearFieldAnimationView::FillNoSpaceLeftWithAnimationAnimation(double rowDelay) {
+  auto row = std::make_shared<int>(0);
+  return [this, row, rowDelay]() -> std::optional<double> {
+    if (*row == 0 && _ctx.onClearFieldFillStartCommand)
+      _ctx.onClearFieldFillStartCommand->Execute(PopUp(NO_SPACE_MESSAGE_TERM, _scaleInDuration, _popUpShowTime));
+    if (*row >= FIELD_HEIGHT) return std::nullopt;
+    if (!_ctx.simpleBlockConfigs.empty()) {
+      auto& random = Engine::Random::Current();
+      for (int x = 0; x < FIELD_WIDTH; ++x) {
+        const auto pick = static_cast<size_t>(random.Range(0, static_cast<int>(_ctx.simpleBlockConfigs.size())));
+        UpdateFieldBlock(*_ctx.field, _ctx.fieldView.Get(), {x, *row}, _ctx.simpleBlockConfigs[pick]);
+      }
+    }
+    ++*row;
+    return rowDelay;
+  };
+}
+
+Routine ClearFieldAnimationView::ClearFieldWithAnimation(double rowDelay, std::function<void()> onComplete) {
+  auto row = std::make_shared<int>(FIELD_HEIGHT - 1);
+  auto started = std::make_shared<bool>(false);
+  return [this, row, started, rowDelay, onComplete = std::move(onComplete)]() -> std::optional<double> {
+    if (!*started) {
+      *started = true;
+      if (_ctx.onClearFieldEmptyStartCommand)
+        _ctx.onClearFieldEmptyStartCommand->Execute(PopUp(CLEAR_FIELD_MESSAGE_TERM, _scaleInDuration, _popUpShowTime));
+    }
+    if (*row < 0) {
+      if (onComplete) onComplete();
+      return std::nullopt;
+    }
+    for (int x = FIELD_WIDTH - 1; x >= 0; --x)
+      UpdateFieldBlock(*_ctx.field, _ctx.fieldView.Get(), {x, *row}, _ctx.emptyBlockConfig);
+    --*row;
+    return rowDelay;
+  };
+}
+
+Routine ClearFieldAnimationView::ClearFieldFast(std::function<void()> onComplete) {
+  return [this, onComplete = std::move(onComplete)]() -> std::optional<double> {
+    if (_ctx.onClearFieldEmptyStartCommand)
+      _ctx.onClearFieldEmptyStartCommand->Execute(PopUp(CLEAR_FIELD_MESSAGE_TERM, 0.1f, 0.2f));
+    for (int y = FIELD_HEIGHT - 1; y >= 0; --y)
+      for (int x = FIELD_WIDTH - 1; x >= 0; --x)
+        UpdateFieldBlock(*_ctx.field, _ctx.fieldView.Get(), {x, y}, _ctx.emptyBlockConfig);
+    if (onComplete) onComplete();
+    return std::nullopt;
+  };
 }
 
 }  // namespace Vornek::Quintar::Blocks

@@ -1,8 +1,9 @@
 // The field clear that replaces game over when no figure fits: the field fills row by row
 // from the bottom with random Simple blocks, then empties row by row from the top, each row
-// duration / 16 seconds of game time apart, and raises the done trigger at the end; with a
-// duration of 0 it empties the field at once, in the same frame. Each half asks for its
-// pop-up through its command. Destroying the view stops it where it is (no done trigger).
+// duration / 16 seconds of game time apart (two routines, one after the other, through a
+// RoutineQueue), and raises the done trigger at the end; with a duration of 0 it empties the
+// field at once, in the same frame. Each half asks for its pop-up through its command.
+// Destroying the view stops it where it is (no done trigger).
 #pragma once
 
 #include <cstdint>
@@ -13,19 +14,13 @@
 #include "app/games/blocks/core/Field.h"
 #include "app/games/blocks/view/BlocksViewTypes.h"
 #include "app/games/blocks/view/FieldView.h"
+#include "app/games/blocks/view/PopUpAnimationView.h"
+#include "app/games/blocks/view/RoutineQueue.h"
 #include "framework/core/BaseComponent.h"
 #include "rx/ReactiveCommand.h"
 
 namespace Vornek::Quintar::Blocks {
 
-// A pop-up of the field clear: where, what, and its timing (none: the pop-up's own).
-struct PopUpAnimationSettings {
-  Engine::Vector2 screenPosition;  // pixels
-  std::string message;
-  std::optional<float> scaleInDuration;
-  std::optional<float> showTime;
-  bool operator==(const PopUpAnimationSettings&) const = default;
-};
 using PopUpCommand = ::Rx::ReactiveCommand<PopUpAnimationSettings>;
 
 class ClearFieldAnimationView : public Framework::BaseComponent {
@@ -52,21 +47,26 @@ class ClearFieldAnimationView : public Framework::BaseComponent {
   // view the config's sprite.
   static void UpdateFieldBlock(Field& field, FieldView* fieldView, CellPos cell, const BlockConfig& config);
 
+  // The routines the animation is made of (each step returns its wait, none at the end).
+  Routine FillNoSpaceLeftWithAnimationAnimation(double rowDelay);
+  Routine ClearFieldWithAnimation(double rowDelay, std::function<void()> onComplete);
+  Routine ClearFieldFast(std::function<void()> onComplete);
+
  protected:
-  void OnCreated() override { ReleaseOnDestroy(_ctx); }
+  void OnCreated() override { ReleaseOnDestroy(_ctx, _queue); }
 
  private:
   void Run(float duration);
-  void Step();  // one row: filling rows 0..7, then emptying rows 7..0
-  void ClearFieldFast();
+  // Steps the routine now and after each of its waits, while this view lives.
+  void StartRoutine(Routine routine);
+  void Complete();
   PopUpAnimationSettings PopUp(const char* term, float scaleIn, float showTime) const;
 
   Ctx _ctx;
   Engine::Vector2 _popUpAnimationPosition;
   float _scaleInDuration = DEFAULT_POP_UP_SCALE_IN_DURATION;
   float _popUpShowTime = 0;
-  int _step = 0;
-  ::Rx::DisposablePtr _rows;
+  std::unique_ptr<RoutineQueue> _queue;
 };
 
 }  // namespace Vornek::Quintar::Blocks

@@ -1,6 +1,5 @@
 #include "BlocksGameFixture.h"
 
-#include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -85,12 +84,36 @@ FigureView& BlocksGameFixture::SlotView(int slot) const {
   return *panel->FigureViews()[static_cast<size_t>(slot)].Get();
 }
 
-void BlocksGameFixture::Hold(int slot, CellPos origin) {
-  auto path = BlocksAutoPlayer::PathOf(Game(), {slot, origin});
-  ASSERT_TRUE(path) << "slot " << slot << " shows no figure";
+BonusDataPtr BlocksGameFixture::GiveBonus(int slot, BonusType type) {
+  const BonusConfig* config = FirstOfType(Game().Assets().gameConfig->bonusConfigs, type);
+  auto bonus = std::make_shared<const BonusData>(config->GetData());
+  M().onSpawnNewBonus->Notify(bonus, slot);
+  return bonus;
+}
+
+BonusView& BlocksGameFixture::SlotBonusView(int slot) const {
+  auto* panel = Engine::GameObject::FindObjectOfType<FigurePanelView>();
+  return *panel->BonusViews()[static_cast<size_t>(slot)].Get();
+}
+
+void BlocksGameFixture::PressAndMove(const std::optional<BlocksAutoPlayer::PointerPath>& path) {
+  ASSERT_TRUE(path) << "the slot shows nothing to drag";
   Engine::UI::EventSystem::PointerPressed(path->press);
   _pointer = path->release;
   Engine::UI::EventSystem::PointerMoved(_pointer);
+}
+
+void BlocksGameFixture::Hold(int slot, CellPos origin) {
+  PressAndMove(BlocksAutoPlayer::PathOf(Game(), {slot, origin}));
+}
+
+void BlocksGameFixture::HoldBonus(int slot, CellPos cell) {
+  PressAndMove(BlocksAutoPlayer::PathOf(Game(), {slot, cell, true}));
+}
+
+void BlocksGameFixture::DropBonus(int slot, CellPos cell) {
+  HoldBonus(slot, cell);
+  Release();
 }
 
 void BlocksGameFixture::Release() { Engine::UI::EventSystem::PointerReleased(_pointer); }

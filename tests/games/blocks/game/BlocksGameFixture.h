@@ -1,15 +1,18 @@
 // A Blocks game hosted as the session hosts it (the host's fixture, the real "Blocks" scene
 // and the shipped content), driven by the pointer as a player would: Give puts a figure in a
-// slot, Drop drags it from its slot so that its cell (0, 0) lands on a field cell. Fields
+// slot, Drop drags it from its slot so that its cell (0, 0) lands on a field cell;
+// GiveBonus and DropBonus do the same with a bonus. Fields
 // are written and read as ASCII rows, top row first: '.' empty, '#' a blue block (1 place
 // and 1 destroy point), 'D' a diamond.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HostFixture.h"
+#include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
 
@@ -39,11 +42,19 @@ class BlocksGameFixture : public HostFixture {
   // Announces the figure for the slot as a wave would.
   FigureDataPtr Give(int slot, const std::string& name, int32_t colourId = 1);
   FigureView& SlotView(int slot) const;
+  // Announces the content's bonus of that type for the slot.
+  BonusDataPtr GiveBonus(int slot, BonusType type);
+  BonusView& SlotBonusView(int slot) const;
+  // Presses the slot's bonus and releases it over the field cell.
+  void DropBonus(int slot, CellPos cell);
+  // Presses and drags only; Release() lets go.
+  void HoldBonus(int slot, CellPos cell);
   // Presses the slot's figure, drags it over the field and releases it there.
   void Drop(int slot, CellPos origin);
   // Presses and drags only; Release() lets go.
   void Hold(int slot, CellPos origin);
   void Release();
+  void PressAndMove(const std::optional<BlocksAutoPlayer::PointerPath>& path);
 
  private:
   Engine::Vector2 _pointer;
