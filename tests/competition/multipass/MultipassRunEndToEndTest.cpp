@@ -234,15 +234,17 @@ class MultipassRunEndToEnd : public BlocksGameTests::BlocksGameFixture {
   }
 
   // Until the host has wired the Blocks game; then the scripted player plays a move every
-  // 0.4 s until the game-over screen, whose button submits.
+  // 0.4 s (a few dozen of them) until the game-over screen, whose button submits.
   uint32_t PlayBlocksGame() {
     EXPECT_TRUE(PumpUntil([] {
       auto* entry = Engine::GameObject::FindObjectOfType<BlocksEntryPoint>();
       return entry && entry->Game();
     })) << "no Blocks game was hosted";
     int played = 0;
-    for (int step = 0; step < 400 && !(GameOverScreen() && GameOverScreen()->gameObject().ActiveSelf()); ++step) {
-      if (auto move = BlocksAutoPlayer::ChooseMove(Game())) played += BlocksAutoPlayer::Play(Game(), *move);
+    for (int step = 0; step < 1000 && !(GameOverScreen() && GameOverScreen()->gameObject().ActiveSelf()); ++step) {
+      // A few dozen moves, then the clock runs out (cleared lines and bonuses add time).
+      if (played < 30)
+        if (auto move = BlocksAutoPlayer::ChooseMove(Game())) played += BlocksAutoPlayer::Play(Game(), *move);
       StepSeconds(0.4, 0.05);
     }
     EXPECT_TRUE(GameOverScreen() && GameOverScreen()->gameObject().ActiveSelf()) << "the game ended";
