@@ -9,7 +9,7 @@
 //   Async::Task<void> SetNameAsync(std::string name) {
 //     SetNameRequestData request;           // derives from BaseAuthorizedRequestData
 //     request.name = std::move(name);
-//     return PostWithAuthAsync("profile/set-name", request);
+//     return PostWithAuthAsync("profile/change-name", request);
 //   }
 #pragma once
 

@@ -38,17 +38,17 @@ BlocksContentAsset BlocksContentAsset::Load(const std::filesystem::path& assetsD
   auto sprites = reader.Object("sprites");
   for (const auto& [key, value] : sprites.Raw().items()) {
     auto entry = sprites.Object(key);
-    SpriteSpec spec;
-    if (!BlockSprites::StyleFromName(entry.String("style"), spec.style)) entry.Fail("style", "is not a known style");
-    if (!BlockSprites::ColourFromHex(entry.String("colour"), spec.colour))
+    SpriteLook look;
+    if (!BlockSprites::StyleFromName(entry.String("style"), look.style)) entry.Fail("style", "is not a known style");
+    if (!BlockSprites::ColourFromHex(entry.String("colour"), look.colour))
       entry.Fail("colour", "is not a #rrggbb or #rrggbbaa colour");
-    content.sprites[key] = spec;
+    content.sprites[key] = look;
   }
   return content;
 }
 
 void BlocksContentAsset::RegisterSprites() const {
-  for (const auto& [key, spec] : sprites) BlockSprites::Register(key, spec.style, spec.colour);
+  for (const auto& [key, look] : sprites) BlockSprites::Register(key, look.style, look.colour);
 }
 
 }  // namespace Vornek::Quintar::Blocks

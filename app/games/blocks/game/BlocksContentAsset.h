@@ -20,14 +20,14 @@ namespace Vornek::Quintar::Blocks {
 struct BlocksContentAsset {
   static constexpr const char* CONTENT_FILE = "games/blocks/content.json";
 
-  struct SpriteSpec {
+  struct SpriteLook {
     BlockSprites::Style style = BlockSprites::Style::Block;
     Engine::Color colour;
   };
 
   GameConfig gameConfig;
   SoundsContent soundsContent;
-  std::map<std::string, SpriteSpec> sprites;
+  std::map<std::string, SpriteLook> sprites;
 
   static BlocksContentAsset Load(const std::filesystem::path& assetsDir);
   // Registers every sprite of `sprites` with the engine (per runtime).
