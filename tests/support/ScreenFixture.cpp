@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -69,6 +70,11 @@ bool ScreenFixture::Click(std::string_view name, const Engine::GameObject* withi
   if (!object) return false;
   if (auto* button = object->GetComponent<Engine::UI::Button>()) return button->Click();
   if (auto* toggle = object->GetComponent<Engine::UI::Toggle>()) return toggle->Click();
+  // Another click handler (a switch): the tap reaches it while its object is shown.
+  if (auto* handler = object->GetComponent<Engine::UI::IPointerClickHandler>()) {
+    handler->OnPointerClick({});
+    return true;
+  }
   return false;
 }
 

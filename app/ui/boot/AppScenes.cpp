@@ -2,6 +2,7 @@
 
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
+#include "app/ui/account/AccountTemplates.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/tetris/TetrisScene.h"
 #include "app/ui/ufo_rush/UfoRushScene.h"
@@ -57,6 +58,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   MenuTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
+  AccountTemplates::AddTo(views, theme);
   return views;
 }
 
