@@ -29,7 +29,7 @@ namespace {
 UI::ApplicationScreensEntity::ScreenFactories AccountScreenFactories(const std::shared_ptr<ProfileGamingState>& state) {
   using Hub = UI::ApplicationScreensEntity;
   using Root = Engine::GameObjectHandle;
-  using Hub::ScreenPtr;
+  using ScreenPtr = Hub::ScreenPtr;
   const auto views = state->GetCtx().contentStorage->UIViews();
   Hub::ScreenFactories f;
   f.signUp = [views](Hub& hub, Root root, std::shared_ptr<Hub::OperationEvent<std::string>> signUp) -> ScreenPtr {

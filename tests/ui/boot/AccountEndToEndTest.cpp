@@ -16,9 +16,11 @@
 #include "app/ui/account/ResetPasswordScreenView.h"
 #include "app/ui/account/SelectAvatarButtonView.h"
 #include "app/ui/account/SignInScreenView.h"
+#include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "app/ui/menu/AppBarScreenView.h"
 #include "app/ui/menu/Switch.h"
 #include "engine/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/Preferences.h"
 #include "framework/startup/LoadingScreenView.h"
 #include "support/ScreenFixture.h"
@@ -63,6 +65,11 @@ class AccountEndToEndTest : public BootEndToEndFixture {
     }
     return true;
   }
+  // Shown and not behind an overlay (the loading screen fades out after it closes).
+  static bool Reachable(const char* name) {
+    auto* object = Player::FindActive(name);
+    return object && Engine::UI::EventSystem::ReceivesPointer(*object);
+  }
   bool Shown(const char* name) {
     return Until([&] { return Player::FindActive(name) != nullptr; });
   }
@@ -72,7 +79,7 @@ class AccountEndToEndTest : public BootEndToEndFixture {
       auto state = State();
       auto* loading = Engine::GameObject::FindObjectOfType<Vornek::Framework::LoadingScreenView>(true);
       return states.size() == count && state && !state->IsDisposed() && state->ApplicationScreens() && loading &&
-             !loading->DisplayState() && Player::FindActive("OpenProfileSettingsButton");
+             !loading->DisplayState() && Reachable("OpenProfileSettingsButton");
     });
   }
   std::string UserId() const { return Engine::Preferences::GetString("USER_ID_KEY", ""); }
