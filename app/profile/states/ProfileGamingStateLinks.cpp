@@ -35,33 +35,38 @@ UI::ApplicationScreensEntity::ScreenFactories AccountScreenFactories(const std::
   f.signUp = [views](Hub& hub, Root root, std::shared_ptr<Hub::OperationEvent<std::string>> signUp) -> ScreenPtr {
     const auto& m = hub.GetMembers();
     return UI::SignUpScreenEntity::Create(
-        {views.signUpScreenView, root,
+        {views.signUpScreenView,
+         root,
          {m.closeSubscreenTrigger, m.showEnterPasswordScreenTrigger, m.showSignInScreenTrigger, signUp}});
   };
   f.enterPassword = [views](Hub& hub, Root root, Hub::Trigger back) -> ScreenPtr {
     const auto& m = hub.GetMembers();
-    return UI::EnterPasswordScreenEntity::Create({views.enterPasswordScreenView, root,
-                                                  {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger, back,
-                                                   hub.GetCtx().sendEmailCodeEvent}});
+    return UI::EnterPasswordScreenEntity::Create(
+        {views.enterPasswordScreenView,
+         root,
+         {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger, back, hub.GetCtx().sendEmailCodeEvent}});
   };
   f.signIn = [views](Hub& hub, Root root) -> ScreenPtr {
     const auto& m = hub.GetMembers();
-    return UI::SignInScreenEntity::Create({views.signInScreenView, root,
-                                           {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger,
-                                            m.showForgotPasswordScreenTrigger, m.showPrivacyPolicy, m.showTerms,
-                                            hub.GetCtx().signInEvent}});
+    return UI::SignInScreenEntity::Create(
+        {views.signInScreenView,
+         root,
+         {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger, m.showForgotPasswordScreenTrigger, m.showPrivacyPolicy,
+          m.showTerms, hub.GetCtx().signInEvent}});
   };
   f.forgotPassword = [views](Hub& hub, Root root,
                              std::shared_ptr<Hub::OperationEvent<std::string>> forgot) -> ScreenPtr {
     const auto& m = hub.GetMembers();
     return UI::ForgotPasswordScreenEntity::Create(
-        {views.forgotPasswordScreenView, root,
+        {views.forgotPasswordScreenView,
+         root,
          {m.closeSubscreenTrigger, m.showChangePasswordScreenTrigger, m.resetPasswordEmail, forgot}});
   };
   f.resetPassword = [views](Hub& hub, Root root, std::shared_ptr<Hub::OperationEvent<ResetPasswordData>> reset,
                             Hub::Trigger back) -> ScreenPtr {
     const auto& m = hub.GetMembers();
-    return UI::ResetPasswordScreenEntity::Create({views.resetPasswordScreenView, root,
+    return UI::ResetPasswordScreenEntity::Create({views.resetPasswordScreenView,
+                                                  root,
                                                   {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger, back,
                                                    m.showSignInScreenTrigger, m.resetPasswordEmail, reset}});
   };
@@ -232,7 +237,6 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.screens = AccountScreenFactories(Weak().lock());
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
-
 
 void ProfileGamingState::OnLeaderboardsInitialized() {
   CreateActivitiesPm();

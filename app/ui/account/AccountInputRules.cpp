@@ -45,7 +45,9 @@ bool IsLower(char32_t c) { return Classify(c, iswlower_l, c >= 'a' && c <= 'z');
 bool IsUpper(char32_t c) { return Classify(c, iswupper_l, c >= 'A' && c <= 'Z'); }
 bool IsLetter(char32_t c) { return Classify(c, iswalpha_l, (c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 bool IsDigit(char32_t c) { return Classify(c, iswdigit_l, c >= '0' && c <= '9'); }
-bool In(std::string_view set, char32_t c) { return c < 0x80 && set.find(static_cast<char>(c)) != std::string_view::npos; }
+bool In(std::string_view set, char32_t c) {
+  return c < 0x80 && set.find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 template <class Predicate>
 bool Any(const std::vector<char32_t>& points, Predicate predicate) {

@@ -11,7 +11,8 @@ std::shared_ptr<AccountScreenEntity> AccountScreenEntity::Create(Ctx ctx) {
   self->showChangePasswordCommand = self->AddUnsafe(std::make_shared<::Rx::ReactiveCommand<>>());
   self->showDeleteAccountScreenCommand = self->AddUnsafe(std::make_shared<::Rx::ReactiveCommand<>>());
   self->AddUnsafe(self->closeSubscreenTrigger->Subscribe([self] { self->CloseSubscreen(); }));
-  self->AddUnsafe(self->showChangePasswordCommand->Subscribe([self](const ::Rx::Unit&) { self->ShowChangePassword(); }));
+  self->AddUnsafe(
+      self->showChangePasswordCommand->Subscribe([self](const ::Rx::Unit&) { self->ShowChangePassword(); }));
   self->AddUnsafe(
       self->showDeleteAccountScreenCommand->Subscribe([self](const ::Rx::Unit&) { self->ShowDeleteAccount(); }));
   auto& c = self->_ctx;

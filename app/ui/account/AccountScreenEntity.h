@@ -9,8 +9,8 @@
 #include "app/profile/data/InputData.h"
 #include "app/ui/account/AccountScreenView.h"
 #include "app/ui/account/AccountViewParts.h"
-#include "engine/GameObject.h"
 #include "app/ui/account/SubscreenOwnerEntity.h"
+#include "engine/GameObject.h"
 #include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::UI {

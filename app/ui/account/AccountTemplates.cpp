@@ -183,13 +183,13 @@ ViewTemplate SignUpTemplate(const Theme& theme) {
             auto* view = form.root.AddComponent<SignUpScreenView>();
             UiBuild::Label("Message", form.card, "Add your e-mail to keep your account and withdraw prizes.",
                            TextStyle::Body, theme);
-            view->emailInputField = &CardField("EmailInputField", form.card, theme, "E-mail",
-                                               InputField::ContentType::EmailAddress);
+            view->emailInputField =
+                &CardField("EmailInputField", form.card, theme, "E-mail", InputField::ContentType::EmailAddress);
             view->errorMessageText = &ErrorText("ErrorMessageText", form.card, theme, "");
             std::tie(view->sendEmailButton, view->sendEmailButtonLocked) =
                 Twins("SendEmailButton", form.card, theme, "Send code");
-            view->signInTextHyperLinks = &Links("SignInTextHyperLinks", form.card, theme,
-                                                "Have an account? <link=\"SignIn\">Sign in</link>");
+            view->signInTextHyperLinks =
+                &Links("SignInTextHyperLinks", form.card, theme, "Have an account? <link=\"SignIn\">Sign in</link>");
             view->closeScreenButton = CloseButton(form.card, theme);
             UiBuild::FitCard(form.card);
             return GameObjectHandle(&form.root);
@@ -210,20 +210,11 @@ void CodePasswordForm(TView& view, GameObject& card, const Theme& theme, const c
   view.closeScreenButton = CloseButton(card, theme);
 }
 
-ViewTemplate EnterPasswordTemplate(const Theme& theme) {
-  return {"EnterPasswordScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("EnterPasswordScreenView", parent, theme, "Set your password");
-            auto* view = form.root.AddComponent<EnterPasswordScreenView>();
-            CodePasswordForm(*view, form.card, theme, "The code is wrong or has expired.");
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
-}
-
-ViewTemplate ResetPasswordTemplate(const Theme& theme) {
-  return {"ResetPasswordScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("ResetPasswordScreenView", parent, theme, "New password");
-            auto* view = form.root.AddComponent<ResetPasswordScreenView>();
+template <class TView>
+ViewTemplate CodePasswordTemplate(std::string name, std::string title, const Theme& theme) {
+  return {name, [name, title, theme](GameObject& parent) {
+            auto form = MakeForm(name, parent, theme, title);
+            auto* view = form.root.AddComponent<TView>();
             CodePasswordForm(*view, form.card, theme, "The code is wrong or has expired.");
             UiBuild::FitCard(form.card);
             return GameObjectHandle(&form.root);
@@ -234,18 +225,17 @@ ViewTemplate SignInTemplate(const Theme& theme) {
   return {"SignInScreenView", [theme](GameObject& parent) {
             auto form = MakeForm("SignInScreenView", parent, theme, "Sign in");
             auto* view = form.root.AddComponent<SignInScreenView>();
-            view->emailInputField = &CardField("EmailInputField", form.card, theme, "E-mail",
-                                               InputField::ContentType::EmailAddress);
+            view->emailInputField =
+                &CardField("EmailInputField", form.card, theme, "E-mail", InputField::ContentType::EmailAddress);
             std::tie(view->passwordInputField, view->newPasswordVisibleSwitch) =
                 PasswordField("PasswordInputField", "NewPasswordVisibleSwitch", form.card, theme, "Password");
             view->errorMessageText = &ErrorText("ErrorMessageText", form.card, theme, "");
-            std::tie(view->signInButton, view->signInButtonLocked) =
-                Twins("SignInButton", form.card, theme, "Sign in");
+            std::tie(view->signInButton, view->signInButtonLocked) = Twins("SignInButton", form.card, theme, "Sign in");
             view->forgotPasswordButton =
                 &UiBuild::Button("ForgotPasswordButton", form.card, "Forgot password?", theme, false);
-            view->termsHyperlinks = &Links(
-                "TermsHyperlinks", form.card, theme,
-                "By signing in you accept the <link=\"Terms\">Terms</link> and the <link=\"Privacy\">Privacy policy</link>.");
+            view->termsHyperlinks = &Links("TermsHyperlinks", form.card, theme,
+                                           "By signing in you accept the <link=\"Terms\">Terms</link> and the "
+                                           "<link=\"Privacy\">Privacy policy</link>.");
             view->closeScreenButton = CloseButton(form.card, theme);
             UiBuild::FitCard(form.card);
             return GameObjectHandle(&form.root);
@@ -258,8 +248,8 @@ ViewTemplate ForgotPasswordTemplate(const Theme& theme) {
             auto* view = form.root.AddComponent<ForgotPasswordScreenView>();
             UiBuild::Label("Message", form.card, "We will mail you a code to set a new password.", TextStyle::Body,
                            theme);
-            view->emailInputField = &CardField("EmailInputField", form.card, theme, "E-mail",
-                                               InputField::ContentType::EmailAddress);
+            view->emailInputField =
+                &CardField("EmailInputField", form.card, theme, "E-mail", InputField::ContentType::EmailAddress);
             view->errorMessageText =
                 &ErrorText("ErrorMessageText", form.card, theme, "The code could not be sent. Please try again.");
             std::tie(view->sendEmailButton, view->sendEmailButtonLocked) =
@@ -273,8 +263,8 @@ ViewTemplate ForgotPasswordTemplate(const Theme& theme) {
 // A text and a switch at its right.
 Switch& SwitchRow(std::string name, std::string label, GameObject& card, const Theme& theme) {
   auto& row = Row(name + "Row", card, theme, FIELD_HEIGHT);
-  auto& text = UiBuild::Label("Label", row, std::move(label), TextStyle::Body, theme, Width(row) - SWITCH_WIDTH,
-                              FIELD_HEIGHT);
+  auto& text =
+      UiBuild::Label("Label", row, std::move(label), TextStyle::Body, theme, Width(row) - SWITCH_WIDTH, FIELD_HEIGHT);
   text.SetAlignment(Engine::UI::Text::Alignment::MiddleLeft);
   RectTransform::Of(text.gameObject()).SetAnchors({0, 0.5f}, {0, 0.5f});
   UiBuild::MoveBy(text.gameObject(), (Width(row) - SWITCH_WIDTH) / 2, 0);
@@ -291,6 +281,8 @@ void ButtonRow(GameObject& card, const Theme& theme, std::initializer_list<std::
   for (const auto& [field, label] : items) {
     auto& button = UiBuild::Button(*name++, row, label, theme, false, width);
     RectTransform::Of(button.gameObject()).SetSizeDelta({width, theme.sizes.buttonHeight * 0.7f});
+    // One line, shrunk to fit the narrow button.
+    if (auto* text = button.gameObject().GetComponentInChildren<Engine::UI::Text>()) text->SetWrapping(false);
     UiBuild::MoveBy(button.gameObject(), x, 0);
     *field = &button;
     x += width + theme.spacing.small;
@@ -345,10 +337,10 @@ ViewTemplate AccountTemplate(const Theme& theme) {
             view->logoutButton = &UiBuild::Button("LogoutButton", form.card, "Sign out", theme, false);
             view->deleteAccountButton =
                 &UiBuild::Button("DeleteAccountButton", form.card, "Delete account", theme, false);
-            ButtonRow(form.card, theme,
-                      {{&view->privacyPolicyButton, "Privacy"}, {&view->termsButton, "Terms"},
-                       {&view->legalButton, "Legal"}},
-                      {"PrivacyPolicyButton", "TermsButton", "LegalButton"});
+            ButtonRow(
+                form.card, theme,
+                {{&view->privacyPolicyButton, "Privacy"}, {&view->termsButton, "Terms"}, {&view->legalButton, "Legal"}},
+                {"PrivacyPolicyButton", "TermsButton", "LegalButton"});
             view->closeButton = CloseButton(form.card, theme, "CloseButton");
             UiBuild::FitCard(form.card);
             return GameObjectHandle(&form.root);
@@ -382,7 +374,8 @@ ViewTemplate ProfileEditTemplate(const Theme& theme) {
             auto form = MakeForm("ProfileEditScreenView", parent, theme, "Edit profile");
             auto* view = form.root.AddComponent<ProfileEditScreenView>();
             view->selectAvatarButtonTemplate = SelectAvatarButtonTemplate(theme);
-            auto& avatars = Row("SelectAvatarButtonsRoot", form.card, theme, AVATAR_CHOICE_SIZE * 2 + theme.spacing.small);
+            auto& avatars =
+                Row("SelectAvatarButtonsRoot", form.card, theme, AVATAR_CHOICE_SIZE * 2 + theme.spacing.small);
             auto* grid = avatars.AddComponent<Engine::UI::GridLayoutGroup>();
             grid->SetCellSize({AVATAR_CHOICE_SIZE, AVATAR_CHOICE_SIZE});
             grid->SetSpacing({theme.spacing.small, theme.spacing.small});
@@ -432,12 +425,15 @@ ViewTemplate ProfileSettingsTemplate(const Theme& theme) {
             view->soundSwitch = &SwitchRow("SoundSwitch", "Sound", form.card, theme);
             view->hapticsSwitch = &SwitchRow("HapticsSwitch", "Vibration", form.card, theme);
             auto& entryRow = Row("AccountEntryRow", form.card, theme, theme.sizes.buttonHeight);
-            view->signUpButton = &UiBuild::Button("SignUpButton", entryRow, "Save profile", theme, true, Width(entryRow));
+            view->signUpButton =
+                &UiBuild::Button("SignUpButton", entryRow, "Save profile", theme, true, Width(entryRow));
             view->accountButton = &UiBuild::Button("AccountButton", entryRow, "Account", theme, true, Width(entryRow));
             view->accountButton->gameObject().SetActive(false);
             ButtonRow(form.card, theme,
-                      {{&view->helpButton, "Help"}, {&view->privacyPolicyButton, "Privacy"},
-                       {&view->termsButton, "Terms"}, {&view->legalButton, "Legal"}},
+                      {{&view->helpButton, "Help"},
+                       {&view->privacyPolicyButton, "Privacy"},
+                       {&view->termsButton, "Terms"},
+                       {&view->legalButton, "Legal"}},
                       {"HelpButton", "PrivacyPolicyButton", "TermsButton", "LegalButton"});
             view->closeButton = CloseButton(form.card, theme, "CloseButton");
             UiBuild::FitCard(form.card);
@@ -449,10 +445,12 @@ ViewTemplate ProfileSettingsTemplate(const Theme& theme) {
 
 void AddTo(ScreenViewsContent& views, const Theme& theme) {
   views.signUpScreenView = SignUpTemplate(theme);
-  views.enterPasswordScreenView = EnterPasswordTemplate(theme);
+  views.enterPasswordScreenView =
+      CodePasswordTemplate<EnterPasswordScreenView>("EnterPasswordScreenView", "Set your password", theme);
   views.signInScreenView = SignInTemplate(theme);
   views.forgotPasswordScreenView = ForgotPasswordTemplate(theme);
-  views.resetPasswordScreenView = ResetPasswordTemplate(theme);
+  views.resetPasswordScreenView =
+      CodePasswordTemplate<ResetPasswordScreenView>("ResetPasswordScreenView", "New password", theme);
   views.profileSettingsScreenView = ProfileSettingsTemplate(theme);
 }
 

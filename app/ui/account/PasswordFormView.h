@@ -18,7 +18,6 @@ namespace Vornek::Quintar::UI {
 
 class PasswordFormView : public Framework::BaseComponent {
  public:
-
   // Editor-set.
   Engine::ComponentHandle<Engine::UI::Button> closeScreenButton;
   Engine::ComponentHandle<Engine::UI::InputField> newPasswordInputField;
@@ -38,7 +37,9 @@ class PasswordFormView : public Framework::BaseComponent {
   void BindForm(const Engine::ComponentHandle<Engine::UI::InputField>& first, std::function<void()> submit);
   void RunPasswordRule();
   void ShowError(EnterPasswordError error);
-  void SetEnabled(bool enabled) { AccountViewParts::ShowEnabled(changePasswordButton, changePasswordButtonLocked, enabled); }
+  void SetEnabled(bool enabled) {
+    AccountViewParts::ShowEnabled(changePasswordButton, changePasswordButtonLocked, enabled);
+  }
 
  private:
   Engine::ComponentHandle<Engine::UI::InputField> firstField;

@@ -6,7 +6,8 @@ std::shared_ptr<ProfileEditScreenEntity> ProfileEditScreenEntity::Create(Ctx ctx
   auto entity = std::shared_ptr<ProfileEditScreenEntity>(new ProfileEditScreenEntity(std::move(ctx)));
   auto& c = entity->_ctx;
   auto current = [](const auto& property) { return property ? property->Value() : std::string(); };
-  entity->newNickname = entity->AddUnsafe(std::make_shared<::Rx::ReactiveProperty<std::string>>(current(c.currentNickname)));
+  entity->newNickname =
+      entity->AddUnsafe(std::make_shared<::Rx::ReactiveProperty<std::string>>(current(c.currentNickname)));
   entity->newAvatarImage =
       entity->AddUnsafe(std::make_shared<::Rx::ReactiveProperty<std::string>>(current(c.currentAvatarImage)));
   entity->view = entity->OpenScreen<ProfileEditScreenView>(

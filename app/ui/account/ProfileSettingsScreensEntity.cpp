@@ -8,9 +8,8 @@ namespace Vornek::Quintar::UI {
 std::shared_ptr<ProfileSettingsScreensEntity> ProfileSettingsScreensEntity::Create(Ctx ctx) {
   auto entity = std::shared_ptr<ProfileSettingsScreensEntity>(new ProfileSettingsScreensEntity(std::move(ctx)));
   auto* self = entity.get();
-  for (Trigger* trigger :
-       {&self->closScreenTrigger, &self->closeSubscreenTrigger, &self->showEditProfileScreenTrigger,
-        &self->showAccountScreenTrigger})
+  for (Trigger* trigger : {&self->closScreenTrigger, &self->closeSubscreenTrigger, &self->showEditProfileScreenTrigger,
+                           &self->showAccountScreenTrigger})
     *trigger = self->AddUnsafe(std::make_shared<Framework::Rx::ReactiveTrigger>());
   self->AddUnsafe(self->showEditProfileScreenTrigger->Subscribe([self] { self->ShowProfileEdit(); }));
   self->AddUnsafe(self->showAccountScreenTrigger->Subscribe([self] { self->ShowAccount(); }));

@@ -13,8 +13,8 @@
 #include "app/profile/data/ProfileData.h"
 #include "app/profile/settings/ContentStorage.h"
 #include "app/ui/account/ProfileSettingsScreenView.h"
-#include "engine/GameObject.h"
 #include "app/ui/account/SubscreenOwnerEntity.h"
+#include "engine/GameObject.h"
 #include "framework/http/AuthenticationData.h"
 #include "rx/ReactiveCollection.h"
 

@@ -1,7 +1,7 @@
 #include "app/ui/account/SelectAvatarButtonView.h"
 
 #include "app/ui/account/AccountViewParts.h"
-#include "framework/core/Continuation.h"
+#include "app/ui/menu/AvatarSpriteLoad.h"
 #include "rx/AddTo.h"
 
 namespace Vornek::Quintar::UI {
@@ -22,31 +22,13 @@ void SelectAvatarButtonView::SetCtx(Ctx ctx) {
 void SelectAvatarButtonView::SetAvatarImage(const std::string& key) {
   DisposePendingLoad();
   if (!_ctx.spritesStorage) return;
-  auto operation = KeepOperation(_ctx.spritesStorage->GetSpriteAsync(key));
-  if (!operation) return;
-  spriteAwaitingOperation = operation;
-  Engine::ComponentHandle<SelectAvatarButtonView> self = this;
-  std::weak_ptr<Framework::Async::IAwaiter<SpritePtr>> weakOperation = operation;
-  operation->OnCompleted(Framework::Async::Continuation(std::function<void()>([self, weakOperation] {
-    auto* view = self.Get();
-    auto done = weakOperation.lock();
-    if (!view || !done || view->spriteAwaitingOperation != done) return;
-    view->spriteAwaitingOperation = nullptr;
-    try {
-      auto sprite = done->GetResult();
-      if (auto* image = view->avatarImage.Get()) image->SetSprite(sprite ? sprite->name : std::string());
-    } catch (const std::exception& error) {
-      // The picture stays as it was.
-      ::Debug::LogException(error);
-    }
-  })));
+  // A failed load is logged; the picture stays as it was.
+  AvatarSpriteLoad::ShowWhenLoaded(*this, &SelectAvatarButtonView::spriteAwaitingOperation,
+                                   &SelectAvatarButtonView::avatarImage,
+                                   KeepOperation(_ctx.spritesStorage->GetSpriteAsync(key)), /*logFailure=*/true);
 }
 
-void SelectAvatarButtonView::DisposePendingLoad() {
-  auto pending = std::move(spriteAwaitingOperation);
-  spriteAwaitingOperation = nullptr;
-  if (auto disposable = std::dynamic_pointer_cast<::Rx::IDisposable>(pending)) disposable->Dispose();
-}
+void SelectAvatarButtonView::DisposePendingLoad() { AvatarSpriteLoad::DisposePending(spriteAwaitingOperation); }
 
 void SelectAvatarButtonView::OnDestroyed() {
   DisposePendingLoad();

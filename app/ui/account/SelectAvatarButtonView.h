@@ -21,7 +21,7 @@ class SelectAvatarButtonView : public Framework::BaseComponent {
  public:
   struct Ctx {
     std::shared_ptr<RemoteSpritesStorage> spritesStorage;
-    std::string avatarImage;  // this button's avatar key
+    std::string avatarImage;                                              // this button's avatar key
     std::shared_ptr<::Rx::ReactiveProperty<std::string>> newAvatarImage;  // the chosen key
   };
 

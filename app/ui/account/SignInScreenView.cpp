@@ -26,7 +26,8 @@ void SignInScreenView::SetCtx(Ctx ctx) {
 }
 
 void SignInScreenView::Check() {
-  bool acceptable = !TextOf(passwordInputField).empty() && AccountInputRules::IsAcceptableEmail(TextOf(emailInputField));
+  bool acceptable =
+      !TextOf(passwordInputField).empty() && AccountInputRules::IsAcceptableEmail(TextOf(emailInputField));
   ShowEnabled(signInButton, signInButtonLocked, acceptable && !requestRunning);
 }
 

@@ -11,6 +11,7 @@
 #include "app/profile/settings/ScreenViewsContent.h"
 #include "app/ui/account/AccountScreens.h"
 #include "app/ui/account/AccountTemplates.h"
+#include "app/ui/account/ConfirmEmailScreenEntity.h"
 #include "engine/ui/Text.h"
 
 using namespace Vornek::Quintar;
@@ -122,8 +123,10 @@ TEST_F(AccountFlowScreensTest, AnAnswerGivenAtOnceIsNotUndoneByTheLock) {
 
 TEST_F(AccountFlowScreensTest, EnterPasswordFollowsTheRuleAndSendsTheCodeAndPassword) {
   Answered<SendEmailCodeData> code;
-  auto* screen = Keep(EnterPasswordScreenEntity::Create(
-      {views.enterPasswordScreenView, UiRootHandle(), {Named("close"), Named("closeAll"), Named("signUp"), code.event}}));
+  auto* screen =
+      Keep(EnterPasswordScreenEntity::Create({views.enterPasswordScreenView,
+                                              UiRootHandle(),
+                                              {Named("close"), Named("closeAll"), Named("signUp"), code.event}}));
   auto* view = screen->View();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(Type("NewPasswordInputField", "Ab1"));
@@ -153,8 +156,10 @@ TEST_F(AccountFlowScreensTest, EnterPasswordFollowsTheRuleAndSendsTheCodeAndPass
 
 TEST_F(AccountFlowScreensTest, ACodeThatIsNoUnsigned32BitNumberIsNotSent) {
   Answered<SendEmailCodeData> code;
-  auto* screen = Keep(EnterPasswordScreenEntity::Create(
-      {views.enterPasswordScreenView, UiRootHandle(), {Named("close"), Named("closeAll"), Named("signUp"), code.event}}));
+  auto* screen =
+      Keep(EnterPasswordScreenEntity::Create({views.enterPasswordScreenView,
+                                              UiRootHandle(),
+                                              {Named("close"), Named("closeAll"), Named("signUp"), code.event}}));
   ASSERT_TRUE(Type("CodeInputField", "99999999999"));
   ASSERT_TRUE(Type("NewPasswordInputField", "Abcde1!"));
   ASSERT_TRUE(Type("ConfirmPasswordInputField", "Abcde1!"));
@@ -165,8 +170,9 @@ TEST_F(AccountFlowScreensTest, ACodeThatIsNoUnsigned32BitNumberIsNotSent) {
 
 TEST_F(AccountFlowScreensTest, VisibilitySwitchesShowAndMaskTheirField) {
   Answered<SendEmailCodeData> code;
-  Keep(EnterPasswordScreenEntity::Create(
-      {views.enterPasswordScreenView, UiRootHandle(), {Named("close"), Named("closeAll"), Named("signUp"), code.event}}));
+  Keep(EnterPasswordScreenEntity::Create({views.enterPasswordScreenView,
+                                          UiRootHandle(),
+                                          {Named("close"), Named("closeAll"), Named("signUp"), code.event}}));
   auto* field = FindActive("NewPasswordInputField")->GetComponent<Engine::UI::InputField>();
   ASSERT_TRUE(Type("NewPasswordInputField", "Secret1!"));
   EXPECT_EQ(field->DisplayText(), "********");
@@ -179,10 +185,10 @@ TEST_F(AccountFlowScreensTest, VisibilitySwitchesShowAndMaskTheirField) {
 
 TEST_F(AccountFlowScreensTest, SignInNeedsAnAddressAndAPasswordAndReportsAWrongOne) {
   Answered<Authentication::LoginData> signIn;
-  auto* screen = Keep(SignInScreenEntity::Create({views.signInScreenView,
-                                                  UiRootHandle(),
-                                                  {Named("close"), Named("closeAll"), Named("forgot"), Named("privacy"),
-                                                   Named("terms"), signIn.event}}));
+  auto* screen = Keep(SignInScreenEntity::Create(
+      {views.signInScreenView,
+       UiRootHandle(),
+       {Named("close"), Named("closeAll"), Named("forgot"), Named("privacy"), Named("terms"), signIn.event}}));
   ASSERT_TRUE(Type("PasswordInputField", "Secret1!"));
   ASSERT_TRUE(Type("EmailInputField", "ann@example"));
   ASSERT_TRUE(Type("EmailInputField", "."));
@@ -249,4 +255,56 @@ TEST_F(AccountFlowScreensTest, ResetPasswordSendsTheKeptAddressThenOpensSignIn) 
   EXPECT_EQ(reset.sent[0].password, "Abcde1!");
   reset.Answer(State::Success);
   EXPECT_EQ(fired, (std::vector<std::string>{"closeAll", "signIn"}));
+}
+
+TEST_F(AccountFlowScreensTest, ConfirmEmailShowsEachPanesStateForASecond) {
+  Answered<std::string> email;
+  Answered<uint32_t> code;
+  auto indicators = [](Engine::GameObject& root, const char* pane, ConfirmEmailScreenView::States& states) {
+    for (auto state : {State::None, State::InProgress, State::Success, State::Failure}) {
+      auto& object = AddPanel(root, std::string(pane) + std::to_string(static_cast<int>(state)));
+      object.SetActive(state == State::None);
+      states[state] = &Engine::UI::RectTransform::Of(object);
+    }
+  };
+  auto asset = ScreenTemplate<ConfirmEmailScreenView>(
+      "ConfirmEmail", [&](ConfirmEmailScreenView& view, Engine::GameObject& root) {
+        view.sendEmailUIState = &Engine::UI::RectTransform::Of(AddPanel(root, "EmailPane"));
+        auto& codePane = AddPanel(root, "CodePane");
+        codePane.SetActive(false);
+        view.sendCodeUIState = &Engine::UI::RectTransform::Of(codePane);
+        indicators(root, "Email", view.sendEmailUIStates);
+        indicators(root, "Code", view.sendCodeUIStates);
+        view.emailInputField = AddInputField(root, "EmailInputField");
+        view.sendEmailButton = AddButton(root, "SendEmailButton");
+        view.codeInputField = AddInputField(root, "CodeInputField");
+        view.sendCodeButton = AddButton(root, "SendCodeButton");
+      });
+  auto screen = Keep(ConfirmEmailScreenEntity::Create({email.event, code.event, asset, UiRootHandle()}));
+  ASSERT_NE(screen->View(), nullptr);
+
+  ASSERT_TRUE(Type("EmailInputField", "ann@example.com"));
+  ASSERT_TRUE(Click("SendEmailButton"));
+  EXPECT_EQ(email.sent, std::vector<std::string>{"ann@example.com"});
+  email.Answer(State::InProgress);
+  EXPECT_TRUE(FindActive("Email1"));
+  email.Answer(State::Success);
+  EXPECT_TRUE(FindActive("Email2"));
+  EXPECT_FALSE(FindActive("EmailPane"));
+  EXPECT_TRUE(FindActive("CodePane"));
+  StepSeconds(0.5);
+  EXPECT_TRUE(FindActive("Email2"));
+  StepSeconds(0.6);
+  EXPECT_TRUE(FindActive("Email0")) << "back to None after a second";
+
+  ASSERT_TRUE(Type("CodeInputField", "123456"));
+  ASSERT_TRUE(Click("SendCodeButton"));
+  EXPECT_EQ(code.sent, std::vector<uint32_t>{123456u});
+  code.Answer(State::Failure);
+  StepSeconds(0.8);
+  code.Answer(State::Failure);  // a second failure starts the second again
+  StepSeconds(0.5);
+  EXPECT_TRUE(FindActive("Code3"));
+  StepSeconds(0.6);
+  EXPECT_TRUE(FindActive("Code0"));
 }

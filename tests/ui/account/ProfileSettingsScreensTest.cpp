@@ -247,8 +247,8 @@ TEST_F(ProfileSettingsScreensTest, DeleteNeedsTheExactKeywordAndUnlocksAfterAFai
   std::vector<Callback> deletes;
   deleteProfile->Subscribe([&](const Callback& cb) { deletes.push_back(cb); });
   auto close = std::make_shared<FRx::ReactiveTrigger>();
-  auto screen = DeleteAccountScreenEntity::Create({AccountTemplates::DeleteAccountTemplate(), UiRootHandle(),
-                                                   {close, deleteProfile}});
+  auto screen = DeleteAccountScreenEntity::Create(
+      {AccountTemplates::DeleteAccountTemplate(), UiRootHandle(), {close, deleteProfile}});
   Step();
   auto* field = FindActive("DeleteInputField")->GetComponent<Engine::UI::InputField>();
   for (const char* typed : {"delete", "Delete", "DELETE ", " DELETE", "DELET"}) {

@@ -20,8 +20,8 @@
 #include "app/ui/menu/AppBarScreenView.h"
 #include "app/ui/menu/Switch.h"
 #include "engine/GameObject.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/Preferences.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/startup/LoadingScreenView.h"
 #include "support/ScreenFixture.h"
 

@@ -198,16 +198,21 @@ TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
   auto auth = std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::Networking::AuthenticationDataPtr>>(
       std::make_shared<Vornek::Framework::Networking::AuthenticationData>(
           Vornek::Framework::Networking::AuthenticationData{"6f1c2a9e-41d7-4c55-9a0b-7e3d2f18c604", "t"}));
-  auto settings = ProfileSettingsScreensEntity::Create({.spritesStorage = nullptr,
-                                                        .contentStorage = content,
-                                                        .uiRoot = uiRoot->Handle(),
-                                                        .authData = auth,
-                                                        .profileData = profile,
-                                                        .soundsDisabled = profile.soundsDisabled,
-                                                        .hapticsDisabled = profile.hapticsDisabled,
-                                                        .notificationsDisabled = profile.notificationsDisabled});
+  ProfileSettingsScreensEntity::Ctx ctx;
+  ctx.contentStorage = content;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.authData = auth;
+  ctx.profileData = profile;
+  ctx.avatarsList = std::make_shared<::Rx::ReactiveCollection<std::string>>(
+      std::vector<std::string>{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"});
+  ctx.soundsDisabled = profile.soundsDisabled;
+  ctx.hapticsDisabled = profile.hapticsDisabled;
+  ctx.notificationsDisabled = profile.notificationsDisabled;
+  auto settings = ProfileSettingsScreensEntity::Create(std::move(ctx));
   ASSERT_NE(settings->View(), nullptr);
   ExpectReadable("ProfileSettingsScreenView");
+  ASSERT_TRUE(Click("EditProfileButton"));
+  ExpectReadable("ProfileEditWithAvatars");
   settings->Dispose();
   Step();
   for (auto& member : members) member->Dispose();
