@@ -37,10 +37,9 @@ constexpr float AVATAR_CHOICE_SIZE = 150;
 float Width(GameObject& object) { return RectTransform::Of(object).Size().x; }
 
 // A row across a card's content, `height` high.
-GameObject& Row(std::string name, GameObject& card, const Theme& theme, float height) {
+GameObject& Row(std::string name, GameObject& card, float height) {
   auto* group = card.GetComponent<Engine::UI::VerticalLayoutGroup>();
   float width = Width(card) - (group ? group->GetPadding().left + group->GetPadding().right : 0);
-  (void)theme;
   return UiBuild::Sized(std::move(name), card, width, height);
 }
 
@@ -73,7 +72,7 @@ InputField& Field(std::string name, GameObject& parent, const Theme& theme, floa
 
 InputField& CardField(std::string name, GameObject& card, const Theme& theme, std::string placeholder,
                       InputField::ContentType type = InputField::ContentType::Standard) {
-  auto& row = Row(name + "Row", card, theme, FIELD_HEIGHT);
+  auto& row = Row(name + "Row", card, FIELD_HEIGHT);
   return Field(std::move(name), row, theme, Width(row), std::move(placeholder), type);
 }
 
@@ -99,7 +98,7 @@ Switch& MakeSwitch(std::string name, GameObject& parent, const Theme& theme, flo
 // A masked password box with a show/hide switch at its right.
 std::pair<InputField*, Switch*> PasswordField(std::string name, std::string switchName, GameObject& card,
                                               const Theme& theme, std::string placeholder) {
-  auto& row = Row(name + "Row", card, theme, FIELD_HEIGHT);
+  auto& row = Row(name + "Row", card, FIELD_HEIGHT);
   auto& field = Field(std::move(name), row, theme, Width(row) - SWITCH_WIDTH, std::move(placeholder),
                       InputField::ContentType::Password);
   RectTransform::Of(field.gameObject()).SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -111,7 +110,7 @@ std::pair<InputField*, Switch*> PasswordField(std::string name, std::string swit
 // A button and its locked twin in one place; the locked one shows first.
 std::pair<ButtonHandle, ButtonHandle> Twins(std::string name, GameObject& card, const Theme& theme,
                                             const std::string& label) {
-  auto& row = Row(name + "Row", card, theme, theme.sizes.buttonHeight);
+  auto& row = Row(name + "Row", card, theme.sizes.buttonHeight);
   auto& enabled = UiBuild::Button(name, row, label, theme, true, Width(row));
   auto& locked = UiBuild::Button(name + "Locked", row, label, theme, false, Width(row));
   locked.SetInteractable(false);
@@ -130,7 +129,7 @@ Engine::UI::Text& ErrorText(std::string name, GameObject& card, const Theme& the
 template <class Key>
 void Errors(GameObject& card, const Theme& theme, std::map<Key, GameObjectHandle>& errors,
             std::initializer_list<std::pair<Key, const char*>> messages) {
-  auto& row = Row("Errors", card, theme, theme.fontSizes.caption * 2.5f);
+  auto& row = Row("Errors", card, theme.fontSizes.caption * 2.5f);
   for (const auto& [key, text] : messages) {
     auto& label = UiBuild::Label(std::string("Error") + std::to_string(static_cast<int>(key)), row, text,
                                  TextStyle::Caption, theme, Width(row), theme.fontSizes.caption * 2.5f);
@@ -262,7 +261,7 @@ ViewTemplate ForgotPasswordTemplate(const Theme& theme) {
 
 // A text and a switch at its right.
 Switch& SwitchRow(std::string name, std::string label, GameObject& card, const Theme& theme) {
-  auto& row = Row(name + "Row", card, theme, FIELD_HEIGHT);
+  auto& row = Row(name + "Row", card, FIELD_HEIGHT);
   auto& text =
       UiBuild::Label("Label", row, std::move(label), TextStyle::Body, theme, Width(row) - SWITCH_WIDTH, FIELD_HEIGHT);
   text.SetAlignment(Engine::UI::Text::Alignment::MiddleLeft);
@@ -274,7 +273,7 @@ Switch& SwitchRow(std::string name, std::string label, GameObject& card, const T
 // Small secondary buttons side by side across a row.
 void ButtonRow(GameObject& card, const Theme& theme, std::initializer_list<std::pair<ButtonHandle*, const char*>> items,
                std::initializer_list<const char*> names) {
-  auto& row = Row("LinksRow", card, theme, theme.sizes.buttonHeight * 0.7f);
+  auto& row = Row("LinksRow", card, theme.sizes.buttonHeight * 0.7f);
   const float width = (Width(row) - theme.spacing.small * (items.size() - 1)) / items.size();
   float x = -Width(row) / 2 + width / 2;
   auto name = names.begin();
@@ -374,8 +373,7 @@ ViewTemplate ProfileEditTemplate(const Theme& theme) {
             auto form = MakeForm("ProfileEditScreenView", parent, theme, "Edit profile");
             auto* view = form.root.AddComponent<ProfileEditScreenView>();
             view->selectAvatarButtonTemplate = SelectAvatarButtonTemplate(theme);
-            auto& avatars =
-                Row("SelectAvatarButtonsRoot", form.card, theme, AVATAR_CHOICE_SIZE * 2 + theme.spacing.small);
+            auto& avatars = Row("SelectAvatarButtonsRoot", form.card, AVATAR_CHOICE_SIZE * 2 + theme.spacing.small);
             auto* grid = avatars.AddComponent<Engine::UI::GridLayoutGroup>();
             grid->SetCellSize({AVATAR_CHOICE_SIZE, AVATAR_CHOICE_SIZE});
             grid->SetSpacing({theme.spacing.small, theme.spacing.small});
@@ -408,7 +406,7 @@ ViewTemplate ProfileSettingsTemplate(const Theme& theme) {
             auto* view = form.root.AddComponent<ProfileSettingsScreenView>();
             view->profileEditScreenViewTemplate = ProfileEditTemplate(theme);
             view->accountScreenViewTemplate = AccountTemplate(theme);
-            auto& avatarRow = Row("AvatarRow", form.card, theme, AVATAR_SIZE);
+            auto& avatarRow = Row("AvatarRow", form.card, AVATAR_SIZE);
             auto& avatar = UiBuild::Sized("Avatar", avatarRow, AVATAR_SIZE, AVATAR_SIZE);
             auto* avatarImage = avatar.AddComponent<Engine::UI::Image>();
             avatarImage->SetSprite(Engine::Sprites::Circle(static_cast<int>(AVATAR_SIZE)));
@@ -424,7 +422,7 @@ ViewTemplate ProfileSettingsTemplate(const Theme& theme) {
             view->notificationsSwitch = &SwitchRow("NotificationsSwitch", "Notifications", form.card, theme);
             view->soundSwitch = &SwitchRow("SoundSwitch", "Sound", form.card, theme);
             view->hapticsSwitch = &SwitchRow("HapticsSwitch", "Vibration", form.card, theme);
-            auto& entryRow = Row("AccountEntryRow", form.card, theme, theme.sizes.buttonHeight);
+            auto& entryRow = Row("AccountEntryRow", form.card, theme.sizes.buttonHeight);
             view->signUpButton =
                 &UiBuild::Button("SignUpButton", entryRow, "Save profile", theme, true, Width(entryRow));
             view->accountButton = &UiBuild::Button("AccountButton", entryRow, "Account", theme, true, Width(entryRow));

@@ -144,6 +144,9 @@ TEST_F(ProfileSettingsScreensTest, ShowsTheProfileAndTheEntryThatFitsTheEmailSta
   Open();
   EXPECT_EQ(TextOf("NameText"), "Ann");
   EXPECT_EQ(TextOf("IdText"), "ID: player-7");
+  localization->AddLanguage("Test", {{"ProfileSettings.ProfileId", "[{0}]"}});
+  localization->SetCurrentLanguage("Test");
+  EXPECT_EQ(TextOf("IdText"), "[player-7]") << "redone on a language change";
   EXPECT_TRUE(FindActive("SignUpButton"));
   EXPECT_FALSE(FindActive("AccountButton"));
   profile.emailValidated->SetValue(true);  // while the screen is open
