@@ -119,6 +119,19 @@ TEST_F(AccountFlowScreensTest, AnAnswerGivenAtOnceIsNotUndoneByTheLock) {
   ASSERT_TRUE(Click("SendEmailButton"));
   EXPECT_TRUE(Shown("SendEmailButton"));
   EXPECT_EQ(TextOf("ErrorMessageText"), "This email is already taken.");
+  screens.back()->Dispose();
+  Step();
+
+  Answered<std::string> forgot;
+  forgot.answerAtOnce = State::Failure;
+  Keep(ForgotPasswordScreenEntity::Create(
+      {views.forgotPasswordScreenView,
+       UiRootHandle(),
+       {Named("close"), Named("reset"), std::make_shared<::Rx::ReactiveProperty<std::string>>(""), forgot.event}}));
+  ASSERT_TRUE(Type("EmailInputField", "ann@example.com"));
+  ASSERT_TRUE(Click("SendEmailButton"));
+  EXPECT_TRUE(Shown("SendEmailButton"));
+  EXPECT_TRUE(Shown("ErrorMessageText"));
 }
 
 TEST_F(AccountFlowScreensTest, EnterPasswordFollowsTheRuleAndSendsTheCodeAndPassword) {
