@@ -154,6 +154,9 @@ TEST_F(AccountFlowScreensTest, EnterPasswordFollowsTheRuleAndSendsTheCodeAndPass
   ASSERT_EQ(code.sent.size(), 1u);
   EXPECT_EQ(code.sent[0].code, 123456u);
   EXPECT_EQ(code.sent[0].password, "Ab1cd!");
+  EXPECT_TRUE(Shown("ChangePasswordButtonLocked")) << "locked before any answer";
+  ASSERT_TRUE(Type("CodeInputField", "7"));  // the form is still acceptable
+  EXPECT_TRUE(Shown("ChangePasswordButtonLocked")) << "typing does not unlock a running request";
 
   code.Answer(State::InProgress);
   EXPECT_TRUE(Shown("ChangePasswordButtonLocked"));
