@@ -15,7 +15,7 @@ LoopbackServer::LoopbackServer(size_t bigBodyBytes)
   _server->set_keep_alive_timeout(1);
   _server->set_tcp_nodelay(true);
   // A thread per open connection: idle kept-alive ones of an earlier run must not starve the next.
-  _server->new_task_queue = [] { return new httplib::ThreadPool(64); };
+  _server->new_task_queue = [] { return new httplib::ThreadPool(256); };
   auto count = [this](const httplib::Request& request) {
     std::lock_guard lock(_mutex);
     _remotePorts.insert(request.remote_port);
