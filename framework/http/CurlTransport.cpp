@@ -28,9 +28,9 @@ constexpr int MAX_REDIRECTS = 10;
 // new ones.
 constexpr long CONNECTION_CACHE_SIZE = 32;
 constexpr size_t IDLE_HANDLES = 16;
-// After handing answers over, the worker watches its queue this long before it sleeps: an
-// answer is often followed at once by the next request, which then needs no wake-up (a
-// system call here and a thread switch on the worker).
+// After handing an answer over, the worker stays awake this long before it sleeps: an answer
+// is often followed at once by the next request, which then needs no wake-up (a system call
+// on the sending thread and a thread switch on the worker).
 constexpr auto FOLLOW_UP_WATCH = std::chrono::microseconds(50);
 // A declared body length up to this is reserved at once; a larger (or hostile) one grows
 // as the bytes come.
@@ -380,7 +380,8 @@ struct CurlTransport::Transfer {
 struct CurlTransport::State {
   std::mutex mutex;
   std::vector<std::unique_ptr<Transfer>> queued;
-  std::atomic<bool> anyQueued{false};  // read without the lock while the worker watches
+  // A transfer is queued or the worker is to stop: read without the lock on every round.
+  std::atomic<bool> anyQueued{false};
   bool stopping = false;
   // The worker is (about to be) asleep in its poll: only then does a new request need to
   // wake it, and a busy worker is spared a wake-up per request.
@@ -414,6 +415,7 @@ void CurlTransport::Stop() {
   {
     std::lock_guard lock(_state->mutex);
     _state->stopping = true;
+    _state->anyQueued.store(true, std::memory_order_release);
   }
   curl_multi_wakeup(_state->multi);
   if (!_thread.joinable()) return;
@@ -492,10 +494,11 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     complete(transfer);
   };
 
+  auto watchUntil = Clock::time_point::min();
   for (;;) {
     std::vector<std::unique_ptr<Transfer>> incoming;
-    bool stopping;
-    {
+    bool stopping = false;
+    if (state->anyQueued.load(std::memory_order_acquire)) {
       std::lock_guard lock(state->mutex);
       incoming.swap(state->queued);
       state->anyQueued.store(false, std::memory_order_relaxed);
@@ -542,20 +545,18 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       transfer->TimeOut();
       complete(transfer);
     }
-    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
-    if (answered) {
-      // Watch for the follow-up request; a socket of another transfer that has news ends
-      // the watch early (a poll that does not wait).
-      const auto until = Clock::now() + FOLLOW_UP_WATCH;
+    if (answered) watchUntil = now + FOLLOW_UP_WATCH;
+    if (now < watchUntil) {
+      // Watching: look at the sockets without sleeping and go round again; a request queued
+      // now needs no wake-up.
       int ready = 0;
-      while (!state->anyQueued.load(std::memory_order_acquire) && Clock::now() < until) {
-        if (running.empty()) {
-          std::this_thread::yield();
-        } else if (curl_multi_poll(multi, nullptr, 0, 0, &ready) != CURLM_OK || ready > 0) {
-          break;
-        }
+      if (!state->anyQueued.load(std::memory_order_acquire) &&
+          curl_multi_poll(multi, nullptr, 0, 0, &ready) == CURLM_OK && ready == 0) {
+        std::this_thread::yield();
       }
+      continue;
     }
+    const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
     // Announce the sleep, then look once more: a request queued before the announcement is
     // seen here, one queued after it sends a wake-up.
     state->polling.store(true);
