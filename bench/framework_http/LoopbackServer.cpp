@@ -4,9 +4,9 @@
 
 #include <chrono>
 #include <csignal>
-
-#include <sys/socket.h>
 #include <stdexcept>
+
+#include "backend/server/FullBacklog.h"
 
 namespace HttpBench {
 
@@ -33,17 +33,8 @@ LoopbackServer::LoopbackServer(size_t bigBodyBytes)
                                     return sink.write(_bigBody.data() + offset, std::min<size_t>(length, 1 << 16));
                                   });
   });
-  // The library listens with a backlog of 5: a sixth simultaneous connect loses its SYN and
-  // waits a second for the retry. Listening again with a larger backlog lifts that.
-  int listening = -1;
-  _server->set_socket_options([&listening](int socket) {
-    int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    listening = socket;
-  });
-  _port = _server->bind_to_any_port("127.0.0.1");
+  _port = Backend::BindWithFullBacklog(*_server, "127.0.0.1", 0);
   if (_port <= 0) throw std::runtime_error("LoopbackServer: cannot bind 127.0.0.1");
-  if (listening >= 0) ::listen(listening, SOMAXCONN);
   _thread = std::thread([this] { _server->listen_after_bind(); });
   while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
