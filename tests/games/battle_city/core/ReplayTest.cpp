@@ -1,0 +1,94 @@
+// A whole game, enemies, pick-ups and all, played by a scripted pad until it ends: one seed
+// and the same input give the same game, event for event.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "BattleCityTestSupport.h"
+
+namespace {
+
+using namespace BattleCityTest;
+using Boosts::BoostType;
+
+BattleCityAssets FullAssets() {
+  auto assets = SmallAssets({".............",  //
+                             ".............",  //
+                             "..1...5...1..",  //
+                             "..1.......1..",  //
+                             "..1..222..1..",  //
+                             "......6......",  //
+                             "1...5...5...1",  //
+                             "......6......",  //
+                             ".3.........4.",  //
+                             "......5......",  //
+                             ".............",  //
+                             ".............",  //
+                             "............."});
+  assets.states.states = {{"stage1", Stage(0, 3, {2, 1}, 1)}, {"stage2", Stage(30, 4, {2, 2}, 2, 0.005f)}};
+  assets.score.KillEnemyBonus["heavy"] = 20;
+  assets.player->ShootLimit = 2;
+  assets.fuel = {.CreateLimit = 2,
+                 .CreationInterval = 6,
+                 .CreationCount = 1,
+                 .FuelStartValue = 100,
+                 .DecreasedPercentPerSecond = 0.01f,
+                 .RecoveryPercent = 0.3f};
+  assets.boosts.MaxSpawnedBoosters = 2;
+  assets.boosts.RespawnIntervalPerSec = 4;
+  return assets;
+}
+
+struct Outcome {
+  std::vector<std::string> events;
+  int score = 0;
+  double seconds = 0;
+};
+
+// The pilot leaves the base's row, lines up with the first enemy, turns towards it and stands still to fire;
+// with no enemy about it drives at random.
+Vec2 Pilot(const Game& game, SeededRandom& hand) {
+  const Tank* player = game.Player();
+  if (!player) return {};
+  if (player->position.y < -3.5f) return {0, 1};  // out of the base's row first
+  for (const auto& [id, tank] : game.world.Field().tanks) {
+    if (tank.isPlayer) continue;
+    const float dx = tank.position.x - player->position.x, dy = tank.position.y - player->position.y;
+    if (std::fabs(dx) > 0.3f) return {dx > 0 ? 1.0f : -1.0f, 0};
+    const Facing towards = dy > 0 ? Facing::Up : Facing::Down;
+    return player->facing == towards ? Vec2{} : Vec2{0, dy > 0 ? 1.0f : -1.0f};
+  }
+  const Vec2 directions[] = {{0, 0}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+  return directions[hand.Below(5)];
+}
+
+Outcome Play(uint64_t seed) {
+  Game game(FullAssets(), seed);
+  SeededRandom hand(seed + 1000);
+  game.world.StartGame();
+  double seconds = 0;
+  for (int step = 0; !game.world.Manager().Finished() && seconds < 600; ++step) {
+    if (step % 5 == 0) game.world.SetPadDirection(Pilot(game, hand));
+    game.Run(STEP);
+    seconds += STEP;
+  }
+  return {game.recorder.events, game.world.Manager().PlayerScore(), seconds};
+}
+
+TEST(BattleCityReplayTest, OneSeedAndTheSameInputReplayTheSameGame) {
+  const Outcome first = Play(7);
+  const Outcome again = Play(7);
+  ASSERT_LT(first.seconds, 600);  // the game ended
+
+  EXPECT_EQ(first.events, again.events);
+  EXPECT_EQ(first.score, again.score);
+  EXPECT_EQ(first.seconds, again.seconds);
+  EXPECT_EQ(first.events.back(), "finish");
+  for (const char* event : {"score 10", "stage stage2"})
+    EXPECT_NE(std::find(first.events.begin(), first.events.end(), event), first.events.end()) << event;
+  const Outcome other = Play(8);
+  EXPECT_NE(first.events, other.events);
+}
+
+}  // namespace
