@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "BattleCityTestSupport.h"
+#include "app/games/battle_city/core/AutoPilot.h"
 
 namespace {
 
@@ -46,30 +46,13 @@ struct Outcome {
   double seconds = 0;
 };
 
-// The pilot leaves the base's row, lines up with the first enemy, turns towards it and stands still to fire;
-// with no enemy about it drives at random.
-Vec2 Pilot(const Game& game, SeededRandom& hand) {
-  const Tank* player = game.Player();
-  if (!player) return {};
-  if (player->position.y < -3.5f) return {0, 1};  // out of the base's row first
-  for (const auto& [id, tank] : game.world.Field().tanks) {
-    if (tank.isPlayer) continue;
-    const float dx = tank.position.x - player->position.x, dy = tank.position.y - player->position.y;
-    if (std::fabs(dx) > 0.3f) return {dx > 0 ? 1.0f : -1.0f, 0};
-    const Facing towards = dy > 0 ? Facing::Up : Facing::Down;
-    return player->facing == towards ? Vec2{} : Vec2{0, dy > 0 ? 1.0f : -1.0f};
-  }
-  const Vec2 directions[] = {{0, 0}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-  return directions[hand.Below(5)];
-}
-
 Outcome Play(uint64_t seed) {
   Game game(FullAssets(), seed);
   SeededRandom hand(seed + 1000);
   game.world.StartGame();
   double seconds = 0;
   for (int step = 0; !game.world.Manager().Finished() && seconds < 600; ++step) {
-    if (step % 5 == 0) game.world.SetPadDirection(Pilot(game, hand));
+    if (step % 5 == 0) game.world.SetPadDirection(AutoPilot::ChooseDirection(game.world, hand));
     game.Run(STEP);
     seconds += STEP;
   }
