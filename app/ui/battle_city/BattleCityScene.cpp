@@ -4,6 +4,7 @@
 
 #include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/battle_city/game/BattleCityTutorial.h"
+#include "app/games/battle_city/game/Drive.h"
 #include "app/ui/battle_city/BattleCitySprites.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/theme/UiBuild.h"
@@ -137,6 +138,28 @@ BoostUIView& Boosts(GameObject& canvas) {
   return *ui;
 }
 
+// The older arrows and fire button, shown on mobile players only.
+void OldControls(GameObject& gamePlay) {
+  auto& pad = Child("Drive", gamePlay);
+  Place(pad, {0, 0}, {0, 0}, {330, 330}, {200, 220});
+  ImageOn(pad, {1, 1, 1, 0.02f}, {}, true);
+  auto* drive = pad.AddComponent<Drive>();
+  auto arrow = [&pad](const char* name, Vector2 at) {
+    auto& object = Child(name, pad);
+    Place(object, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, at);
+    ImageOn(object, {1, 1, 1, 0.3f}, Engine::Sprites::RoundedRect(16)).SetImageType(Engine::UI::Image::Type::Sliced);
+    return Engine::GameObjectHandle(&object);
+  };
+  drive->up = arrow("Up", {0, 110});
+  drive->down = arrow("Down", {0, -110});
+  drive->left = arrow("Left", {-110, 0});
+  drive->right = arrow("Right", {110, 0});
+  auto& fire = Child("Fire", gamePlay);
+  Place(fire, {1, 0}, {1, 0}, {180, 180}, {-170, 220});
+  ImageOn(fire, {1, 0.4f, 0.3f, 0.4f}, Engine::Sprites::Circle(96), true);
+  fire.AddComponent<Fire>();
+}
+
 // The touch pad over the lower part of the screen.
 GameObject& Pad(GameObject& canvas, BattleCityGame& game) {
   auto& area = Child("GamePlayScreen", canvas);
@@ -160,6 +183,7 @@ GameObject& Pad(GameObject& canvas, BattleCityGame& game) {
   hint.SetAlignment(Engine::UI::Text::Alignment::MiddleCenter);
   hint.SetRaycastTarget(false);
   game.pad = pad;
+  OldControls(area);
   return area;
 }
 

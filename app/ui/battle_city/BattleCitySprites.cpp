@@ -1,5 +1,6 @@
 #include "app/ui/battle_city/BattleCitySprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -22,10 +23,11 @@ void Paint(const std::string& key, const std::function<Color(float, float)>& f) 
       const float y = 0.5f - (static_cast<float>(row) + 0.5f) / PX;
       const Color c = f(x, y);
       uint8_t* p = &pixels.rgba[static_cast<size_t>((row * PX + column) * 4)];
-      p[0] = static_cast<uint8_t>(std::lround(c.r * 255));
-      p[1] = static_cast<uint8_t>(std::lround(c.g * 255));
-      p[2] = static_cast<uint8_t>(std::lround(c.b * 255));
-      p[3] = static_cast<uint8_t>(std::lround(c.a * 255));
+      auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+      p[0] = byte(c.r);
+      p[1] = byte(c.g);
+      p[2] = byte(c.b);
+      p[3] = byte(c.a);
     }
   Engine::Sprites::RegisterPixels(key, std::move(pixels), {{}, static_cast<float>(PX)});
 }

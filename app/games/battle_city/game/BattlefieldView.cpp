@@ -61,8 +61,12 @@ void BattlefieldView::Sync(const BattleCityWorld& world) {
     std::string sprite = tank.isPlayer ? tankSprite[facing] : std::string();
     if (!tank.isPlayer && static_cast<size_t>(tank.kind) < enemySkins.size())
       sprite = enemySkins[static_cast<size_t>(tank.kind)][facing];
-    if (tank._isDestroyed) sprite = wreckSprite;  // the damage marker in place of the tank
-    Place(object, tank.position, 1, sprite);
+    Vec2 at = tank.position;
+    if (tank._isDestroyed) {  // the damage marker in place of the tank, rising a little
+      sprite = wreckSprite;
+      at.y += 0.3f * static_cast<float>(std::clamp((now - tank.destroyedAt) / Battlefield::DAMAGE_SECONDS, 0.0, 1.0));
+    }
+    Place(object, at, 1, sprite);
     if (tank.isPlayer && !tank._isDestroyed && world.Manager().GetPlayerConfig().ShieldCount > 0) shielded = &tank;
   }
   for (const auto& [id, bullet] : field.bullets)

@@ -152,6 +152,17 @@ TEST(BattleCityBulletTest, HeartStopsOnlyEnemyBullets) {
   EXPECT_EQ(game.recorder.popups, std::vector<std::string>{"YOUR BASE IS DESTROYED"});
 }
 
+TEST(BattleCityBulletTest, TheEdgeStopsEveryBullet) {
+  Game game(SmallAssets());
+  game.StartAndHatch();
+  game.PlaceBullet({3, 5}, Facing::Up, true);
+  game.PlaceBullet({5, 3}, Facing::Right, false);
+  game.Run(0.5);
+  EXPECT_TRUE(game.world.Field().bullets.empty());
+  EXPECT_EQ(game.world.Field().effects.size(), 2u);
+  EXPECT_EQ(game.CountOf(ItemKind::Edge), 56u);
+}
+
 TEST(BattleCityBulletTest, BulletsThatMeetBothGoWithoutExplosion) {
   Game game(SmallAssets());
   game.StartAndHatch();

@@ -3,11 +3,15 @@
 // back when the scene goes, and a whole game played through the pointer to its finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "LevelViewProbe.h"
 #include "app/games/battle_city/game/BattleCityAutoPlayer.h"
 #include "app/games/battle_city/game/BattleCityGame.h"
+#include "app/games/battle_city/game/Drive.h"
 #include "app/ui/battle_city/BattleCityScene.h"
+#include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/SpriteRenderer.h"
@@ -57,6 +61,21 @@ class BattleCityGameTest : public EngineFixture {
 
   LevelViewProbe probe;
 };
+
+TEST(BattleCitySceneAssetsTest, EveryMapLeavesTheSpawnsOpenAndHasSpotsEnough) {
+  const auto assets = UI::BattleCityScene::Assets();
+  ASSERT_EQ(assets.maps.maps.size(), 3u);
+  for (size_t m = 0; m < assets.maps.maps.size(); ++m) {
+    const auto& codes = assets.maps.maps[m].blocksData;
+    ASSERT_EQ(codes.size(), 169u);
+    auto at = [&codes](int x, int y) { return codes[static_cast<size_t>((x + 6) * 13 + (6 - y))]; };
+    for (int x : assets.map._enemySpawnArea)
+      for (int y : {6, 5}) EXPECT_TRUE(at(x, y) == 0 || at(x, y) == 1 || at(x, y) == 4) << m << ": " << x << "," << y;
+    const auto boosts = std::count(codes.begin(), codes.end(), 5), fuels = std::count(codes.begin(), codes.end(), 6);
+    EXPECT_GE(static_cast<float>(boosts), assets.boosts.MaxSpawnedBoosters) << m;
+    EXPECT_GE(static_cast<float>(fuels), assets.fuel.CreateLimit * assets.fuel.CreationCount) << m;
+  }
+}
 
 TEST_F(BattleCityGameTest, TheTutorialComesFirstOnceThenTheStartScreenStartsPlay) {
   auto& game = Load();
@@ -129,6 +148,36 @@ TEST_F(BattleCityGameTest, ThePadDrivesTheTankAndItsSpriteFollows) {
   Engine::UI::EventSystem::PointerReleased({centre.x, centre.y + 50});
   Step();
   EXPECT_EQ(pad->Direction(), (BattleCity::Vec2{0, 0}));
+}
+
+TEST_F(BattleCityGameTest, TheOlderArrowsAndFireButtonShowOnMobileOnly) {
+  auto press = [](Engine::GameObject& object) {
+    const auto corners = Engine::UI::RectTransform::Of(object).GetWorldCorners();
+    const Engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    Engine::UI::EventSystem::PointerPressed(at);
+    return at;
+  };
+  Engine::Application::SetPlatform("android");
+  Started();
+  Step();
+  auto* drive = Engine::GameObject::FindObjectOfType<BattleCity::Drive>();
+  auto* fire = Engine::GameObject::FindObjectOfType<BattleCity::Fire>();
+  ASSERT_TRUE(drive && fire);
+  Engine::UI::EventSystem::PointerReleased(press(*drive->left.Get()));
+  EXPECT_EQ(drive->Direction(), (std::pair{0, 0}));
+  press(*drive->up.Get());
+  EXPECT_EQ(drive->Direction(), (std::pair{0, 1}));
+  Engine::UI::EventSystem::PointerReleased({0, 0});
+  EXPECT_EQ(drive->Direction(), (std::pair{0, 0}));
+  Engine::UI::EventSystem::PointerReleased(press(fire->gameObject()));
+  EXPECT_TRUE(fire->On());
+  EXPECT_FALSE(fire->On());
+
+  Engine::Application::SetPlatform("linux");
+  Load();
+  Step();
+  EXPECT_EQ(Engine::GameObject::FindObjectOfType<BattleCity::Drive>(), nullptr);  // hidden
+  EXPECT_EQ(Engine::GameObject::FindObjectOfType<BattleCity::Fire>(), nullptr);
 }
 
 TEST_F(BattleCityGameTest, LeavingTheSceneDuringASpeedShotPutsThePlayerAssetBack) {
