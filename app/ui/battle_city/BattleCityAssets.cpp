@@ -5,20 +5,6 @@ namespace Vornek::Quintar::UI::BattleCityScene {
 using namespace Vornek::Quintar::BattleCity;
 using Boosts::BoostType;
 
-namespace {
-StateData Stage(int scoreNeed, uint32_t enemyLimit, std::vector<uint32_t> enemyCount, uint32_t killBonus,
-                float fuelPercentPerSec, std::string background) {
-  StateData data;
-  data.scoreNeed = scoreNeed;
-  data.enemyLimit = enemyLimit;
-  data.enemyCount = std::move(enemyCount);
-  data.enemyKillScoreBonus = killBonus;
-  data.fuelPercentPerSec = fuelPercentPerSec;
-  data.backgroundSprite = std::move(background);
-  return data;
-}
-}  // namespace
-
 BattleCityAssets Assets() {
   BattleCityAssets assets;
   // 1 brick, 2 steel, 3 water, 4 grass, 5 a boost spot, 6 a fuel spot; the top corners and
@@ -62,9 +48,9 @@ BattleCityAssets Assets() {
                                          ".111.....111.",  //
                                          "..5.......5..",  //
                                          "............."})};
-  assets.states.states = {{"stage1", Stage(0, 3, {3, 0}, 1, 0, "bc_ground_1")},
-                          {"stage2", Stage(300, 4, {3, 1}, 2, 0.003f, "bc_ground_2")},
-                          {"stage3", Stage(900, 5, {3, 2}, 3, 0.006f, "bc_ground_3")}};
+  assets.states.states = {{"stage1", MakeStage(0, 3, {3, 0}, 1, 0, "bc_ground_1")},
+                          {"stage2", MakeStage(300, 4, {3, 1}, 2, 0.003f, "bc_ground_2")},
+                          {"stage3", MakeStage(900, 5, {3, 2}, 3, 0.006f, "bc_ground_3")}};
   assets.score.SaveLifeBonus = 100;
   assets.score.SaveBaseBonus = 200;
   assets.score.KillEnemyBonus = {{"light", 50}, {"heavy", 100}};

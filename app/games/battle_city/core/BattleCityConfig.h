@@ -28,6 +28,19 @@ struct StateData {
   std::string backgroundSprite;
 };
 
+// A stage's data in one call (the assets and tests list their stages this way).
+inline StateData MakeStage(int scoreNeed, uint32_t enemyLimit, std::vector<uint32_t> enemyCount, uint32_t killBonus,
+                           float fuelPercentPerSec = 0, std::string backgroundSprite = {}) {
+  StateData data;
+  data.scoreNeed = scoreNeed;
+  data.enemyLimit = enemyLimit;
+  data.enemyCount = std::move(enemyCount);
+  data.enemyKillScoreBonus = killBonus;
+  data.fuelPercentPerSec = fuelPercentPerSec;
+  data.backgroundSprite = std::move(backgroundSprite);
+  return data;
+}
+
 class StatesConfig {
  public:
   // Stage name -> data, in play order.

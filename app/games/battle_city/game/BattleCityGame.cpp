@@ -31,12 +31,10 @@ void BattleCityGame::Start() {
     return;
   }
   // `this` in callbacks of the level and the start screen, removed when this component goes.
-  if (auto* level = levelView.Get()) {
-    _levelListeners.emplace_back(0, level->OnGameStarted.Add([this] { StartGame(); }));
-    _levelListeners.emplace_back(1, level->GamePaused.Add([this](bool paused) { _world->UpdatePause(paused); }));
-    _levelListeners.emplace_back(
-        2, level->GameOverExternal.Add([this](GameOverExternalReason) { _world->OnGameOverExternal(); }));
-  }
+  if (auto* level = levelView.Get())
+    _levelListeners.Add(
+        *level, [this] { StartGame(); }, [this](bool paused) { _world->UpdatePause(paused); },
+        [this](GameOverExternalReason) { _world->OnGameOverExternal(); });
   if (auto* screen = startScreen.Get()) screen->startGame = [this] { StartGame(); };
   Show();
 }
@@ -46,13 +44,7 @@ void BattleCityGame::StartGame() {
 }
 
 void BattleCityGame::OnDestroyed() {
-  if (auto* level = levelView.Get())
-    for (auto [kind, id] : _levelListeners) {
-      if (kind == 0) level->OnGameStarted.Remove(id);
-      if (kind == 1) level->GamePaused.Remove(id);
-      if (kind == 2) level->GameOverExternal.Remove(id);
-    }
-  _levelListeners.clear();
+  _levelListeners.Remove();
   if (auto* screen = startScreen.Get()) screen->startGame = nullptr;
   // The end actions of the boosts put the player asset back.
   _world.reset();

@@ -19,6 +19,7 @@
 #include "app/games/battle_city/game/VirtualPad.h"
 #include "app/games/host/EngineCoreAdapters.h"
 #include "app/games/host/LevelView.h"
+#include "app/games/host/LevelViewListeners.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,7 @@ class BattleCityGame : public Framework::BaseComponent, private Listener {
 
   std::unique_ptr<Games::EngineRandom> _random;
   std::unique_ptr<BattleCityWorld> _world;
-  std::vector<std::pair<int, Engine::ListenerId>> _levelListeners;  // 0 start, 1 pause, 2 game over
+  Games::LevelViewListeners _levelListeners;
 };
 
 }  // namespace Vornek::Quintar::BattleCity

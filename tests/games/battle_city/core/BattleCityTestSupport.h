@@ -28,22 +28,11 @@ inline std::array<std::string, 13> OpenRows() {
   return rows;
 }
 
-inline StateData Stage(int scoreNeed, uint32_t enemyLimit, std::vector<uint32_t> enemyCount, uint32_t killBonus,
-                       float fuelPercentPerSec = 0) {
-  StateData data;
-  data.scoreNeed = scoreNeed;
-  data.enemyLimit = enemyLimit;
-  data.enemyCount = std::move(enemyCount);
-  data.enemyKillScoreBonus = killBonus;
-  data.fuelPercentPerSec = fuelPercentPerSec;
-  return data;
-}
-
 inline BattleCityAssets SmallAssets(const std::array<std::string, 13>& rows = OpenRows()) {
   BattleCityAssets assets;
   assets.maps.maps = {MapData::FromRows(rows)};
   assets.states.states = {
-      {"stage1", Stage(0, 0, {}, 1)}, {"stage2", Stage(100, 0, {}, 2)}, {"stage3", Stage(200, 0, {}, 3)}};
+      {"stage1", MakeStage(0, 0, {}, 1)}, {"stage2", MakeStage(100, 0, {}, 2)}, {"stage3", MakeStage(200, 0, {}, 3)}};
   assets.score = {.SaveLifeBonus = 50,
                   .SaveBaseBonus = 70,
                   .KillEnemyBonus = {{"light", 10}},

@@ -15,7 +15,7 @@ using Boosts::BoostType;
 struct FuelProbe {
   explicit FuelProbe(float drainPerSecond, float stageDrain = 0) {
     config.DecreasedPercentPerSecond = drainPerSecond;
-    states.states = {{"stage1", Stage(0, 0, {}, 1, stageDrain)}};
+    states.states = {{"stage1", MakeStage(0, 0, {}, 1, stageDrain)}};
     fuel.OnFuelCritLevel = [this] { warnings.push_back(ticks); };
     fuel.OnFuelEnd = [this] { ends.push_back(ticks); };
   }

@@ -26,7 +26,7 @@ BattleCityAssets FullAssets() {
                              ".............",  //
                              ".............",  //
                              "............."});
-  assets.states.states = {{"stage1", Stage(0, 3, {2, 1}, 1)}, {"stage2", Stage(30, 4, {2, 2}, 2, 0.005f)}};
+  assets.states.states = {{"stage1", MakeStage(0, 3, {2, 1}, 1)}, {"stage2", MakeStage(30, 4, {2, 2}, 2, 0.005f)}};
   assets.score.KillEnemyBonus["heavy"] = 20;
   assets.player->ShootLimit = 2;
   assets.fuel = {.CreateLimit = 2,

@@ -204,7 +204,7 @@ TEST(BattleCityBulletTest, AToughEnemyTakesSeveralHits) {
 
 TEST(BattleCitySpawnTest, EnemiesComeUnderTheLimitAndAnotherAfterOneDies) {
   auto assets = SmallAssets();
-  assets.states.states[0].second = Stage(0, 3, {3}, 1);
+  assets.states.states[0].second = MakeStage(0, 3, {3}, 1);
   assets.player->ShootLimit = 0;  // the player's tank holds its fire
   Game game(assets);
   game.StartAndHatch();
@@ -227,7 +227,7 @@ TEST(BattleCitySpawnTest, EnemiesComeUnderTheLimitAndAnotherAfterOneDies) {
 
 TEST(BattleCitySpawnTest, KindsFollowTheirQuotasAndNoTankComesPastThem) {
   auto assets = SmallAssets();
-  assets.states.states[0].second = Stage(0, 5, {1, 1}, 1);  // quotas add up to less than the limit
+  assets.states.states[0].second = MakeStage(0, 5, {1, 1}, 1);  // quotas add up to less than the limit
   assets.score.KillEnemyBonus["heavy"] = 30;
   Game game(assets);
   game.StartAndHatch();
