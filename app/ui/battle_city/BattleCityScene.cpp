@@ -126,7 +126,7 @@ BoosterSlotView& Slot(GameObject& parent, std::string name, float x) {
 
 BoostUIView& Boosts(GameObject& canvas) {
   auto& row = Child("BoostUI", canvas);
-  Place(row, {0.5f, 0.5f}, {0.5f, 0.5f}, {700, 120}, {0, -330});
+  Place(row, {0.5f, 0.5f}, {0.5f, 0.5f}, {700, 120}, {0, -380});
   auto* ui = row.AddComponent<BoostUIView>();
   ui->icons = {{Boosts::BoostType::STONE, "bc_stone"},
                {Boosts::BoostType::SHIELD, "bc_shield"},

@@ -2,6 +2,7 @@
 
 #include "engine/Preferences.h"
 #include "engine/transform/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Vornek::Quintar::BattleCity {
 
@@ -22,6 +23,9 @@ void VirtualPad::OnPointerUp(const Engine::UI::PointerEventData&) {
   _isTouched.SetValue(false);
   _pointerDownPosition = _pointerCurrentPosition = {};
   _direction = {};
+  // Released, the knob rests in the pad's middle again.
+  for (const auto* handle : {&_downPositionImage, &_currentPositionImage})
+    if (auto* image = handle->Get()) Engine::UI::RectTransform::Of(*image).SetAnchoredPosition({0, 0});
 }
 
 void VirtualPad::Update() {

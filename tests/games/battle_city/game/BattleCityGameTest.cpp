@@ -145,9 +145,12 @@ TEST_F(BattleCityGameTest, ThePadDrivesTheTankAndItsSpriteFollows) {
   ASSERT_NE(sprite, nullptr);
   EXPECT_NEAR(Engine::Transform::Of(*sprite).LocalPosition().y, player->position.y, 1e-4);
   EXPECT_EQ(sprite->GetComponent<Engine::SpriteRenderer>()->Sprite(), game.battlefield->tankSprite[0]);
+  auto* knob = pad->_currentPositionImage.Get();
+  EXPECT_NEAR(Engine::Transform::Of(*knob).Position().y, centre.y + 50, 1);  // under the finger
   Engine::UI::EventSystem::PointerReleased({centre.x, centre.y + 50});
   Step();
   EXPECT_EQ(pad->Direction(), (BattleCity::Vec2{0, 0}));
+  EXPECT_NEAR(Engine::Transform::Of(*knob).Position().y, centre.y, 1);  // back in the middle
 }
 
 TEST_F(BattleCityGameTest, TheOlderArrowsAndFireButtonShowOnMobileOnly) {
