@@ -72,6 +72,19 @@ TEST(BattleCityPlayTest, AMovingTankNeverFiresAndFiresAtOnceWhenItStops) {
   EXPECT_EQ(game.recorder.haptics.back(), Haptic::RIGID_IMPACT);
 }
 
+TEST(BattleCityPlayTest, PlayStartsAtTheLastStageBelowZeroElseStageOne) {
+  auto assets = SmallAssets();
+  Game plain(assets);
+  EXPECT_EQ(plain.world.Manager().Stage(), "stage1");
+  assets.states.states.insert(assets.states.states.begin(), {"warmup", MakeStage(-5, 0, {}, 1)});
+  assets.states.states.insert(assets.states.states.begin() + 1, {"drill", MakeStage(-1, 0, {}, 1)});
+  assets.score.CompleteStateBonus["drill"] = 1;
+  Game early(assets);
+  EXPECT_EQ(early.world.Manager().Stage(), "drill");
+  EXPECT_EQ(early.world.Manager().NextScore(), 0);
+  EXPECT_EQ(early.recorder.events[1], "stage drill");
+}
+
 TEST(BattleCityPlayTest, AKillPastTwoThresholdsAdvancesOneStage) {
   auto assets = SmallAssets();
   assets.score.KillEnemyBonus["light"] = 250;
