@@ -4,6 +4,7 @@
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/account/AccountTemplates.h"
 #include "app/ui/blocks/BlocksScene.h"
+#include "app/ui/battle_city/BattleCityScene.h"
 #include "app/ui/tetris/TetrisScene.h"
 #include "app/ui/ufo_rush/UfoRushScene.h"
 #include "engine/Resources.h"
@@ -89,6 +90,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   BlocksScene::Register(assetsDir, *theme);
   Engine::Resources::SetPackagedFolder(assetsDir);
   TetrisScene::Register(*theme);
+  BattleCityScene::Register(*theme);
   UfoRushScene::Register(*theme);
   Match3Scene::Register(*theme);
   Game2048Scene::Register(*theme);

@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
 #include "app/ui/account/AccountTemplates.h"
 #include "app/ui/account/ProfileSettingsScreensEntity.h"
+#include "app/ui/battle_city/BattleCityScene.h"
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
@@ -279,6 +281,33 @@ TEST_F(ScreenLookTest, TheHostsScreensAreReadableThroughAGame) {
   ExpectReadable("GameOver");
   host->Dispose();
   Step(4);
+}
+
+TEST_F(ScreenLookTest, TheTankGamesScreensAreReadable) {
+  BattleCityScene::Register(theme);
+  Engine::SceneManager::LoadSceneAsync(BattleCityScene::SCENE_NAME, Engine::LoadSceneMode::Additive);
+  Step(3);
+  auto* game = Engine::GameObject::FindObjectOfType<BattleCity::BattleCityGame>();
+  ASSERT_TRUE(game && game->World());
+  auto* start = game->startScreen.Get();
+  ExpectReadable("BattleCityTutorial");
+  StepSeconds(1.1);
+  ASSERT_TRUE(start->tutorial->_nextPageButton->Click());
+  ExpectReadable("BattleCityTutorialPage2");
+  ASSERT_TRUE(start->closeTutorialButton->Click());
+  ExpectReadable("BattleCityStart");
+  ASSERT_TRUE(start->startGameButton->Click());
+  StepSeconds(3);
+  auto& manager = game->World()->MutableManager();
+  manager.CollectBoost(BattleCity::Boosts::BoostType::SHIELD);
+  manager.CollectBoost(BattleCity::Boosts::BoostType::SPEED_SHOOT);
+  StepSeconds(2);
+  EXPECT_TRUE(game->boostUI->fistBoosterSlot->gameObject().ActiveInHierarchy());
+  EXPECT_TRUE(game->boostUI->secondBoosterSlot->gameObject().ActiveInHierarchy());
+  ExpectReadable("BattleCityPlaying");
+  manager.DefeatGame(BattleCity::DeadReason::FUEL_IS_END);
+  StepSeconds(0.5);
+  ExpectReadable("BattleCityOutOfFuel");
 }
 
 // Within the loading screen's 0.6 s minimum: a second in, start-up may have ended and closed it.
