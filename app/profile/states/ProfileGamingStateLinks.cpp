@@ -3,6 +3,7 @@
 // waits on, if any; the part plugs in by replacing its builder's body with its construction.
 #include <utility>
 
+#include "app/competition/activities/ActivitiesPm.h"
 #include "app/competition/leaderboards/LeaderboardsEntity.h"
 #include "app/competition/multipass/MultipassTournamentsEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
@@ -251,7 +252,26 @@ void ProfileGamingState::OnLeaderboardsInitialized() {
                                  *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime, false);
 }
 
-void ProfileGamingState::CreateActivitiesPm() { PassOver("the activities (ActivitiesPm)"); }
+void ProfileGamingState::CreateActivitiesPm() {
+  const auto& m = _members;
+  const auto& profile = m.profileData;
+  AddUnsafe(Activities::ActivitiesPm::Create({
+      .userId = UserId(),
+      .tournamentParticipations = profile.tournamentsParticipations,
+      .leaderboardParticipations = profile.leaderboardParticipations,
+      .tournamentParticipationActivities = profile.tournamentParticipationActivities,
+      .leaderboardActivities = profile.leaderboardActivities,
+      .historyActivities = profile.historyActivities,
+      .newActivitiesCount = profile.newActivitiesCount,
+      .showActivityDetailsEvent = m.showActivityDetailsEvent,
+      .showActivitiesHistoryScreenCommand = m.showNotificationsScreenCommand,
+      .tryToShowActivitiesResult = m.tryToShowActivitiesResult,
+      .showActivitiesResultScreenCommand = m.showActivitiesResultScreenCommand,
+      .tournamentsRepositoryUpdated = m.tournamentsRepositoryUpdated,
+      .leaderboardsRepositoryUpdated = m.leaderboardsRepositoryUpdated,
+      .activitiesResultScreenActive = m.activitiesResultScreenActive,
+  }));
+}
 
 // A player who finished the tutorial gets none.
 void ProfileGamingState::TryCreateTutorialEntity() {
