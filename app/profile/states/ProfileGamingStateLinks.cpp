@@ -11,6 +11,8 @@
 #include "app/ui/account/AccountScreens.h"
 #include "app/ui/account/ProfileSettingsScreensEntity.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
+#include "app/ui/recent/ActivitiesResultScreenEntity.h"
+#include "app/ui/recent/LastActivitiesScreenEntity.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
@@ -105,6 +107,37 @@ UI::ApplicationScreensEntity::ScreenFactories AccountScreenFactories(const std::
     });
   };
   return f;
+}
+
+// The hub keeps both in its slots; the members they use are the state's, which outlives it.
+void AddActivityScreens(const ProfileGamingState::Members& m, const std::shared_ptr<const ContentStorage>& views,
+                        UI::ApplicationScreensEntity::ScreenFactories& screens) {
+  screens.lastActivities = [views, disabled = m.profileData.notificationsDisabled,
+                            promptShown = m.notificationsSystemPromptShown, prompt = m.promptUserForPushNotifications,
+                            history = m.profileData.historyActivities](UI::ApplicationScreensEntity& hub,
+                                                                       Engine::GameObjectHandle root) {
+    const auto& own = hub.GetMembers();
+    return UI::ApplicationScreensEntity::ScreenPtr(UI::LastActivitiesScreenEntity::Create({
+        .viewAsset = views->UIViews().lastActivityScreenView,
+        .uiRoot = root,
+        .notificationsDisabled = disabled,
+        .notificationsSystemPromptShown = promptShown,
+        .promptUserForPushNotifications = prompt,
+        .historyActivities = history,
+        .showTournamentResultScreen = own.showTournamentParticipationResultScreenCommand,
+        .showLeaderboardScreen = own.showLeaderboardScreenCommand,
+    }));
+  };
+  screens.activitiesResult = [views, active = m.activitiesResultScreenActive](
+                                 UI::ApplicationScreensEntity&, Engine::GameObjectHandle root,
+                                 const UI::ApplicationScreensEntity::Activities& activities) {
+    return UI::ApplicationScreensEntity::ScreenPtr(UI::ActivitiesResultScreenEntity::Create({
+        .viewAsset = views->UIViews().activitiesResultScreenView,
+        .uiRoot = root,
+        .activities = activities,
+        .activitiesResultScreenActive = active,
+    }));
+  };
 }
 
 }  // namespace
@@ -220,6 +253,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.showGameNotConnectionScreenEvent = m.showGameNotConnectionScreenEvent;
   // A short balance opens the no-money pop-up, whose button leads to the bank.
   hub.showNoMoneyScreenCommand = m.showShopScreenCommand;
+  hub.tournamentsRepositoryUpdated = m.tournamentsRepositoryUpdated;
   hub.multipleAdsShowScreenData = m.multipleAdsShowScreenData;
   hub.showMultipleAdsShowScreenCommand = m.showMultipleAdsShowScreenCommand;
   hub.closeMultipleAdsShowScreenCommand = m.closeMultipleAdsShowScreenCommand;
@@ -236,6 +270,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.remoteKeyValueStorage = m.remoteKeyValueStorage;
   hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
   hub.screens = AccountScreenFactories(Weak().lock());
+  AddActivityScreens(m, _ctx.contentStorage, hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
 

@@ -16,6 +16,7 @@
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
+#include "app/ui/recent/RecentTemplates.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
@@ -57,6 +58,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   BootTemplates::AddTo(views, theme);
   HubTemplates::AddTo(views, theme);
   MenuTemplates::AddTo(views, theme);
+  RecentTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
   AccountTemplates::AddTo(views, theme);

@@ -3,6 +3,7 @@
 #include "app/ui/menu/AppBarScreenView.h"
 #include "app/ui/menu/AvatarView.h"
 #include "app/ui/menu/MainMenuScreenView.h"
+#include "app/ui/menu/RecentTabTemplates.h"
 #include "app/ui/menu/TabsCarouselView.h"
 #include "app/ui/theme/UiBuild.h"
 #include "engine/sprites/Sprites.h"
@@ -163,7 +164,9 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         Picture(carouselArea, "", {1, 1, 1, 0}, true);
         view->tabsCarouselView = carouselArea.AddComponent<TabsCarouselView>();
         view->fastTournamentTabView = &TabPage(carouselArea, "TournamentTab", "Tournaments", theme);
-        view->recentTabView = &TabPage(carouselArea, "RecentTab", "Recent", theme);
+        auto& recentTab = TabPage(carouselArea, "RecentTab", "Recent", theme);
+        RecentTabTemplates::BuildRecentTab(recentTab, theme);
+        view->recentTabView = &recentTab;
         view->withdrawTabView = &TabPage(carouselArea, "WithdrawTab", "Wallet", theme);
 
         auto& topBar = Band("AppBar", root, true, BAR_HEIGHT);

@@ -96,6 +96,10 @@ void ApplicationScreensEntity::CreatePermanentScreens() {
       .showProfileSettingsScreenCommand = m.showProfileSettingsScreenCommand,
       .startupSettings = _ctx.startupSettings,
       .analytics = _ctx.analytics,
+      .applicationScreensDisplayState = _ctx.applicationScreensDisplayState,
+      .tournamentsRepositoryUpdated = _ctx.tournamentsRepositoryUpdated,
+      .showParticipationResultScreenCommand = m.showTournamentParticipationResultScreenCommand,
+      .keyValueStorage = _ctx.remoteKeyValueStorage,
   }));
   _gameNotConnectionScreen = AddUnsafe(GameNotConnectionScreenEntity::Create(
       {views.gameNotConnectionScreenView, _ctx.uiRoot, _ctx.showGameNotConnectionScreenEvent}));
