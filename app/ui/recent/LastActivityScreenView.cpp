@@ -31,17 +31,23 @@ void LastActivityScreenView::SetCtx(Ctx ctx) {
 }
 
 void LastActivityScreenView::OnSwitchChanged(bool on) {
+  if (_showingAnswer) return;
   const bool promptShown = _ctx.notificationsSystemPromptShown && _ctx.notificationsSystemPromptShown->Value();
   if (!NotificationsDisabled() || promptShown) {
     if (_ctx.notificationsDisabled) _ctx.notificationsDisabled->SetValue(!on);
     return;
   }
   if (!_ctx.promptUserForPushNotifications) return;
-  // The push-permission flow decides; the switch then shows what it decided.
-  Engine::ComponentHandle<Switch> handle = notificationsSwitch;
-  auto disabled = _ctx.notificationsDisabled;
-  _ctx.promptUserForPushNotifications->Notify(PUSH_SOURCE, [handle, disabled](bool) {
-    if (auto* toggle = handle.Get()) toggle->SetActive(!(disabled && disabled->Value()));
+  // The push-permission flow decides; the switch then shows what it decided. Showing it
+  // must not count as the player's change: a refusal would ask again at once.
+  Engine::ComponentHandle<LastActivityScreenView> self = this;
+  _ctx.promptUserForPushNotifications->Notify(PUSH_SOURCE, [self](bool) {
+    auto* view = self.Get();
+    auto* toggle = view ? view->notificationsSwitch.Get() : nullptr;
+    if (!toggle) return;
+    view->_showingAnswer = true;
+    toggle->SetActive(!view->NotificationsDisabled());
+    view->_showingAnswer = false;
   });
 }
 

@@ -49,6 +49,7 @@ class LastActivityScreenView : public Framework::BaseComponent {
   bool NotificationsDisabled() const;
 
   Ctx _ctx;
+  bool _showingAnswer = false;
 };
 
 }  // namespace Vornek::Quintar::UI
