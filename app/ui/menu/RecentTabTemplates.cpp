@@ -23,7 +23,8 @@ using UiBuild::TextStyle;
 
 constexpr float TITLE_AREA = 150;  // the page's own title above the list
 constexpr float HISTORY_TITLE_HEIGHT = 120;
-constexpr float SWITCH_WIDTH = 150, SWITCH_HEIGHT = 80;
+constexpr float SWITCH_WIDTH = 300, SWITCH_HEIGHT = 80;
+constexpr float REFERENCE_WIDTH = 1080;  // the canvas's reference layout
 
 Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color, bool raycast = false) {
   auto* image = object.AddComponent<Engine::UI::Image>();
@@ -127,14 +128,17 @@ RecentTabScreenView& BuildRecentTab(GameObject& page, const Theme& theme) {
     auto& root = TopBand(name, content, 0);
     auto* layout = root.AddComponent<Engine::UI::VerticalLayoutGroup>();
     layout->SetSpacing(0);
+    const float side = (REFERENCE_WIDTH - theme.sizes.cardWidth) / 2;  // rows centred
+    layout->SetPadding({side, side, 0, 0});
     group = layout;
     return GameObjectHandle(&root);
   };
   view->recentActivityElementsRoot = column("RecentActivityElements", view->recentActivityElementsLayoutGroup);
 
   auto& title = TopBand("HistoryActivityElementsTitle", content, HISTORY_TITLE_HEIGHT);
-  EdgeLabel("Text", title, "Finished tournaments", TextStyle::Heading, theme, theme.sizes.cardWidth - SWITCH_WIDTH,
-            HISTORY_TITLE_HEIGHT, true, 0);
+  auto& titleText = EdgeLabel("Text", title, "Finished tournaments", TextStyle::Heading, theme, theme.sizes.cardWidth,
+                              HISTORY_TITLE_HEIGHT, true, 0);
+  RectTransform::Of(titleText.gameObject()).SetAnchoredPosition({(REFERENCE_WIDTH - theme.sizes.cardWidth) / 2, 0});
   view->historyActivityElementsTitle = &RectTransform::Of(title);
   view->historyActivityElementsRoot = column("HistoryActivityElements", view->historyActivityElementsLayoutGroup);
 
@@ -150,12 +154,13 @@ RecentTabScreenView& BuildRecentTab(GameObject& page, const Theme& theme) {
   auto& on = UiBuild::FullScreen("On", &place);
   Picture(on, Engine::Sprites::RoundedRect(theme.radii.button), theme.colors.primary, true)
       .SetImageType(Engine::UI::Image::Type::Sliced);
-  UiBuild::Label("Label", on, "Hide", TextStyle::Caption, theme, SWITCH_WIDTH, SWITCH_HEIGHT)
+  // On while the history is hidden: a tap shows it.
+  UiBuild::Label("Label", on, "Show history", TextStyle::Caption, theme, SWITCH_WIDTH, SWITCH_HEIGHT)
       .SetColor(theme.colors.onPrimary);
   auto& off = UiBuild::FullScreen("Off", &place);
   Picture(off, Engine::Sprites::RoundedRect(theme.radii.button), theme.colors.secondary, true)
       .SetImageType(Engine::UI::Image::Type::Sliced);
-  UiBuild::Label("Label", off, "Show", TextStyle::Caption, theme, SWITCH_WIDTH, SWITCH_HEIGHT)
+  UiBuild::Label("Label", off, "Hide history", TextStyle::Caption, theme, SWITCH_WIDTH, SWITCH_HEIGHT)
       .SetColor(theme.colors.onSecondary);
   hide->activeStateObjects = {&on};
   hide->disabledStateObjects = {&off};

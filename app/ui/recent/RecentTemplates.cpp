@@ -25,6 +25,7 @@ constexpr float ROW_HEIGHT = 200;
 constexpr float ICON_SIZE = 130;
 constexpr float HEADER_HEIGHT = 200;
 constexpr float SWITCH_ROW_HEIGHT = 140;
+constexpr float REFERENCE_WIDTH = 1080;  // the canvas's reference layout
 
 Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color, bool raycast = false) {
   auto* image = object.AddComponent<Engine::UI::Image>();
@@ -59,8 +60,9 @@ Engine::UI::Text& LeftLabel(std::string name, GameObject& parent, std::string te
 GameObjectHandle Icon(GameObject& place, const char* name, const char* label, Engine::Color color, const Theme& theme) {
   auto& icon = UiBuild::FullScreen(name, &place);
   Picture(icon, Engine::Sprites::Circle(static_cast<int>(ICON_SIZE)), color);
-  UiBuild::Label("Label", icon, label, TextStyle::Caption, theme, ICON_SIZE, ICON_SIZE)
-      .SetColor(theme.colors.onPrimary);
+  auto& text = UiBuild::Label("Label", icon, label, TextStyle::Caption, theme, ICON_SIZE - 10, ICON_SIZE);
+  text.SetColor(theme.colors.onPrimary);
+  text.SetWrapping(false);  // one line, shrunk to fit
   icon.SetActive(false);
   return &icon;
 }
@@ -96,7 +98,9 @@ GameObject& ScrollColumn(GameObject& parent, float top, const Theme& theme, Game
   auto& content = TopBand("ActivityElements", list, 0, 0);
   auto* layout = content.AddComponent<Engine::UI::VerticalLayoutGroup>();
   layout->SetSpacing(theme.spacing.small);
-  layout->SetPadding({0, 0, theme.spacing.small, theme.spacing.small});
+  // Rows of the card width, centred.
+  const float side = (REFERENCE_WIDTH - theme.sizes.cardWidth) / 2;
+  layout->SetPadding({side, side, theme.spacing.small, theme.spacing.small});
   scroll->SetContent(&RectTransform::Of(content));
   rows = &content;
   return list;
@@ -154,10 +158,11 @@ Framework::ViewTemplate ActivitiesResultTemplate(const Theme& theme) {
   return {"ActivitiesResultScreenView", [theme](GameObject& parent) {
             auto& root = UiBuild::Backdrop("ActivitiesResultScreenView", parent, theme);
             auto* view = root.AddComponent<ActivitiesResultScreenView>();
-            view->activityElementViewTemplate = ActivityElement(theme);
+            const float inside = theme.sizes.cardWidth - 2 * theme.spacing.large;  // the card's padding
+            view->activityElementViewTemplate = ActivityElement(theme, inside);
             auto& card = UiBuild::Card("Card", root, theme);
             UiBuild::Label("Title", card, "Your results", TextStyle::Heading, theme);
-            auto& rows = UiBuild::Sized("ActivityElements", card, theme.sizes.cardWidth, 0);
+            auto& rows = UiBuild::Sized("ActivityElements", card, inside, 0);
             auto* layout = rows.AddComponent<Engine::UI::VerticalLayoutGroup>();
             layout->SetSpacing(theme.spacing.small);
             view->activityElementsRoot = &rows;
@@ -169,9 +174,9 @@ Framework::ViewTemplate ActivitiesResultTemplate(const Theme& theme) {
 
 }  // namespace
 
-Framework::ViewTemplate ActivityElement(const Theme& theme) {
-  return {"ActivityElementView", [theme](GameObject& parent) {
-            const float width = theme.sizes.cardWidth;
+Framework::ViewTemplate ActivityElement(const Theme& theme, float width) {
+  if (width <= 0) width = theme.sizes.cardWidth;
+  return {"ActivityElementView", [theme, width](GameObject& parent) {
             auto& row = UiBuild::Sized("ActivityElementView", parent, width, ROW_HEIGHT);
             Picture(row, Engine::Sprites::RoundedRect(theme.radii.card), theme.colors.surface, true)
                 .SetImageType(Engine::UI::Image::Type::Sliced);
@@ -187,8 +192,10 @@ Framework::ViewTemplate ActivityElement(const Theme& theme) {
             view->proLeagueIcon = Icon(place, "ProLeagueIcon", "Pro", theme.colors.onSecondary, theme);
             view->ultimateLeagueIcon = Icon(place, "UltimateLeagueIcon", "Ultimate", theme.colors.textMuted, theme);
             const float x = ICON_SIZE + 2 * theme.spacing.medium;
-            view->titleText = &LeftLabel("TitleText", row, "Tournament", TextStyle::Heading, theme, x, 35, 420, 70);
-            view->placeText = &LeftLabel("PlaceText", row, "", TextStyle::Caption, theme, x, -40, 420, 50);
+            const float textWidth = width - x - 240;  // the rewards' column at the right
+            view->titleText =
+                &LeftLabel("TitleText", row, "Tournament", TextStyle::Heading, theme, x, 35, textWidth, 70);
+            view->placeText = &LeftLabel("PlaceText", row, "", TextStyle::Caption, theme, x, -40, textWidth, 50);
             view->medalsRewardContainer =
                 Reward(row, "MedalsReward", -40, theme.colors.accent, theme, view->medalsRewardText);
             view->tokensRewardContainer =

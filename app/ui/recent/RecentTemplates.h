@@ -9,7 +9,8 @@
 
 namespace Vornek::Quintar::UI::RecentTemplates {
 
-Framework::ViewTemplate ActivityElement(const Theme& theme);
+// A history row, `width` wide (the card width when 0).
+Framework::ViewTemplate ActivityElement(const Theme& theme, float width = 0);
 void AddTo(ScreenViewsContent& views, const Theme& theme = Theme{});
 // Sets a list root's height to what its vertical layout group's rows need (its scroll view
 // then scrolls over all of them).
