@@ -16,6 +16,7 @@ using Engine::GameObject;
 using Engine::GameObjectHandle;
 using Engine::UI::RectTransform;
 using UiBuild::MoveBy;
+using UiBuild::Picture;
 using UiBuild::TextStyle;
 
 constexpr float BAR_HEIGHT = 220;
@@ -32,14 +33,6 @@ GameObject& Band(std::string name, GameObject& parent, bool top, float height) {
   rect.SetSizeDelta({0, height});
   rect.SetAnchoredPosition({0, 0});
   return band;
-}
-
-Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color, bool raycast = false) {
-  auto* image = object.AddComponent<Engine::UI::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return *image;
 }
 
 // A square place at the left (x > 0) or right (x < 0) edge of the parent, centred vertically.

@@ -18,32 +18,13 @@ namespace {
 using Engine::GameObject;
 using Engine::GameObjectHandle;
 using Engine::UI::RectTransform;
-using UiBuild::MoveBy;
+using UiBuild::Picture;
 using UiBuild::TextStyle;
 
 constexpr float TITLE_AREA = 150;  // the page's own title above the list
 constexpr float HISTORY_TITLE_HEIGHT = 120;
 constexpr float SWITCH_WIDTH = 300, SWITCH_HEIGHT = 80;
 constexpr float REFERENCE_WIDTH = 1080;  // the canvas's reference layout
-
-Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color, bool raycast = false) {
-  auto* image = object.AddComponent<Engine::UI::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return *image;
-}
-
-// A band across the top of the parent, `height` high.
-GameObject& TopBand(std::string name, GameObject& parent, float height) {
-  auto& band = UiBuild::FullScreen(std::move(name), &parent);
-  auto& rect = RectTransform::Of(band);
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta({0, height});
-  rect.SetAnchoredPosition({0, 0});
-  return band;
-}
 
 Engine::UI::Text& EdgeLabel(std::string name, GameObject& parent, std::string text, TextStyle style, const Theme& theme,
                             float width, float height, bool left, float y) {
@@ -119,13 +100,13 @@ RecentTabScreenView& BuildRecentTab(GameObject& page, const Theme& theme) {
   auto* scroll = list.AddComponent<Engine::UI::ScrollRect>();
   scroll->SetHorizontal(false);
   list.AddComponent<TabsCarouselChildScrollRectView>();
-  auto& content = TopBand("Content", list, 0);
+  auto& content = UiBuild::TopBand("Content", list, 0);
   scroll->SetContent(&RectTransform::Of(content));
   view->scrollRect = scroll;
   view->scrollViewContent = &RectTransform::Of(content);
 
   const auto column = [&](const char* name, Engine::ComponentHandle<Engine::UI::VerticalLayoutGroup>& group) {
-    auto& root = TopBand(name, content, 0);
+    auto& root = UiBuild::TopBand(name, content, 0);
     auto* layout = root.AddComponent<Engine::UI::VerticalLayoutGroup>();
     layout->SetSpacing(0);
     const float side = (REFERENCE_WIDTH - theme.sizes.cardWidth) / 2;  // rows centred
@@ -135,7 +116,7 @@ RecentTabScreenView& BuildRecentTab(GameObject& page, const Theme& theme) {
   };
   view->recentActivityElementsRoot = column("RecentActivityElements", view->recentActivityElementsLayoutGroup);
 
-  auto& title = TopBand("HistoryActivityElementsTitle", content, HISTORY_TITLE_HEIGHT);
+  auto& title = UiBuild::TopBand("HistoryActivityElementsTitle", content, HISTORY_TITLE_HEIGHT);
   auto& titleText = EdgeLabel("Text", title, "Finished tournaments", TextStyle::Heading, theme, theme.sizes.cardWidth,
                               HISTORY_TITLE_HEIGHT, true, 0);
   RectTransform::Of(titleText.gameObject()).SetAnchoredPosition({(REFERENCE_WIDTH - theme.sizes.cardWidth) / 2, 0});
@@ -144,7 +125,7 @@ RecentTabScreenView& BuildRecentTab(GameObject& page, const Theme& theme) {
 
   // The hide-history switch sits in the page's header, beside its title: it is on while the
   // history is hidden.
-  auto& header = TopBand("HideHistoryTournaments", page, TITLE_AREA);
+  auto& header = UiBuild::TopBand("HideHistoryTournaments", page, TITLE_AREA);
   auto& place = UiBuild::Sized("HideHistoryTournamentsSwitch", header, SWITCH_WIDTH, SWITCH_HEIGHT);
   auto& placeRect = RectTransform::Of(place);
   placeRect.SetAnchors({1, 0.5f}, {1, 0.5f});

@@ -18,7 +18,7 @@ namespace {
 using Engine::GameObject;
 using Engine::GameObjectHandle;
 using Engine::UI::RectTransform;
-using UiBuild::MoveBy;
+using UiBuild::Picture;
 using UiBuild::TextStyle;
 
 constexpr float ROW_HEIGHT = 200;
@@ -26,25 +26,6 @@ constexpr float ICON_SIZE = 130;
 constexpr float HEADER_HEIGHT = 200;
 constexpr float SWITCH_ROW_HEIGHT = 140;
 constexpr float REFERENCE_WIDTH = 1080;  // the canvas's reference layout
-
-Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color, bool raycast = false) {
-  auto* image = object.AddComponent<Engine::UI::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return *image;
-}
-
-// An object across the parent's top, `y` below its top edge, pivot on its own top edge.
-GameObject& TopBand(std::string name, GameObject& parent, float y, float height) {
-  auto& band = UiBuild::FullScreen(std::move(name), &parent);
-  auto& rect = RectTransform::Of(band);
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta({0, height});
-  rect.SetAnchoredPosition({0, -y});
-  return band;
-}
 
 Engine::UI::Text& LeftLabel(std::string name, GameObject& parent, std::string text, TextStyle style, const Theme& theme,
                             float x, float y, float width, float height) {
@@ -95,7 +76,7 @@ GameObject& ScrollColumn(GameObject& parent, float top, const Theme& theme, Game
   Picture(list, "", {1, 1, 1, 0}, true);
   auto* scroll = list.AddComponent<Engine::UI::ScrollRect>();
   scroll->SetHorizontal(false);
-  auto& content = TopBand("ActivityElements", list, 0, 0);
+  auto& content = UiBuild::TopBand("ActivityElements", list, 0, 0);
   auto* layout = content.AddComponent<Engine::UI::VerticalLayoutGroup>();
   layout->SetSpacing(theme.spacing.small);
   // Rows of the card width, centred.
@@ -121,12 +102,12 @@ Framework::ViewTemplate LastActivityTemplate(const Theme& theme) {
             auto* view = root.AddComponent<LastActivityScreenView>();
             view->activityElementViewTemplate = ActivityElement(theme);
 
-            auto& header = TopBand("Header", root, 0, HEADER_HEIGHT);
+            auto& header = UiBuild::TopBand("Header", root, HEADER_HEIGHT, 0);
             Picture(header, "", theme.colors.surface);
             LeftLabel("Title", header, "Notifications", TextStyle::Title, theme, theme.spacing.large, 0, 600, 100);
             view->closeScreenButton = &CornerClose(header, theme);
 
-            auto& push = TopBand("NotificationsSwitchRow", root, HEADER_HEIGHT, SWITCH_ROW_HEIGHT);
+            auto& push = UiBuild::TopBand("NotificationsSwitchRow", root, SWITCH_ROW_HEIGHT, HEADER_HEIGHT);
             LeftLabel("Label", push, "Push notifications", TextStyle::Body, theme, theme.spacing.large, 0, 600, 80);
             auto& place = UiBuild::Sized("NotificationsSwitch", push, 170, 90);
             auto& placeRect = RectTransform::Of(place);

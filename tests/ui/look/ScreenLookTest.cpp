@@ -105,6 +105,15 @@ class ScreenLookTest : public ScreenFixture {
     }
   }
 
+  // A profile record at its initial values; `members` receives what to dispose.
+  static Data::ProfileData NewProfile(std::vector<::Rx::DisposablePtr>& members) {
+    return Data::ProfileData::Assemble(
+        {std::make_shared<::Rx::ReactiveProperty<std::string>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+         std::make_shared<::Rx::ReactiveProperty<bool>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+         std::make_shared<::Rx::ReactiveProperty<bool>>()},
+        [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  }
+
   std::unique_ptr<Engine::Render::Renderer> renderer;
   Theme theme;
   Engine::GameObject* uiRoot = nullptr;
@@ -140,11 +149,7 @@ TEST_F(ScreenLookTest, TheLoadingScreenShowsItsVariantOnTheThemeBackground) {
 TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
-  auto profile = Data::ProfileData::Assemble(
-      {std::make_shared<::Rx::ReactiveProperty<std::string>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
-       std::make_shared<::Rx::ReactiveProperty<bool>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
-       std::make_shared<::Rx::ReactiveProperty<bool>>()},
-      [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  auto profile = NewProfile(members);
   profile.tokens->SetValue(1234.5);
   profile.newActivitiesCount->SetValue(12);
   auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
@@ -237,11 +242,7 @@ TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
   localization->SetCurrentLanguage("English");
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
-  auto profile = Data::ProfileData::Assemble(
-      {std::make_shared<::Rx::ReactiveProperty<std::string>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
-       std::make_shared<::Rx::ReactiveProperty<bool>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
-       std::make_shared<::Rx::ReactiveProperty<bool>>()},
-      [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  auto profile = NewProfile(members);
   auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
   tournament->name = "Quick Blocks";
   tournament->maxParticipantCount = 5;

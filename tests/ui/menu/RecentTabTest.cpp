@@ -7,6 +7,7 @@
 
 #include "ScreenFixture.h"
 #include "app/competition/activities/ActivityData.h"
+#include "app/ui/menu/ActivitiesScreenElement.h"
 #include "app/ui/menu/RecentTabScreenEntity.h"
 #include "app/ui/menu/RecentTabTemplates.h"
 #include "engine/ui/EventSystem.h"
@@ -218,6 +219,26 @@ TEST_F(RecentTabTest, ARowWithoutItsTournamentKeepsTheTemplateTexts) {
   updated->Notify();
   EXPECT_EQ(Row("p1").titleText->GetText(), "Tournament");
   EXPECT_EQ(Row("p1").waitingStatusText->GetText(), "");
+}
+
+TEST(ActivitiesScreenElementTest, ElementsGoByStateThenKindThenStart) {
+  using namespace Vornek::Quintar::UI::ActivityElements;
+  const auto make = [](ActivityState state, ActivityType type, int64_t start) {
+    ActivitiesScreenElement e;
+    e.state = state;
+    e.type = type;
+    e.startDateTime = At(start);
+    return e;
+  };
+  const auto done = make(ActivityState::COMPLETE, ActivityType::TOURNAMENT, 50);
+  const auto running = make(ActivityState::IN_PROGRESS, ActivityType::MEDALS_LEADERBOARD, 0);
+  const auto league = make(ActivityState::COMPLETE, ActivityType::GAME_SCORE_LEADERBOARD, 90);
+  const auto earlier = make(ActivityState::COMPLETE, ActivityType::TOURNAMENT, 10);
+  EXPECT_EQ(done.CompareTo(nullptr), 1);
+  EXPECT_LT(done.CompareTo(&running), 0) << "complete before running";
+  EXPECT_LT(league.CompareTo(&done), 0) << "then by kind";
+  EXPECT_LT(earlier.CompareTo(&done), 0) << "then by start";
+  EXPECT_EQ(done.CompareTo(&done), 0);
 }
 
 }  // namespace
