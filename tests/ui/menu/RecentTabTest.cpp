@@ -8,8 +8,10 @@
 #include "ScreenFixture.h"
 #include "app/competition/activities/ActivityData.h"
 #include "app/ui/menu/ActivitiesScreenElement.h"
+#include "app/ui/menu/LeaderboardActivityElementView.h"
 #include "app/ui/menu/RecentTabScreenEntity.h"
 #include "app/ui/menu/RecentTabTemplates.h"
+#include "engine/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "sdk/core/Installed.h"
 #include "sdk/localization/Localization.h"
@@ -219,6 +221,74 @@ TEST_F(RecentTabTest, ARowWithoutItsTournamentKeepsTheTemplateTexts) {
   updated->Notify();
   EXPECT_EQ(Row("p1").titleText->GetText(), "Tournament");
   EXPECT_EQ(Row("p1").waitingStatusText->GetText(), "");
+}
+
+TEST(LeaderboardActivityElementTest, TheTimeLeftIsInDaysAndHoursOrHoursAndMinutesAndNeverUnderAMinute) {
+  using std::chrono::hours;
+  using std::chrono::minutes;
+  using std::chrono::seconds;
+  const auto now = At(0);
+  const std::pair<Vornek::Framework::DateTime, const char*> cases[] = {
+      {now + hours(5) + minutes(7), "05h 07m"},
+      {now + hours(49) + minutes(59), "02d 01h"},
+      {now + seconds(20), "00h 01m"},
+      {now - hours(3), "00h 01m"},
+      {now + hours(24), "01d 00h"},
+      {now + hours(23) + minutes(59) + seconds(59), "23h 59m"}};
+  for (const auto& [finish, text] : cases)
+    EXPECT_EQ(LeaderboardActivityElementView::RemainingTime(finish, now), text) << text;
+}
+
+class LeaderboardRowTest : public ScreenFixture {};
+
+TEST_F(LeaderboardRowTest, ARowShowsItsLeagueFollowsUpdatesAndOpensItsLeaderboard) {
+  auto view = ScreenTemplate<LeaderboardActivityElementView>(
+      "Row", [](LeaderboardActivityElementView& v, Engine::GameObject& root) {
+        const auto text = [&](const char* name) { return AddPanel(root, name).AddComponent<Engine::UI::Text>(); };
+        v.titleText = text("Title");
+        v.dateText = text("Date");
+        v.rewardText = text("Reward");
+        v.yourPlaceContainer = &AddPanel(root, "YourPlace");
+        v.yourPlaceText = text("YourPlaceText");
+        v.waitingStatusContainer = &AddPanel(root, "Waiting");
+        v.completedStatusContainer = &AddPanel(root, "Completed");
+        v.remainingTimeText = text("Remaining");
+        v.showLeaderboardButton = AddButton(root, "ShowLeaderboard");
+      });
+  auto* row = view.Instantiate<LeaderboardActivityElementView>(UiRoot());
+  auto league = std::make_shared<Data::LeaderboardParticipationData>();
+  league->leaderboard = std::make_shared<Data::LeaderboardData>();
+  league->leaderboard->name = "Hourly";
+  league->leaderboard->totalReward.tokens = 10.25;
+  league->startTime = At(0);
+  league->finishTime = Engine::Time::UtcNow() + std::chrono::hours(2);
+  league->state->SetValue(Data::LeaderboardParticipationState::IN_PROGRESS);
+  auto update = std::make_shared<FRx::ReactiveTrigger>();
+  auto open = std::make_shared<::Rx::ReactiveCommand<LeaderboardActivityElementView::Participation>>();
+  row->SetCtx({league, nullptr, update, open});
+  EXPECT_EQ(row->titleText->GetText(), "Hourly");
+  EXPECT_EQ(row->dateText->GetText(), "#03.01");
+  EXPECT_EQ(row->rewardText->GetText(), "$10.25");
+  EXPECT_FALSE(row->yourPlaceContainer->ActiveSelf()) << "no place yet";
+  EXPECT_TRUE(row->waitingStatusContainer->ActiveSelf());
+  EXPECT_EQ(row->remainingTimeText->GetText(), "02h 00m");
+
+  league->ownPlace->SetValue(3);
+  league->state->SetValue(Data::LeaderboardParticipationState::CLOSED);
+  update->Notify();
+  EXPECT_EQ(row->yourPlaceText->GetText(), "Your Place: 3");
+  EXPECT_TRUE(row->yourPlaceContainer->ActiveSelf());
+  EXPECT_TRUE(row->completedStatusContainer->ActiveSelf());
+  EXPECT_FALSE(row->waitingStatusContainer->ActiveSelf());
+  StepSeconds(61, 1);
+  EXPECT_EQ(row->remainingTimeText->GetText(), "01h 59m") << "a minute later";
+
+  LeaderboardActivityElementView::Participation opened;
+  auto sub = open->Subscribe([&](const auto& p) { opened = p; });
+  ASSERT_TRUE(Click("ShowLeaderboard"));
+  EXPECT_EQ(opened, league);
+  sub->Dispose();
+  update->Dispose();
 }
 
 TEST(ActivitiesScreenElementTest, ElementsGoByStateThenKindThenStart) {
