@@ -213,6 +213,20 @@ TEST_F(RecentTabTest, ARowShowsItsParticipationFollowsUpdatesAndOpensItsResult) 
   EXPECT_EQ(opened, p);
 }
 
+TEST_F(RecentTabTest, ThePageScrollsBackToTheTopEachTimeItIsShownAgain) {
+  for (int i = 0; i < 12; ++i) running->Add(MakeParticipation("p" + std::to_string(i), State::OPEN, i));
+  Build();
+  auto& scroll = *view->scrollRect.Get();
+  scroll.SetVerticalNormalizedPosition(0);
+  Step();
+  ASSERT_LT(scroll.VerticalNormalizedPosition(), 0.5f) << "the list is longer than the page";
+  page->SetActive(false);  // a game runs: the main screens are hidden
+  Step(3);
+  page->SetActive(true);
+  Step();
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
+}
+
 TEST_F(RecentTabTest, ARowWithoutItsTournamentKeepsTheTemplateTexts) {
   auto p = MakeParticipation("p1", State::OPEN, 0);
   p->tournament.reset();
