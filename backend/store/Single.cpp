@@ -165,7 +165,9 @@ Json RecordOf(Database& db, const Fixtures& fixtures, Participation& p, TimePoin
   const auto& t = KnownTournament(fixtures, p.tournamentId);
   Resolve(db, fixtures, t, p, now);
   Json rooms = Json::array();
-  for (const auto& room : p.rooms) rooms.push_back(kRoomPrefix + std::to_string(room.id));
+  // A room is named once its score is in: the round being played is the one after the named.
+  for (const auto& room : p.rooms)
+    if (room.score) rooms.push_back(kRoomPrefix + std::to_string(room.id));
   Json reward = {{"ticket", 0}, {"token", 0}, {"ad_allowed", false}, {"ad_count", 0}};
   if (!p.rooms.empty() && p.rooms.back().score && p.state.rfind("end_", 0) == 0) {
     const Room& room = p.rooms.back();

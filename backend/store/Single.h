@@ -3,7 +3,8 @@
 // (state "game"), the commit puts the player's score in it ("commit"), and once the room's
 // duration is over it is ranked against its simulated opponents: the round's `winners`
 // best go on to the next round ("open"), or finish the tournament ("end_win"); the others
-// lose ("end_lose", or "end_lose_restart" where the round can be played again). A claim of
+// lose ("end_lose", or "end_lose_restart" where the round can be played again). A room is
+// listed in its participation once its score is in. A claim of
 // a finished participation pays the reward of the player's place in the last room once.
 // Opponents are not stored: the k-th joins `opponent_interval` x k seconds after the room
 // opened, with a score drawn from the room's id, until the room is full. Everything runs
