@@ -252,7 +252,7 @@ TEST_F(SingleEndToEnd, RoundPlayedThroughTheHostIsRankedAndTheWonTournamentClaim
   showLoading->Notify();  // the entry's loading screen, which the run hides once the game is up
   ASSERT_TRUE(entity->GamePm()->StartGameAndCommitResult(participation, {}));
   EXPECT_EQ(request->SceneName(), "Blocks") << "the round's own game";
-  EXPECT_FALSE(request->Balance().IsNull()) << "with its tuning";
+  EXPECT_EQ(request->Balance().text, (*games)[0]->gameplay.text) << "with its tuning";
   const uint32_t score = PlayBlocksGame();
   ASSERT_GT(score, 40u) << "above every simulated opponent";
   ASSERT_TRUE(PumpUntil([&] {
