@@ -1,4 +1,5 @@
 #include "app/competition/single/TournamentGamePm.h"
+#include "app/competition/multipass/GameRunWaits.h"
 
 #include <stdexcept>
 #include <utility>
@@ -215,7 +216,7 @@ TournamentGamePm::Task<> TournamentGamePm::RunAsync(std::shared_ptr<TournamentGa
 
     auto commit = CommitUntilSentAsync(self, tournamentId, result.score);
     co_await commit;
-    auto ranked = WaitSecondsAsync(self, SERVER_RESULT_CALCULATE_DELAY_SECONDS);
+    auto ranked = WaitRealSecondsAsync(self, SERVER_RESULT_CALCULATE_DELAY_SECONDS);
     co_await ranked;
     auto fetch = self->KeepOperation(self->_ctx.apiClient->GetTournamentParticipationAsync(participation->id));
     std::shared_ptr<Networking::TournamentParticipationResponseData> answer = co_await fetch;
@@ -267,28 +268,10 @@ TournamentGamePm::Task<> TournamentGamePm::CommitUntilSentAsync(std::shared_ptr<
     // A played score is not given up: the player's close of the screen sends it again.
     Debug::LogException(failure);
     self->HideLoading();
-    auto closed = WaitForGameNotConnectedCloseAsync(self);
+    auto closed = WaitForScreenCloseAsync(self, self->_ctx.showGameNotConnectionScreenEvent);
     co_await closed;
     self->ShowLoading(LoadingScreenType::ExitTournament);
   }
-}
-
-TournamentGamePm::Task<> TournamentGamePm::WaitForGameNotConnectedCloseAsync(std::shared_ptr<TournamentGamePm> self) {
-  auto closed = std::make_shared<Framework::Async::ActionAwaiter<>>();
-  self->_ctx.showGameNotConnectionScreenEvent->Notify([closed] { closed->Continue(); });
-  auto wait = self->KeepOperation(closed);
-  co_await wait;
-}
-
-TournamentGamePm::Task<> TournamentGamePm::WaitSecondsAsync(std::shared_ptr<TournamentGamePm> self, double seconds) {
-  auto elapsed = std::make_shared<Framework::Async::ActionAwaiter<>>();
-  // Real time: the wait is the server's, whatever the engine's time scale.
-  auto timer = ::Rx::Observable::Timer(Engine::TimeKind::Real, seconds)->Subscribe([elapsed](const ::Rx::Unit&) {
-    elapsed->Continue();
-  });
-  auto wait = self->KeepOperation(elapsed);
-  co_await wait;
-  timer->Dispose();
 }
 
 void TournamentGamePm::SendRoomStart(const TournamentParticipationData& participation, const RoomData& room) {

@@ -131,8 +131,6 @@ class TournamentGamePm : public Framework::BaseDisposable {
   static Task<TournamentParticipationDataPtr> StoreAsync(
       std::shared_ptr<TournamentGamePm> self, std::shared_ptr<Networking::TournamentParticipationResponseData> answer);
   static Task<> CommitUntilSentAsync(std::shared_ptr<TournamentGamePm> self, std::string tournamentId, uint32_t score);
-  static Task<> WaitForGameNotConnectedCloseAsync(std::shared_ptr<TournamentGamePm> self);
-  static Task<> WaitSecondsAsync(std::shared_ptr<TournamentGamePm> self, double seconds);
   void SendRoomStart(const TournamentParticipationData& participation, const RoomData& room);
   void ShowLoading(Framework::LoadingScreenType type);
   void HideLoading();
