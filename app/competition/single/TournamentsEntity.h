@@ -18,6 +18,7 @@
 #include "app/competition/single/TournamentGamePm.h"
 #include "app/competition/single/TournamentsClaimPm.h"
 #include "app/competition/single/TournamentsPm.h"
+#include "app/monetisation/ads/IMultipleAdsService.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/http/AuthenticationData.h"
 #include "framework/text/DateTime.h"
@@ -71,7 +72,7 @@ class TournamentsEntity : public Framework::BaseDisposable {
     ReadOnlyProperty<Data::TutorialStep> tutorialStep;
     Trigger completeTutorialStep;
     Trigger gameFinishTrigger;
-    std::shared_ptr<void> advertisementService;  // kept for the ad entry; no step uses it yet
+    std::shared_ptr<Advertisements::IMultipleAdsService> advertisementService;  // for an ad entry; no step uses it yet
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
     Property<TournamentParticipationDataPtr> gameParticipation;
     Property<Framework::DateTime> lastStepFinishDateTime;  // read, then set
