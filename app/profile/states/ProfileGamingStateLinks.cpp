@@ -5,6 +5,7 @@
 
 #include "app/competition/leaderboards/LeaderboardsEntity.h"
 #include "app/competition/multipass/MultipassTournamentsEntity.h"
+#include "app/competition/onboarding/TutorialEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
@@ -167,7 +168,34 @@ void ProfileGamingState::CreateActivitiesPm() { PassOver("the activities (Activi
 // A player who finished the tutorial gets none.
 void ProfileGamingState::TryCreateTutorialEntity() {
   if (_members.profileData.tutorialStep->Value() == Data::TutorialStep::COMPLETED) return;
-  PassOver("the tutorial (TutorialEntity)");
+  const auto& m = _members;
+  const auto& profile = m.profileData;
+  AddUnsafe(Tutorial::TutorialEntity::Create({
+      .spritesStorage = _ctx.spritesStorage,
+      .contentStorage = _ctx.contentStorage,
+      .uiRoot = _ctx.uiRoot,
+      .avatarsList = m.avatarsList,
+      .profileData = profile,
+      .authData = _ctx.authData,
+      .changeNameEvent = m.changeNameEvent,
+      .changeAvatarEvent = m.changeAvatarEvent,
+      .games = profile.games,
+      .activeTournament = profile.combinedTournament,
+      .playTournamentGameCommand = m.startNewTournamentParticipationCommand,
+      .startGameEvent = m.startGameEvent,
+      .gamesCount = profile.gamesCount,
+      .setLoadingScreenType = _ctx.setLoadingScreenType,
+      .showLoadingScreen = _ctx.showLoadingScreen,
+      .hideLoadingScreen = _ctx.hideLoadingScreen,
+      .showNoInternetConnectionScreenEvent = _ctx.showNoInternetConnectionScreenEvent,
+      .showGameNotConnectionScreenEvent = m.showGameNotConnectionScreenEvent,
+      .completeStep = m.completeTutorialStepTrigger,
+      .gameFinishTrigger = m.gameFinishTrigger,
+      .updateLeaderboards = m.updateLeaderboards,
+      .remoteKeyValueStorage = m.remoteKeyValueStorage,
+      .analytics = _ctx.analytics,
+      .createEntryOptionsTutorialScreen = {},
+  }));
 }
 
 // The previous host goes first (its request ends); only the current host's result lets the

@@ -14,6 +14,7 @@
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
+#include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
@@ -57,6 +58,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   MenuTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
+  OnboardingTemplates::AddTo(views, theme);
   return views;
 }
 
