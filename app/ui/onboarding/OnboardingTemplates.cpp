@@ -65,7 +65,8 @@ ViewTemplate WelcomeTemplate(const Theme& theme) {
               auto& content = UiBuild::FullScreen("ContentPage" + std::to_string(i + 1), &root);
               auto& card = UiBuild::Card("Card", content, theme);
               UiBuild::Label("Title", card, page.title, TextStyle::Title, theme);
-              UiBuild::Label("Message", card, page.message, TextStyle::Body, theme).SetColor(theme.colors.textMuted);
+              UiBuild::Label("Message", card, page.message, TextStyle::Body, theme, 0, 3 * theme.fontSizes.body)
+                  .SetColor(theme.colors.textMuted);
               view->nextPageButtons.push_back(&UiBuild::Button("NextPageButton", card, page.next, theme));
               UiBuild::FitCard(card);
               view->contentPages.push_back(&content);
@@ -136,19 +137,26 @@ ViewTemplate CreateProfileTemplate(const Theme& theme) {
               auto& label = UiBuild::Label(name, card, text, TextStyle::Caption, theme);
               label.SetColor({0.85f, 0.2f, 0.2f, 1});
               view->enterPasswordErrors[key] = &label.gameObject();
+              // One message at a time takes the line, so the card is fitted with one.
+              label.gameObject().SetActive(key == EnterNameError::None);
             };
             error(EnterNameError::None, "NoError", " ");
             error(EnterNameError::LengthError, "LengthError", "Enter a nickname.");
             error(EnterNameError::CharsError, "CharsError", "Use Latin letters, digits and _ only.");
             error(EnterNameError::TakenError, "TakenError", "This nickname can't be used. Try another one.");
-            auto& avatars =
-                UiBuild::Sized("SelectAvatarButtons", card, theme.sizes.cardWidth - 2 * theme.spacing.large, 150);
-            avatars.AddComponent<Engine::UI::HorizontalLayoutGroup>()->SetSpacing(theme.spacing.small);
+            // Two rows of four: the avatar table's eight keys.
+            constexpr float cell = 150, gap = 24;
+            auto& avatars = UiBuild::Sized("SelectAvatarButtons", card, 4 * cell + 6 * gap, 2 * cell + gap);
+            auto* grid = avatars.AddComponent<Engine::UI::GridLayoutGroup>();
+            grid->SetCellSize({cell, cell});
+            grid->SetSpacing({2 * gap, gap});
+            grid->SetColumnCount(4);
             view->selectAvatarButtonsRoot = &RectTransform::Of(avatars);
             view->selectAvatarButtonTemplate = AvatarButtonTemplate(theme);
             view->saveProfileButton = &UiBuild::Button("SaveProfileButton", card, "Save", theme);
             auto& locked = UiBuild::Button("SaveProfileButtonLocked", card, "Save", theme, false);
             locked.SetInteractable(false);
+            locked.gameObject().SetActive(false);
             view->saveProfileButtonLocked = &locked;
             auto& terms =
                 UiBuild::Label("TermsText", card,
@@ -167,7 +175,10 @@ ViewTemplate CreateProfileTemplate(const Theme& theme) {
                 .SetColor(theme.colors.onPrimary);
             view->tutorialMessageContainer = &hint;
             view->closeTutorialMessageButton = hint.AddComponent<Engine::UI::Button>();
-            auto& hand = EdgeBand("TutorialHand", root, 1, theme.spacing.large + 170, 90, 90);
+            // Under the bubble's right end, pointing down at the field.
+            auto& hand = UiBuild::Sized("TutorialHand", root, 90, 90);
+            RectTransform::Of(hand).SetAnchors({0.5f, 1}, {0.5f, 1});
+            MoveBy(hand, theme.sizes.cardWidth / 2 - 90, -theme.spacing.large - 160 - 45);
             Picture(hand, Engine::Sprites::Circle(90), theme.colors.accent);
             view->tutorialHand = &hand;
             return GameObjectHandle(&root);
@@ -277,7 +288,9 @@ ViewTemplate WinTemplate(const Theme& theme) {
             auto d = UiBuild::MakeDialog("ParticipationWinScreenView", parent, theme, "You won!",
                                          "Your prize is in your balance.");
             auto* view = d.root.AddComponent<TutorialWinScreenView>();
-            auto& avatar = UiBuild::Sized("Avatar", d.card, 200, 200);
+            // A full-width place, so the stacked card centres the picture.
+            auto& place = UiBuild::Sized("AvatarPlace", d.card, theme.sizes.cardWidth - 2 * theme.spacing.large, 200);
+            auto& avatar = UiBuild::Sized("Avatar", place, 200, 200);
             auto* avatarView = avatar.AddComponent<AvatarView>();
             avatarView->avatarImage = &Picture(avatar, Engine::Sprites::Circle(200), theme.colors.secondary);
             view->avatarView = avatarView;

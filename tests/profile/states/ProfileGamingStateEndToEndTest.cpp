@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "ProfileEntityFixture.h"
+#include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
 #include "app/games/blocks/view/TutorialScreenView.h"
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/ui/blocks/BlocksScene.h"
-#include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenView.h"
 #include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
@@ -149,11 +149,11 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_LT(at("startup_tournaments_repository_initialized"), at("startup_leaderboards_repository_initialized"));
   // The screen hub is built with the leaderboards, before the loading screen closes.
   std::sort(steps.begin() + 4, steps.begin() + 8);
-  EXPECT_EQ(steps, (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
-                                             "startup_profile_init", "main_screen_loaded",
-                                             "startup_leaderboards_repository_initialized", "startup_shop_initialized",
-                                             "startup_tournaments_repository_initialized",
-                                             "loading_screen_closed", "startup_initialize_finished"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{
+                "startup_start_initialize", "authorize_finished", "startup_check_location", "startup_profile_init",
+                "main_screen_loaded", "startup_leaderboards_repository_initialized", "startup_shop_initialized",
+                "startup_tournaments_repository_initialized", "loading_screen_closed", "startup_initialize_finished"}));
   // One hide more than shows: the root's own show, made before the entity was built.
   EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
   EXPECT_EQ(Posts("geocoding/geoip"), 1u);
@@ -271,8 +271,9 @@ TEST_F(ProfileGamingStateEndToEndTest, ABlocksGameRunsThroughTheHostAndOnlyItsEn
   // A new player's first game, its steps as the tutorial filter names them ("game_start" made
   // the first game's start), after the welcome page the onboarding opened at start-up.
   EXPECT_EQ(Events("tutorial_step_complete"),
-            (std::vector<std::string>{"welcome_screen_show1", "core_blocks_first_game_start", "core_blocks_square_1", "core_blocks_square_2",
-                                      "core_blocks_square_3", "core_blocks_timer", "core_blocks_end_score"}));
+            (std::vector<std::string>{"welcome_screen_show1", "core_blocks_first_game_start", "core_blocks_square_1",
+                                      "core_blocks_square_2", "core_blocks_square_3", "core_blocks_timer",
+                                      "core_blocks_end_score"}));
 
   Frames(5);
   EXPECT_FALSE(Engine::SceneManager::GetSceneByName(UI::BlocksScene::SCENE_NAME).IsValid()) << "the scene stayed";
