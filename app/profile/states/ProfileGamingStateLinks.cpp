@@ -8,6 +8,7 @@
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
+#include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
@@ -19,6 +20,24 @@ namespace Vornek::Quintar {
 namespace FRx = Framework::Rx;
 using Analytics::AnalyticEventType;
 using Location::LocationCheckType;
+
+namespace {
+
+// The screens of the areas above the hub, opened through its factories.
+void AddScreenFactories(UI::ApplicationScreensEntity::ScreenFactories& screens) {
+  const auto rewards = [](Framework::ViewTemplate ScreenViewsContent::*asset) {
+    return [asset](UI::ApplicationScreensEntity& hub, Engine::GameObjectHandle root,
+                   const UI::ApplicationScreensEntity::Rewards& table) -> UI::ApplicationScreensEntity::ScreenPtr {
+      const auto& storage = hub.GetCtx().contentStorage;
+      if (!storage) return nullptr;
+      return UI::RewardsScreenEntity::Create({storage->UIViews().*asset, root, table});
+    };
+  };
+  screens.tournamentRewards = rewards(&ScreenViewsContent::tournamentRewardsScreenView);
+  screens.leagueRewards = rewards(&ScreenViewsContent::leagueRewardsScreenView);
+}
+
+}  // namespace
 
 void ProfileGamingState::PassOver(const std::string& link, const std::string& instead) {
   DEBUG_LOG("ProfileGamingState: " + link + " is not linked yet, start-up passes over it" +
@@ -125,6 +144,8 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.sendEmailCodeEvent = m.sendEmailCodeEvent;
   hub.forgotPasswordEvent = m.forgotPasswordEvent;
   hub.resetPasswordEvent = m.resetPasswordEvent;
+  hub.activeTournament = m.profileData.combinedTournament;
+  hub.playTournamentGameCommand = m.startNewTournamentParticipationCommand;
   hub.showTournamentParticipationResultScreenFirstTimeCommand = m.showTournamentParticipationResultScreenCommand;
   hub.showActivitiesResultScreenCommand = m.showActivitiesResultScreenCommand;
   hub.showNotificationsScreenCommand = m.showNotificationsScreenCommand;
@@ -146,6 +167,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.localKeyValueStorage = _ctx.localKeyValueStorage;
   hub.remoteKeyValueStorage = m.remoteKeyValueStorage;
   hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
+  AddScreenFactories(hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
 

@@ -3,9 +3,6 @@
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/blocks/BlocksScene.h"
-#include "app/ui/tetris/TetrisScene.h"
-#include "app/ui/ufo_rush/UfoRushScene.h"
-#include "engine/Resources.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/browser/BrowserTemplates.h"
@@ -14,8 +11,12 @@
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
+#include "app/ui/tetris/TetrisScene.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
+#include "app/ui/tournaments/TournamentTemplates.h"
+#include "app/ui/ufo_rush/UfoRushScene.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   MenuTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
+  TournamentTemplates::AddTo(views, theme);
   return views;
 }
 
