@@ -9,8 +9,10 @@
 #include "app/ui/game2048/Game2048Scene.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
+#include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
+#include "app/ui/results/ResultsTemplates.h"
 #include "app/ui/tetris/TetrisScene.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
@@ -59,6 +61,8 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
   TournamentTemplates::AddTo(views, theme);
+  ResultsTemplates::AddTo(views, theme);
+  LeaguesTemplates::AddTo(views, theme);
   return views;
 }
 
