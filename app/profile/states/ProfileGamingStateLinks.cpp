@@ -8,11 +8,14 @@
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
+#include "app/ui/leagues/LeaderboardScreenEntity.h"
+#include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
 #include "framework/core/Debug.h"
+#include "framework/core/Exceptions.h"
 #include "rx/Timers.h"
 
 namespace Vornek::Quintar {
@@ -35,6 +38,63 @@ void AddScreenFactories(UI::ApplicationScreensEntity::ScreenFactories& screens) 
   };
   screens.tournamentRewards = rewards(&ScreenViewsContent::tournamentRewardsScreenView);
   screens.leagueRewards = rewards(&ScreenViewsContent::leagueRewardsScreenView);
+  using Hub = UI::ApplicationScreensEntity;
+  screens.participationResult = [](Hub& hub, Engine::GameObjectHandle root, Hub::Participation participation,
+                                   bool winPopupAllowed) -> Hub::ScreenPtr {
+    const auto& c = hub.GetCtx();
+    const auto& m = hub.GetMembers();
+    if (!c.contentStorage) return nullptr;
+    const auto& views = c.contentStorage->UIViews();
+    const auto& profile = c.profileData;
+    return UI::TournamentParticipationResultScreenEntity::Create({
+        .spritesStorage = c.spritesStorage,
+        .resultWaitingScreenView = views.participationResultWaitingScreenView,
+        .resultScreenView = views.participationResultScreenView,
+        .winScreenView = views.participationWinScreenView,
+        .uiRoot = root,
+        .data = std::move(participation),
+        .combinedTournament = profile.combinedTournament,
+        .active = m.tournamentParticipationResultScreenActive,
+        .showWinScreen = winPopupAllowed,
+        .playerName = profile.name,
+        .playerAvatarImage = profile.avatarImage,
+        .tutorialStep = profile.tutorialStep,
+        .waitingScreenTutorialSave = profile.waitingScreenTutorialSave,
+        .tryShowStartThirdRealTournamentScreen = c.tryShowStartThirdRealTournamentScreen,
+        .lastPlayTournamentGameData = m.lastPlayTournamentGameData,
+        .playTournamentGameCommand = m.playLastTournamentGameCommand,
+        .showSystemNotificationPopUp = c.showSystemNotificationPopUp,
+        .keyValueStorage = c.remoteKeyValueStorage,
+        .analytics = c.analytics,
+    });
+  };
+  screens.leaderboard = [](Hub& hub, Engine::GameObjectHandle root,
+                           Hub::LeaderboardParticipation participation) -> Hub::ScreenPtr {
+    const auto& c = hub.GetCtx();
+    const auto& m = hub.GetMembers();
+    if (!c.contentStorage) return nullptr;
+    const auto& views = c.contentStorage->UIViews();
+    try {
+      return UI::LeaderboardScreenEntity::Create({
+          .spritesStorage = c.spritesStorage,
+          .gameScoreLeaderboardViewAsset = views.gameScoreLeaderboardScreenView,
+          .medalsLeaderboardViewAsset = views.medalsLeaderboardScreenView,
+          .uiRoot = root,
+          .data = std::move(participation),
+          .showRewardsScreenCommand = m.showLeaderboardRewardsScreenCommand,
+          .playerName = c.profileData.name,
+          .playerAvatarImage = c.profileData.avatarImage,
+          .tournamentData = c.profileData.combinedTournament,
+          .lastPlayTournamentGameData = m.lastPlayTournamentGameData,
+          .playLastTournamentGameCommand = m.playLastTournamentGameCommand,
+          .analytics = c.analytics,
+      });
+    } catch (const Framework::InvalidOperationException& e) {
+      // A league type this version cannot show: nothing opens.
+      Debug::LogError(std::string("ProfileGamingState: ") + e.what());
+      return nullptr;
+    }
+  };
 }
 
 }  // namespace
@@ -161,6 +221,8 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.showWarningAdsScreenWithRetryEvent = m.showWarningAdsScreenWithRetryEvent;
   hub.showActivityDetailsEvent = m.showActivityDetailsEvent;
   hub.updateLeaderboardPlacementsCommand = m.updateLeaderboardPlacementsCommand;
+  hub.tryShowStartThirdRealTournamentScreen = m.tryShowStartThirdRealTournamentScreenTrigger;
+  hub.showSystemNotificationPopUp = m.showSystemNotificationPopUp;
   hub.analytics = _ctx.analytics;
   hub.lastStepFinishDateTime = _ctx.lastStepFinishDateTime;
   hub.startLoadingDateTime = _ctx.startLoadingDateTime;
