@@ -9,10 +9,14 @@
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
+#include "app/ui/leagues/LeaderboardScreenEntity.h"
+#include "app/ui/results/TournamentParticipationResultScreenEntity.h"
+#include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
 #include "framework/core/Debug.h"
+#include "framework/core/Exceptions.h"
 #include "rx/Timers.h"
 
 namespace Vornek::Quintar {
@@ -20,6 +24,81 @@ namespace Vornek::Quintar {
 namespace FRx = Framework::Rx;
 using Analytics::AnalyticEventType;
 using Location::LocationCheckType;
+
+namespace {
+
+// The screens of the areas above the hub, opened through its factories.
+void AddScreenFactories(UI::ApplicationScreensEntity::ScreenFactories& screens) {
+  const auto rewards = [](Framework::ViewTemplate ScreenViewsContent::*asset) {
+    return [asset](UI::ApplicationScreensEntity& hub, Engine::GameObjectHandle root,
+                   const UI::ApplicationScreensEntity::Rewards& table) -> UI::ApplicationScreensEntity::ScreenPtr {
+      const auto& storage = hub.GetCtx().contentStorage;
+      if (!storage) return nullptr;
+      return UI::RewardsScreenEntity::Create({storage->UIViews().*asset, root, table});
+    };
+  };
+  screens.tournamentRewards = rewards(&ScreenViewsContent::tournamentRewardsScreenView);
+  screens.leagueRewards = rewards(&ScreenViewsContent::leagueRewardsScreenView);
+  using Hub = UI::ApplicationScreensEntity;
+  screens.participationResult = [](Hub& hub, Engine::GameObjectHandle root, Hub::Participation participation,
+                                   bool winPopupAllowed) -> Hub::ScreenPtr {
+    const auto& c = hub.GetCtx();
+    const auto& m = hub.GetMembers();
+    if (!c.contentStorage) return nullptr;
+    const auto& views = c.contentStorage->UIViews();
+    const auto& profile = c.profileData;
+    return UI::TournamentParticipationResultScreenEntity::Create({
+        .spritesStorage = c.spritesStorage,
+        .resultWaitingScreenView = views.participationResultWaitingScreenView,
+        .resultScreenView = views.participationResultScreenView,
+        .winScreenView = views.participationWinScreenView,
+        .uiRoot = root,
+        .data = std::move(participation),
+        .combinedTournament = profile.combinedTournament,
+        .active = m.tournamentParticipationResultScreenActive,
+        .showWinScreen = winPopupAllowed,
+        .playerName = profile.name,
+        .playerAvatarImage = profile.avatarImage,
+        .tutorialStep = profile.tutorialStep,
+        .waitingScreenTutorialSave = profile.waitingScreenTutorialSave,
+        .tryShowStartThirdRealTournamentScreen = c.tryShowStartThirdRealTournamentScreen,
+        .lastPlayTournamentGameData = m.lastPlayTournamentGameData,
+        .playTournamentGameCommand = m.playLastTournamentGameCommand,
+        .showSystemNotificationPopUp = c.showSystemNotificationPopUp,
+        .keyValueStorage = c.remoteKeyValueStorage,
+        .analytics = c.analytics,
+    });
+  };
+  screens.leaderboard = [](Hub& hub, Engine::GameObjectHandle root,
+                           Hub::LeaderboardParticipation participation) -> Hub::ScreenPtr {
+    const auto& c = hub.GetCtx();
+    const auto& m = hub.GetMembers();
+    if (!c.contentStorage) return nullptr;
+    const auto& views = c.contentStorage->UIViews();
+    try {
+      return UI::LeaderboardScreenEntity::Create({
+          .spritesStorage = c.spritesStorage,
+          .gameScoreLeaderboardViewAsset = views.gameScoreLeaderboardScreenView,
+          .medalsLeaderboardViewAsset = views.medalsLeaderboardScreenView,
+          .uiRoot = root,
+          .data = std::move(participation),
+          .showRewardsScreenCommand = m.showLeaderboardRewardsScreenCommand,
+          .playerName = c.profileData.name,
+          .playerAvatarImage = c.profileData.avatarImage,
+          .tournamentData = c.profileData.combinedTournament,
+          .lastPlayTournamentGameData = m.lastPlayTournamentGameData,
+          .playLastTournamentGameCommand = m.playLastTournamentGameCommand,
+          .analytics = c.analytics,
+      });
+    } catch (const Framework::InvalidOperationException& e) {
+      // A league type this version cannot show: nothing opens.
+      Debug::LogError(std::string("ProfileGamingState: ") + e.what());
+      return nullptr;
+    }
+  };
+}
+
+}  // namespace
 
 void ProfileGamingState::PassOver(const std::string& link, const std::string& instead) {
   DEBUG_LOG("ProfileGamingState: " + link + " is not linked yet, start-up passes over it" +
@@ -126,6 +205,8 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.sendEmailCodeEvent = m.sendEmailCodeEvent;
   hub.forgotPasswordEvent = m.forgotPasswordEvent;
   hub.resetPasswordEvent = m.resetPasswordEvent;
+  hub.activeTournament = m.profileData.combinedTournament;
+  hub.playTournamentGameCommand = m.startNewTournamentParticipationCommand;
   hub.showTournamentParticipationResultScreenFirstTimeCommand = m.showTournamentParticipationResultScreenCommand;
   hub.showActivitiesResultScreenCommand = m.showActivitiesResultScreenCommand;
   hub.showNotificationsScreenCommand = m.showNotificationsScreenCommand;
@@ -141,12 +222,15 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.showWarningAdsScreenWithRetryEvent = m.showWarningAdsScreenWithRetryEvent;
   hub.showActivityDetailsEvent = m.showActivityDetailsEvent;
   hub.updateLeaderboardPlacementsCommand = m.updateLeaderboardPlacementsCommand;
+  hub.tryShowStartThirdRealTournamentScreen = m.tryShowStartThirdRealTournamentScreenTrigger;
+  hub.showSystemNotificationPopUp = m.showSystemNotificationPopUp;
   hub.analytics = _ctx.analytics;
   hub.lastStepFinishDateTime = _ctx.lastStepFinishDateTime;
   hub.startLoadingDateTime = _ctx.startLoadingDateTime;
   hub.localKeyValueStorage = _ctx.localKeyValueStorage;
   hub.remoteKeyValueStorage = m.remoteKeyValueStorage;
   hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
+  AddScreenFactories(hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
 

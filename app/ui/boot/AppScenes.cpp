@@ -3,20 +3,23 @@
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/blocks/BlocksScene.h"
-#include "app/ui/tetris/TetrisScene.h"
-#include "app/ui/ufo_rush/UfoRushScene.h"
-#include "engine/Resources.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/browser/BrowserTemplates.h"
 #include "app/ui/game2048/Game2048Scene.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
+#include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
+#include "app/ui/results/ResultsTemplates.h"
+#include "app/ui/tetris/TetrisScene.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
+#include "app/ui/tournaments/TournamentTemplates.h"
+#include "app/ui/ufo_rush/UfoRushScene.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +61,9 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   MenuTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
+  TournamentTemplates::AddTo(views, theme);
+  ResultsTemplates::AddTo(views, theme);
+  LeaguesTemplates::AddTo(views, theme);
   OnboardingTemplates::AddTo(views, theme);
   return views;
 }
