@@ -2,6 +2,7 @@
 
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
+#include "app/ui/account/AccountTemplates.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
@@ -61,6 +62,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   MenuTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
+  AccountTemplates::AddTo(views, theme);
   TournamentTemplates::AddTo(views, theme);
   ResultsTemplates::AddTo(views, theme);
   LeaguesTemplates::AddTo(views, theme);

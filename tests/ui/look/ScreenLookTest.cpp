@@ -15,6 +15,8 @@
 #include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
+#include "app/ui/account/AccountTemplates.h"
+#include "app/ui/account/ProfileSettingsScreensEntity.h"
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
@@ -216,6 +218,65 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
   result->Dispose();
   Step();
   play->Dispose();
+}
+
+// The account screens: the account stack's forms, profile settings as its entity binds it,
+// and the sub-screens it opens.
+TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  const Vornek::Framework::ViewTemplate templates[] = {
+      views.signUpScreenView,
+      views.enterPasswordScreenView,
+      views.signInScreenView,
+      views.forgotPasswordScreenView,
+      views.resetPasswordScreenView,
+      AccountTemplates::ProfileEditTemplate(theme),
+      AccountTemplates::AccountTemplate(theme),
+      AccountTemplates::ChangePasswordTemplate(theme),
+      AccountTemplates::DeleteAccountTemplate(theme),
+  };
+  for (const auto& t : templates) {
+    SCOPED_TRACE(t.Name());
+    auto* object = t.InstantiateObject(*uiRoot);
+    ASSERT_NE(object, nullptr);
+    ExpectReadable(t.Name());
+    Engine::DestroyImmediate(object);
+  }
+
+  std::vector<::Rx::DisposablePtr> members;
+  auto flag = [] { return std::make_shared<::Rx::ReactiveProperty<bool>>(false); };
+  auto profile = Data::ProfileData::Assemble(
+      {std::make_shared<::Rx::ReactiveProperty<std::string>>(), flag(), flag(), flag(), flag()},
+      [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  profile.name->SetValue("Ann_Lee");
+  profile.hapticsDisabled->SetValue(true);
+  ContentStorage::Assets assets;
+  assets.uiViews = views;
+  auto content = std::make_shared<ContentStorage>(std::move(assets));
+  auto auth = std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::Networking::AuthenticationDataPtr>>(
+      std::make_shared<Vornek::Framework::Networking::AuthenticationData>(
+          Vornek::Framework::Networking::AuthenticationData{"6f1c2a9e-41d7-4c55-9a0b-7e3d2f18c604", "t"}));
+  ProfileSettingsScreensEntity::Ctx ctx;
+  ctx.contentStorage = content;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.authData = auth;
+  ctx.profileData = profile;
+  ctx.avatarsList = std::make_shared<::Rx::ReactiveCollection<std::string>>(
+      std::vector<std::string>{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"});
+  ctx.soundsDisabled = profile.soundsDisabled;
+  ctx.hapticsDisabled = profile.hapticsDisabled;
+  ctx.notificationsDisabled = profile.notificationsDisabled;
+  auto settings = ProfileSettingsScreensEntity::Create(std::move(ctx));
+  ASSERT_NE(settings->View(), nullptr);
+  ExpectReadable("ProfileSettingsScreenView");
+  ASSERT_TRUE(Click("EditProfileButton"));
+  ExpectReadable("ProfileEditWithAvatars");
+  settings->Dispose();
+  Step();
+  for (auto& member : members) member->Dispose();
 }
 
 // A game entry point that lets the test play the game's part.
