@@ -4,7 +4,7 @@
 #include "app/competition/onboarding/TutorialPm.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
 #include "app/ui/onboarding/WelcomeScreenEntity.h"
-#include "framework/core/Debug.h"
+#include "app/ui/tournaments/TournamentEntryOptionsTutorialScreenEntity.h"
 #include "framework/ui/extensions/RectTransformExtensions.h"
 #include "rx/Disposable.h"
 
@@ -149,20 +149,13 @@ void TutorialEntity::ShowStartRealTournamentScreen() {
       if (_ctx.analytics) _ctx.analytics->TutorialStep("meta_play_second_game");
     }));
   }
-  if (!_ctx.createEntryOptionsTutorialScreen) {
-    DEBUG_LOG_WARNING(
-        "TutorialEntity: the first real tournament's entry screen is not built yet; "
-        "the step waits for a game started elsewhere");
-    return;
-  }
-  if (auto screen = _ctx.createEntryOptionsTutorialScreen({
-          .viewTemplate = _ctx.contentStorage->UIViews().tournamentEntryOptionsTutorialScreenView,
-          .uiRoot = _ctx.uiRoot,
-          .contextSource = REAL_GAME_SOURCE,
-          .activeTournament = _ctx.activeTournament,
-          .playTournamentGameCommand = _ctx.playTournamentGameCommand,
-      }))
-    AddUnsafe(std::move(screen));
+  AddUnsafe(UI::TournamentEntryOptionsTutorialScreenEntity::Create({
+      .viewTemplate = _ctx.contentStorage->UIViews().tournamentEntryOptionsTutorialScreenView,
+      .uiRoot = _ctx.uiRoot,
+      .contextSource = REAL_GAME_SOURCE,
+      .activeTournament = _ctx.activeTournament,
+      .playTournamentGameCommand = _ctx.playTournamentGameCommand,
+  }));
 }
 
 }  // namespace Vornek::Quintar::Tutorial

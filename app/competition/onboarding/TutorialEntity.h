@@ -40,20 +40,8 @@ class TutorialEntity : public Framework::BaseDisposable {
   using StateCallback = std::function<void(OperationState)>;
   using ChangeEvent = std::shared_ptr<Framework::Rx::ReactiveEvent<std::string, StateCallback>>;
   using RetryEvent = std::shared_ptr<Framework::Rx::ReactiveEvent<std::function<void()>>>;
-  using PlayCommand = std::shared_ptr<::Rx::IReactiveCommand<Tournaments::PlayMultipassTournamentGameDataPtr>>;
+  using PlayCommand = std::shared_ptr<::Rx::ReactiveCommand<Tournaments::PlayMultipassTournamentGameDataPtr>>;
   using ActiveTournament = std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Tournaments::MultipassTournamentDataPtr>>;
-
-  // What the first real tournament's entry screen (the tournament screens' tutorial variant)
-  // is built from; it closes itself on the first game start.
-  struct EntryOptionsTutorialScreenRequest {
-    Framework::ViewTemplate viewTemplate;
-    Engine::GameObjectHandle uiRoot;
-    std::string contextSource;
-    ActiveTournament activeTournament;
-    PlayCommand playTournamentGameCommand;
-  };
-  using EntryOptionsTutorialScreenFactory =
-      std::function<std::shared_ptr<::Rx::IDisposable>(EntryOptionsTutorialScreenRequest)>;
 
   struct Ctx {
     std::shared_ptr<RemoteSpritesStorage> spritesStorage;
@@ -79,9 +67,6 @@ class TutorialEntity : public Framework::BaseDisposable {
     Trigger updateLeaderboards;
     std::shared_ptr<IKeyValueStorage> remoteKeyValueStorage;
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
-    // The tournament screens' entry screen; while they have none the step waits for a game
-    // the player starts elsewhere.
-    EntryOptionsTutorialScreenFactory createEntryOptionsTutorialScreen;
   };
 
   static constexpr const char* TUTORIAL_ROOT_NAME = "TutorialRoot";

@@ -364,7 +364,6 @@ void ProfileGamingState::TryCreateTutorialEntity() {
       .updateLeaderboards = m.updateLeaderboards,
       .remoteKeyValueStorage = m.remoteKeyValueStorage,
       .analytics = _ctx.analytics,
-      .createEntryOptionsTutorialScreen = {},
   }));
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "app/ui/account/AccountTemplates.h"
 #include "app/ui/menu/AvatarView.h"
 #include "app/ui/menu/RichTextHyperlinks.h"
-#include "app/ui/onboarding/AvatarChoiceButtonView.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenView.h"
 #include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
 #include "app/ui/onboarding/TutorialWinScreenView.h"
@@ -88,25 +88,6 @@ ViewTemplate WelcomeTemplate(const Theme& theme) {
           }};
 }
 
-ViewTemplate AvatarButtonTemplate(const Theme& theme) {
-  constexpr float size = 150;
-  return {"SelectAvatarButton", [theme](GameObject& parent) {
-            auto& root = UiBuild::Sized("SelectAvatarButton", parent, size, size);
-            auto* view = root.AddComponent<AvatarChoiceButtonView>();
-            auto& avatar = UiBuild::FullScreen("Avatar", &root);
-            auto* avatarView = avatar.AddComponent<AvatarView>();
-            avatarView->avatarImage =
-                &Picture(avatar, Engine::Sprites::Circle(static_cast<int>(size)), theme.colors.secondary, true);
-            view->avatarView = avatarView;
-            auto& frame = UiBuild::FullScreen("SelectionFrame", &root);
-            Picture(frame, Engine::Sprites::Ring(static_cast<int>(size), 10), theme.colors.primary);
-            frame.SetActive(false);
-            view->selectionFrame = &frame;
-            view->button = root.AddComponent<Engine::UI::Button>();
-            return GameObjectHandle(&root);
-          }};
-}
-
 Engine::UI::InputField& NicknameField(GameObject& card, const Theme& theme) {
   auto& box = UiBuild::Sized("NicknameInputField", card, theme.sizes.cardWidth - 2 * theme.spacing.large,
                              theme.sizes.buttonHeight);
@@ -152,7 +133,7 @@ ViewTemplate CreateProfileTemplate(const Theme& theme) {
             grid->SetSpacing({2 * gap, gap});
             grid->SetColumnCount(4);
             view->selectAvatarButtonsRoot = &RectTransform::Of(avatars);
-            view->selectAvatarButtonTemplate = AvatarButtonTemplate(theme);
+            view->selectAvatarButtonTemplate = AccountTemplates::SelectAvatarButtonTemplate(theme);
             view->saveProfileButton = &UiBuild::Button("SaveProfileButton", card, "Save", theme);
             auto& locked = UiBuild::Button("SaveProfileButtonLocked", card, "Save", theme, false);
             locked.SetInteractable(false);

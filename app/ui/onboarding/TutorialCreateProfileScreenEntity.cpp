@@ -1,5 +1,6 @@
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
 
+#include "app/ui/account/SelectAvatarButtonView.h"
 #include "app/ui/hub/ExternalUrl.h"
 
 namespace Vornek::Quintar::UI {
@@ -31,7 +32,7 @@ void TutorialCreateProfileScreenEntity::Build() {
   auto* buttonsRoot = view->SelectAvatarButtonsRoot();
   if (buttonTemplate && buttonsRoot && _ctx.avatarUrlsList) {
     _ctx.avatarUrlsList->ForEach([&](const std::string& key) {
-      auto* button = AttachComponent(buttonTemplate.Instantiate<AvatarChoiceButtonView>(buttonsRoot->gameObject()));
+      auto* button = AttachComponent(buttonTemplate.Instantiate<SelectAvatarButtonView>(buttonsRoot->gameObject()));
       if (!button) return;
       button->SetCtx({_ctx.spritesStorage, key, newAvatarImage});
       button->gameObject().SetActive(true);

@@ -18,15 +18,9 @@ void SetActive(const Engine::ComponentHandle<T>& component, bool active) {
 }  // namespace
 
 bool TutorialCreateProfileScreenView::IsValidNickname(const std::string& text, EnterNameError* error) {
-  EnterNameError found = EnterNameError::None;
-  if (text.empty()) {
-    found = EnterNameError::LengthError;
-  } else if (text.find_first_not_of(ALLOW_CHARS) != std::string::npos) {
-    // Byte-wise: every byte of a non-Latin letter lies outside the allowed set.
-    found = EnterNameError::CharsError;
-  }
-  if (error) *error = found;
-  return found == EnterNameError::None;
+  const auto check = AccountInputRules::CheckNickname(text);
+  if (error) *error = check.error;
+  return check.valid;
 }
 
 void TutorialCreateProfileScreenView::SetCtx(Ctx ctx) {

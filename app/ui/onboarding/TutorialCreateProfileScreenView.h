@@ -8,11 +8,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/profile/data/OperationState.h"
+#include "app/ui/account/AccountInputRules.h"
 #include "app/ui/menu/RichTextHyperlinks.h"
-#include "app/ui/onboarding/AvatarChoiceButtonView.h"
-#include "app/ui/onboarding/EnterNameError.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -39,10 +39,10 @@ class TutorialCreateProfileScreenView : public Framework::BaseComponent {
     std::shared_ptr<ChangeEvent> changeAvatarEvent;
   };
 
-  static constexpr const char* ALLOW_CHARS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+  static constexpr std::string_view ALLOW_CHARS = AccountInputRules::ALLOW_CHARS;
 
   // Editor-set.
-  // A builder (the engine clones nothing): one avatar button per instantiation.
+  // A builder (the engine clones nothing): one SelectAvatarButtonView per instantiation.
   Framework::ViewTemplate selectAvatarButtonTemplate;
   Engine::ComponentHandle<Engine::UI::RectTransform> selectAvatarButtonsRoot;
   Engine::ComponentHandle<Engine::UI::InputField> nicknameInputField;

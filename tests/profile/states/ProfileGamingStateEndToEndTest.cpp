@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ProfileEntityFixture.h"
-#include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
@@ -380,16 +379,11 @@ TEST_F(ProfileGamingStateEndToEndTest, ANewPlayerGoesThroughTheOnboardingToAFree
   env.runtime.StepFrame(0);
   EXPECT_TRUE(uiRoot->GetComponentsInChildren<UI::TutorialParticipationResultScreenView>(true).empty());
 
-  // The first real game, free, as the entry screen's single row asks for it.
+  // The first real tournament's entry screen: one free row, shown after its first step.
   const auto tournament = profile.combinedTournament->Value();
   ASSERT_NE(tournament, nullptr) << "the stand-in has no active tournament";
-  M().startNewTournamentParticipationCommand->Execute(std::make_shared<Tournaments::PlayMultipassTournamentGameData>(
-      Tournaments::PlayMultipassTournamentGameData{.tournament = tournament,
-                                                   .contextSource = "combined_tour_onboarding",
-                                                   .adPayment = true,
-                                                   .tickets = 0,
-                                                   .tokens = 0,
-                                                   .medalsMultiplier = 1}));
+  AdvanceSeconds(1);
+  ASSERT_TRUE(Click(*uiRoot, "EnabledPlayButton")) << "no free row on the entry screen";
   ASSERT_TRUE(GameBuilt()) << "the real game did not start";
   Play(3);
   AdvanceSeconds(200);
