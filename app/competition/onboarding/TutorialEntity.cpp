@@ -97,7 +97,7 @@ void TutorialEntity::ShowTutorialGameResultScreen() {
   AddUnsafe(TutorialParticipationResultScreenEntity::Create({
       .spritesStorage = _ctx.spritesStorage,
       .resultScreenView = views.tutorialParticipationResultScreenView,
-      .winScreenView = views.tutorialParticipationWinScreenView,
+      .winScreenView = views.participationWinScreenView,
       .uiRoot = _tutorialRoot,
       .combinedTournament = _ctx.activeTournament,
       .data = _tutorialTournamentParticipation->Value(),

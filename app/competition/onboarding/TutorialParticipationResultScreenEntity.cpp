@@ -4,10 +4,12 @@ namespace Vornek::Quintar::Tutorial {
 
 using Data::RoomPlacementData;
 using Data::TutorialRoomPlacementData;
-using UI::TutorialLeaderboardRowView;
-using UI::TutorialLeaderboardScreenView;
+using UI::ParticipationLeaderboardScreenView;
+using UI::ParticipationWinScreenView;
+using UI::PlayerRoundLeaderboardElementView;
+using UI::RoundLeaderboardElementView;
+using UI::RoundLeaderboardPedestalElementView;
 using UI::TutorialParticipationResultScreenView;
-using UI::TutorialWinScreenView;
 
 namespace {
 void DestroyView(Engine::Component* component) {
@@ -78,11 +80,17 @@ RoomPlacementData TutorialParticipationResultScreenEntity::Map(const TutorialRoo
   return mapped;
 }
 
+// Each avatar view holds its property, so a bot's avatar goes with its row.
 TutorialParticipationResultScreenEntity::AvatarProperty TutorialParticipationResultScreenEntity::AvatarOf(
-    const TutorialRoomPlacementData& entry) {
+    const TutorialRoomPlacementData& entry) const {
   const std::string userId = UserId();
   if (!userId.empty() && entry.id == userId && _ctx.playerAvatarImage) return _ctx.playerAvatarImage;
-  return AddUnsafe(std::make_shared<::Rx::ReactiveProperty<std::string>>(entry.avatarImage));
+  return std::make_shared<::Rx::ReactiveProperty<std::string>>(entry.avatarImage);
+}
+
+void TutorialParticipationResultScreenEntity::BindAvatar(const Engine::ComponentHandle<UI::AvatarView>& avatar,
+                                                         const TutorialRoomPlacementData& entry) const {
+  if (auto* view = avatar.Get()) view->SetCtx({_ctx.spritesStorage, AvatarOf(entry)});
 }
 
 void TutorialParticipationResultScreenEntity::BuildResultView() {
@@ -106,8 +114,8 @@ void TutorialParticipationResultScreenEntity::BuildResultView() {
     if (place >= 1 && place <= 3) {
       if (place - 1 < view->PedestalViews().size())
         if (auto* pedestal = view->PedestalViews()[place - 1].Get()) {
-          pedestal->SetAvatar(_ctx.spritesStorage, AvatarOf(*entry));
-          pedestal->SetData(mapped.user, mapped.reward);
+          BindAvatar(pedestal->avatarView, *entry);
+          pedestal->SetCtx({mapped.user, mapped.reward});
           pedestal->gameObject().SetActive(true);
         }
       continue;
@@ -124,12 +132,12 @@ void TutorialParticipationResultScreenEntity::BuildResultView() {
     }
     auto* rowsRoot = view->LeaderboardElementsRoot();
     auto* row = rowsRoot
-                    ? AttachComponent(view->LeaderboardElementViewTemplate().Instantiate<TutorialLeaderboardRowView>(
+                    ? AttachComponent(view->LeaderboardElementViewTemplate().Instantiate<RoundLeaderboardElementView>(
                           rowsRoot->gameObject()))
                     : nullptr;
     if (!row) continue;
-    row->SetAvatar(_ctx.spritesStorage, AvatarOf(*entry));
-    row->SetData(mapped.user, mapped.reward);
+    BindAvatar(row->avatarView, *entry);
+    row->SetCtx({mapped.user, mapped.reward});
     row->gameObject().SetActive(true);
   }
   view->SetCtx({_ctx.data, _ctx.combinedTournament, _ctx.playNewParticipationCommand, _closeScreenCommand,
@@ -145,33 +153,46 @@ void TutorialParticipationResultScreenEntity::ShowLeaderboard() {
   auto* result = _resultScreenView.Get();
   auto* root = _ctx.uiRoot.Get();
   if (!result || !root) return;
-  auto* view = AttachComponent(result->LeaderboardScreenView().Instantiate<TutorialLeaderboardScreenView>(*root));
+  auto* view = AttachComponent(result->LeaderboardScreenView().Instantiate<ParticipationLeaderboardScreenView>(*root));
   _leaderboardScreenView = view;
   if (!view) return;
-  for (const auto& pedestal : view->pedestalViews)
+  const Engine::ComponentHandle<RoundLeaderboardPedestalElementView> pedestals[] = {
+      view->pedestalFistPlaceView, view->pedestalSecondPlaceView, view->pedestalThirdPlaceView};
+  for (const auto& pedestal : pedestals)
     if (auto* p = pedestal.Get()) p->gameObject().SetActive(false);
-  // Each row's avatar view holds its property, so the avatars go with this view.
-  const auto avatarOf = [&](const TutorialRoomPlacementData& entry) -> AvatarProperty {
-    const std::string userId = UserId();
-    if (!userId.empty() && entry.id == userId && _ctx.playerAvatarImage) return _ctx.playerAvatarImage;
-    return std::make_shared<::Rx::ReactiveProperty<std::string>>(entry.avatarImage);
-  };
+  auto* rows = view->leaderboardElementsRoot.Get();
+  auto* stickyRoot = view->playerLeaderboardElementsRoot.Get();
   for (const auto& entry : _ctx.data->places) {
     if (!entry) continue;
     const auto mapped = Map(*entry);
     const uint32_t place = mapped.user.place;
-    TutorialLeaderboardRowView* row = nullptr;
     if (place >= 1 && place <= 3) {
-      if (place - 1 < view->pedestalViews.size()) row = view->pedestalViews[place - 1].Get();
-    } else if (auto* rowsRoot = view->rowsRoot.Get()) {
-      row = view->rowTemplate.Instantiate<TutorialLeaderboardRowView>(rowsRoot->gameObject());
+      if (auto* pedestal = pedestals[place - 1].Get()) {
+        BindAvatar(pedestal->avatarView, *entry);
+        pedestal->SetCtx({mapped.user, mapped.reward});
+        pedestal->gameObject().SetActive(true);
+      }
+      continue;
     }
+    auto* row = rows ? view->leaderboardElementViewTemplate.Instantiate<RoundLeaderboardElementView>(*rows) : nullptr;
     if (!row) continue;
-    row->SetAvatar(_ctx.spritesStorage, avatarOf(*entry));
-    row->SetData(mapped.user, mapped.reward);
+    BindAvatar(row->avatarView, *entry);
+    row->SetCtx({mapped.user, mapped.reward});
     row->gameObject().SetActive(true);
+    if (!mapped.user.isOwn || !stickyRoot) continue;
+    // The player's row stays in view while the list scrolls.
+    auto* sticky = AttachComponent(
+        view->playerLeaderboardElementViewTemplate.Instantiate<PlayerRoundLeaderboardElementView>(*stickyRoot));
+    if (!sticky) continue;
+    if (auto* copy = sticky->ElementView()) {
+      BindAvatar(copy->avatarView, *entry);
+      copy->SetCtx({mapped.user, mapped.reward});
+    }
+    sticky->SetCtx({&Engine::UI::RectTransform::Of(row->gameObject()), 0, 0, 0});
+    sticky->gameObject().SetActive(true);
   }
   view->SetCtx(_closeLeaderboardScreenCommand);
+  view->UpdateContentContainerSize();
   view->gameObject().SetActive(true);
 }
 
@@ -182,10 +203,10 @@ void TutorialParticipationResultScreenEntity::BuildWinScreen() {
     if (entry && !userId.empty() && entry->id == userId) own = entry.get();
   auto* root = _ctx.uiRoot.Get();
   if (!own || !root) return;
-  auto* view = AttachComponent(_ctx.winScreenView.Instantiate<TutorialWinScreenView>(*root));
+  auto* view = AttachComponent(_ctx.winScreenView.Instantiate<ParticipationWinScreenView>(*root));
   if (!view) return;
   _winScreenView = view;
-  if (auto* avatar = view->avatarView.Get()) avatar->SetCtx({_ctx.spritesStorage, _ctx.playerAvatarImage});
+  BindAvatar(view->avatarView, *own);
   view->SetCtx({.place = own->place + 1,
                 .reward = {.tickets = 0, .tokens = own->reward, .medals = own->medals, .options = {}, .medalsTotal = 0},
                 .closeScreenCommand = _closeWinScreenCommand});

@@ -13,7 +13,9 @@
 #include "app/profile/data/TournamentData.h"
 #include "app/profile/data/TutorialTournamentData.h"
 #include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
-#include "app/ui/onboarding/TutorialWinScreenView.h"
+#include "app/ui/results/BasePlayerLeaderboardElementView.h"
+#include "app/ui/results/ParticipationLeaderboardScreenView.h"
+#include "app/ui/results/ParticipationWinScreenView.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveTrigger.h"
@@ -50,8 +52,8 @@ class TutorialParticipationResultScreenEntity : public Framework::BaseDisposable
       const Data::TutorialRoomPlacementData& entry, const std::string& userId);
 
   UI::TutorialParticipationResultScreenView* ResultView() const { return _resultScreenView.Get(); }
-  UI::TutorialLeaderboardScreenView* LeaderboardView() const { return _leaderboardScreenView.Get(); }
-  UI::TutorialWinScreenView* WinView() const { return _winScreenView.Get(); }
+  UI::ParticipationLeaderboardScreenView* LeaderboardView() const { return _leaderboardScreenView.Get(); }
+  UI::ParticipationWinScreenView* WinView() const { return _winScreenView.Get(); }
 
  protected:
   void OnDispose() override;
@@ -66,8 +68,10 @@ class TutorialParticipationResultScreenEntity : public Framework::BaseDisposable
   std::string UserId() const;
   // The entry mapped, with the player's current name for the player's own entry.
   Data::RoomPlacementData Map(const Data::TutorialRoomPlacementData& entry) const;
-  // The live avatar for the player, else an owned property holding the stored one.
-  AvatarProperty AvatarOf(const Data::TutorialRoomPlacementData& entry);
+  // The live avatar for the player, else a property holding the stored one.
+  AvatarProperty AvatarOf(const Data::TutorialRoomPlacementData& entry) const;
+  void BindAvatar(const Engine::ComponentHandle<UI::AvatarView>& avatar,
+                  const Data::TutorialRoomPlacementData& entry) const;
   void Report(const std::string& step);
 
   Ctx _ctx;
@@ -76,8 +80,8 @@ class TutorialParticipationResultScreenEntity : public Framework::BaseDisposable
   std::shared_ptr<::Rx::ReactiveCommand<>> _closeLeaderboardScreenCommand;
   std::shared_ptr<::Rx::ReactiveCommand<>> _closeWinScreenCommand;
   Engine::ComponentHandle<UI::TutorialParticipationResultScreenView> _resultScreenView;
-  Engine::ComponentHandle<UI::TutorialLeaderboardScreenView> _leaderboardScreenView;
-  Engine::ComponentHandle<UI::TutorialWinScreenView> _winScreenView;
+  Engine::ComponentHandle<UI::ParticipationLeaderboardScreenView> _leaderboardScreenView;
+  Engine::ComponentHandle<UI::ParticipationWinScreenView> _winScreenView;
 };
 
 }  // namespace Vornek::Quintar::Tutorial

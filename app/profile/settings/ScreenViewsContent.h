@@ -31,7 +31,6 @@ struct ScreenViewsContent {
   ViewTemplate gameOverScreenView;
   ViewTemplate welcomeScreenView;
   ViewTemplate tutorialParticipationResultScreenView;
-  ViewTemplate tutorialParticipationWinScreenView;  // the win pop-up over the tutorial's result
   ViewTemplate tutorialCreateProfileScreenView;
   ViewTemplate tournamentEntryOptionsTutorialScreenView;
   ViewTemplate tournamentEntryOptionsTutorialThirdGameScreenView;

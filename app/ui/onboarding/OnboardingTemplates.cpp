@@ -8,8 +8,8 @@
 #include "app/ui/menu/RichTextHyperlinks.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenView.h"
 #include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
-#include "app/ui/onboarding/TutorialWinScreenView.h"
 #include "app/ui/onboarding/WelcomeScreenView.h"
+#include "app/ui/results/ResultsTemplates.h"
 #include "app/ui/theme/UiBuild.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/InputField.h"
@@ -166,120 +166,58 @@ ViewTemplate CreateProfileTemplate(const Theme& theme) {
           }};
 }
 
-// Place, avatar, name, score and reward across one row.
-TutorialLeaderboardRowView& Row(GameObject& row, const Theme& theme, float width, float height) {
-  auto* view = row.AddComponent<TutorialLeaderboardRowView>();
-  Picture(row, Engine::Sprites::RoundedRect(theme.radii.button), theme.colors.surface)
-      .SetImageType(Engine::UI::Image::Type::Sliced);
-  const auto cell = [&](const char* name, std::string text, float x, float w, TextStyle style) -> Engine::UI::Text& {
-    auto& label = UiBuild::Label(name, row, std::move(text), style, theme, w, height);
-    label.SetColor(theme.colors.text);
-    MoveBy(label.gameObject(), x - width / 2 + w / 2, 0);
-    return label;
-  };
-  view->placeText = &cell("PlaceText", "", 10, 70, TextStyle::Heading);
-  auto& avatar = UiBuild::Sized("Avatar", row, height - 16, height - 16);
-  MoveBy(avatar, 90 - width / 2 + (height - 16) / 2, 0);
-  auto* avatarView = avatar.AddComponent<AvatarView>();
-  avatarView->avatarImage = &Picture(avatar, Engine::Sprites::Circle(static_cast<int>(height)), theme.colors.secondary);
-  view->avatarView = avatarView;
-  view->nameText = &cell("NameText", "", 90 + height, width * 0.34f, TextStyle::Body);
-  view->scoreText = &cell("ScoreText", "", width * 0.58f, width * 0.17f, TextStyle::Body);
-  view->rewardText = &cell("RewardText", "", width * 0.76f, width * 0.23f, TextStyle::Caption);
-  auto& mark = UiBuild::Sized("OwnRowMark", row, width, 6);
-  RectTransform::Of(mark).SetAnchors({0.5f, 0}, {0.5f, 0});
-  Picture(mark, "", theme.colors.primary);
-  mark.SetActive(false);
-  view->ownRowMark = &mark;
-  return *view;
+// A place across the parent, `width` wide and `height` high, `top` below its top edge.
+GameObject& TopBand(std::string name, GameObject& parent, float top, float width, float height) {
+  auto& band = UiBuild::Sized(std::move(name), parent, width, height);
+  auto& rect = RectTransform::Of(band);
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetAnchoredPosition({0, -top});
+  return band;
 }
 
-constexpr float ROW_HEIGHT = 110;
-
-ViewTemplate RowTemplate(const Theme& theme) {
-  return {"LeaderboardElementView", [theme](GameObject& parent) {
-            const float width = theme.sizes.cardWidth - 2 * theme.spacing.large;
-            auto& row = UiBuild::Sized("LeaderboardElementView", parent, width, ROW_HEIGHT);
-            Row(row, theme, width, ROW_HEIGHT);
-            return GameObjectHandle(&row);
-          }};
+// A button `bottom` above the parent's bottom edge.
+Engine::UI::Button& BottomButton(std::string name, GameObject& parent, std::string label, const Theme& theme,
+                                 bool primary, float bottom) {
+  auto& button = UiBuild::Button(std::move(name), parent, std::move(label), theme, primary, 720);
+  RectTransform::Of(button.gameObject()).SetAnchors({0.5f, 0}, {0.5f, 0});
+  MoveBy(button.gameObject(), 0, bottom + theme.sizes.buttonHeight / 2);
+  return button;
 }
 
-// The three pedestal rows, first place on top.
-template <class TView>
-void Pedestals(GameObject& card, TView& view, const Theme& theme) {
-  const float width = theme.sizes.cardWidth - 2 * theme.spacing.large;
-  for (int place = 1; place <= 3; ++place) {
-    auto& row = UiBuild::Sized("Pedestal" + std::to_string(place), card, width, ROW_HEIGHT + 20);
-    auto& rowView = Row(row, theme, width, ROW_HEIGHT + 20);
-    row.GetComponent<Engine::UI::Image>()->SetColor(place == 1 ? theme.colors.accent : theme.colors.secondary);
-    view.pedestalViews.push_back(&rowView);
-  }
-}
-
-GameObject& RowsRoot(GameObject& card, const Theme& theme, float height) {
-  auto& rows = UiBuild::Sized("Rows", card, theme.sizes.cardWidth - 2 * theme.spacing.large, height);
-  auto* group = rows.AddComponent<Engine::UI::VerticalLayoutGroup>();
-  group->SetSpacing(theme.spacing.small);
-  return rows;
-}
-
-ViewTemplate FullLeaderboardTemplate(const Theme& theme) {
-  return {"ParticipationLeaderboardScreenView", [theme](GameObject& parent) {
-            auto& root = UiBuild::Backdrop("ParticipationLeaderboardScreenView", parent, theme);
-            auto* view = root.AddComponent<TutorialLeaderboardScreenView>();
-            auto& card = UiBuild::Card("Card", root, theme);
-            UiBuild::Label("Title", card, "Ranking", TextStyle::Title, theme);
-            Pedestals(card, *view, theme);
-            view->rowsRoot = &RectTransform::Of(RowsRoot(card, theme, 6 * (ROW_HEIGHT + theme.spacing.small)));
-            view->rowTemplate = RowTemplate(theme);
-            view->closeButton = &UiBuild::Button("CloseLeaderboardButton", card, "Close", theme, false);
-            UiBuild::FitCard(card);
-            return GameObjectHandle(&root);
-          }};
-}
-
+// The room ranking's parts (pedestals, rows, the full leaderboard) on a screen of its own.
 ViewTemplate ResultTemplate(const Theme& theme) {
   return {"TutorialParticipationResultScreenView", [theme](GameObject& parent) {
+            using ResultsTemplates::LIST_WIDTH;
+            using ResultsTemplates::ROW_HEIGHT;
             auto& root = UiBuild::ColorPanel("TutorialParticipationResultScreenView", parent, theme.colors.background);
+            root.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
             auto* view = root.AddComponent<TutorialParticipationResultScreenView>();
-            auto& card = UiBuild::Card("Card", root, theme);
-            UiBuild::Label("Title", card, "Tournament over", TextStyle::Title, theme);
-            Pedestals(card, *view, theme);
-            auto& header =
-                UiBuild::Label("LeaderboardHeader", card, "Place   Player   Score   Prize", TextStyle::Caption, theme);
-            header.SetColor(theme.colors.textMuted);
-            view->leaderboardHeaderContainer = &header.gameObject();
-            view->leaderboardElementsRoot =
-                &RectTransform::Of(RowsRoot(card, theme, 3 * (ROW_HEIGHT + theme.spacing.small)));
-            view->leaderboardElementViewTemplate = RowTemplate(theme);
-            view->leaderboardScreenView = FullLeaderboardTemplate(theme);
-            view->showFullLeaderboardButton =
-                &UiBuild::Button("ShowFullLeaderboardButton", card, "Full ranking", theme, false);
+            auto& title = UiBuild::Label("Title", TopBand("TitleBand", root, theme.spacing.large, LIST_WIDTH, 100),
+                                         "Tournament over", TextStyle::Title, theme, LIST_WIDTH, 100);
+            title.SetColor(theme.colors.text);
+            constexpr float pedestalsTop = 180, headerTop = pedestalsTop + 540, rowsTop = headerTop + 70;
+            for (auto* pedestal : ResultsTemplates::BuildRoomPedestals(root, theme, pedestalsTop))
+              view->pedestalViews.push_back(pedestal);
+            auto& header = TopBand("LeaderboardHeader", root, headerTop, LIST_WIDTH, 70);
+            auto& headerText = UiBuild::Label("Text", header, "Place   Player   Score   Prize", TextStyle::Caption,
+                                              theme, LIST_WIDTH, 70);
+            headerText.SetColor(theme.colors.textMuted);
+            view->leaderboardHeaderContainer = &header;
+            auto& rows = TopBand("Rows", root, rowsTop, LIST_WIDTH, 3 * ROW_HEIGHT);
+            rows.AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(0);
+            view->leaderboardElementsRoot = &RectTransform::Of(rows);
+            view->leaderboardElementViewTemplate = ResultsTemplates::RoomRowTemplate(theme);
+            view->leaderboardScreenView = ResultsTemplates::RoomLeaderboardScreenTemplate(theme);
+            const float step = theme.sizes.buttonHeight + theme.spacing.medium;
+            view->closeScreenButton =
+                &BottomButton("CloseScreenButton", root, "Continue", theme, false, theme.spacing.large);
             view->playNewParticipationFreeButton =
-                &UiBuild::Button("PlayNewParticipationFreeButton", card, "Play a real tournament free", theme);
-            view->closeScreenButton = &UiBuild::Button("CloseScreenButton", card, "Continue", theme, false);
-            UiBuild::FitCard(card);
+                &BottomButton("PlayNewParticipationFreeButton", root, "Play a real tournament free", theme, true,
+                              theme.spacing.large + step);
+            view->showFullLeaderboardButton = &BottomButton("ShowFullLeaderboardButton", root, "Full ranking", theme,
+                                                            false, theme.spacing.large + 2 * step);
             return GameObjectHandle(&root);
-          }};
-}
-
-ViewTemplate WinTemplate(const Theme& theme) {
-  return {"ParticipationWinScreenView", [theme](GameObject& parent) {
-            auto d = UiBuild::MakeDialog("ParticipationWinScreenView", parent, theme, "You won!",
-                                         "Your prize is in your balance.");
-            auto* view = d.root.AddComponent<TutorialWinScreenView>();
-            // A full-width place, so the stacked card centres the picture.
-            auto& place = UiBuild::Sized("AvatarPlace", d.card, theme.sizes.cardWidth - 2 * theme.spacing.large, 200);
-            auto& avatar = UiBuild::Sized("Avatar", place, 200, 200);
-            auto* avatarView = avatar.AddComponent<AvatarView>();
-            avatarView->avatarImage = &Picture(avatar, Engine::Sprites::Circle(200), theme.colors.secondary);
-            view->avatarView = avatarView;
-            view->placeText = &UiBuild::Label("PlaceText", d.card, "", TextStyle::Heading, theme);
-            view->rewardText = &UiBuild::Label("RewardText", d.card, "", TextStyle::Heading, theme);
-            view->closeButton = &UiBuild::Button("CloseWinButton", d.card, "Continue", theme);
-            UiBuild::FitCard(d.card);
-            return GameObjectHandle(&d.root);
           }};
 }
 
@@ -289,7 +227,6 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
   views.welcomeScreenView = WelcomeTemplate(theme);
   views.tutorialCreateProfileScreenView = CreateProfileTemplate(theme);
   views.tutorialParticipationResultScreenView = ResultTemplate(theme);
-  views.tutorialParticipationWinScreenView = WinTemplate(theme);
 }
 
 }  // namespace Vornek::Quintar::UI::OnboardingTemplates

@@ -38,17 +38,4 @@ void TutorialParticipationResultScreenView::OnDestroyed() {
   BaseComponent::OnDestroyed();
 }
 
-void TutorialLeaderboardScreenView::SetCtx(std::shared_ptr<::Rx::IReactiveCommand<::Rx::Unit>> closeCommand) {
-  _closeCommand = std::move(closeCommand);
-  if (auto* button = closeButton.Get())
-    button->AddOnClick([this] {
-      if (_closeCommand) _closeCommand->Execute(::Rx::Unit{});
-    });
-}
-
-void TutorialLeaderboardScreenView::OnDestroyed() {
-  _closeCommand = nullptr;
-  BaseComponent::OnDestroyed();
-}
-
 }  // namespace Vornek::Quintar::UI

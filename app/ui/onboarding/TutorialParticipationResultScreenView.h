@@ -8,7 +8,8 @@
 
 #include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/profile/data/TutorialTournamentData.h"
-#include "app/ui/onboarding/TutorialLeaderboardRowView.h"
+#include "app/ui/results/RoundLeaderboardElementView.h"
+#include "app/ui/results/RoundLeaderboardPedestalElementView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -33,17 +34,17 @@ class TutorialParticipationResultScreenView : public Framework::BaseComponent {
   static constexpr const char* FREE_PLAY_SOURCE = "tutorial";
 
   // Editor-set.
-  Framework::ViewTemplate leaderboardScreenView;                                   // the full ranking
-  std::vector<Engine::ComponentHandle<TutorialLeaderboardRowView>> pedestalViews;  // index = place - 1
+  Framework::ViewTemplate leaderboardScreenView;                                            // the full ranking
+  std::vector<Engine::ComponentHandle<RoundLeaderboardPedestalElementView>> pedestalViews;  // index = place - 1
   Engine::ComponentHandle<Engine::UI::Button> showFullLeaderboardButton;
   Engine::ComponentHandle<Engine::UI::Button> closeScreenButton;
   Engine::ComponentHandle<Engine::UI::Button> playNewParticipationFreeButton;
   Engine::GameObjectHandle leaderboardHeaderContainer;
-  Framework::ViewTemplate leaderboardElementViewTemplate;  // a TutorialLeaderboardRowView
+  Framework::ViewTemplate leaderboardElementViewTemplate;  // a RoundLeaderboardElementView
   Engine::ComponentHandle<Engine::UI::RectTransform> leaderboardElementsRoot;
 
   const Framework::ViewTemplate& LeaderboardScreenView() const { return leaderboardScreenView; }
-  const std::vector<Engine::ComponentHandle<TutorialLeaderboardRowView>>& PedestalViews() const {
+  const std::vector<Engine::ComponentHandle<RoundLeaderboardPedestalElementView>>& PedestalViews() const {
     return pedestalViews;
   }
   const Framework::ViewTemplate& LeaderboardElementViewTemplate() const { return leaderboardElementViewTemplate; }
@@ -56,24 +57,6 @@ class TutorialParticipationResultScreenView : public Framework::BaseComponent {
 
  private:
   Ctx _ctx;
-};
-
-// The full ranking of the tutorial tournament, opened from the result screen.
-class TutorialLeaderboardScreenView : public Framework::BaseComponent {
- public:
-  // Editor-set.
-  std::vector<Engine::ComponentHandle<TutorialLeaderboardRowView>> pedestalViews;  // index = place - 1
-  Framework::ViewTemplate rowTemplate;
-  Engine::ComponentHandle<Engine::UI::RectTransform> rowsRoot;
-  Engine::ComponentHandle<Engine::UI::Button> closeButton;
-
-  void SetCtx(std::shared_ptr<::Rx::IReactiveCommand<::Rx::Unit>> closeCommand);
-
- protected:
-  void OnDestroyed() override;
-
- private:
-  std::shared_ptr<::Rx::IReactiveCommand<::Rx::Unit>> _closeCommand;
 };
 
 }  // namespace Vornek::Quintar::UI

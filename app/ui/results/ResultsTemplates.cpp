@@ -414,6 +414,13 @@ Framework::ViewTemplate WinScreenTemplate(const Theme& theme) {
 
 }  // namespace
 
+Framework::ViewTemplate RoomRowTemplate(const Theme& theme) { return RoundRowTemplate(theme); }
+Framework::ViewTemplate RoomLeaderboardScreenTemplate(const Theme& theme) { return RoomLeaderboardTemplate(theme); }
+std::array<RoundLeaderboardPedestalElementView*, 3> BuildRoomPedestals(GameObject& parent, const Theme& theme,
+                                                                      float top) {
+  return BuildPedestals(parent, theme, top);
+}
+
 Engine::UI::Text& RowLabel(std::string name, GameObject& parent, const Theme& theme, float x, float width,
                            Align alignment, float fontSize) {
   auto& label = UiBuild::Label(std::move(name), parent, "", TextStyle::Body, theme, width, ROW_HEIGHT);

@@ -4,9 +4,12 @@
 // league screens share (the prize-only row, the rank, the avatar, a scrolling list).
 #pragma once
 
+#include <array>
+
 #include "app/profile/settings/ScreenViewsContent.h"
 #include "app/ui/menu/AvatarView.h"
 #include "app/ui/results/RankElementView.h"
+#include "app/ui/results/RoundLeaderboardPedestalElementView.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Text.h"
@@ -19,6 +22,15 @@ inline constexpr float LIST_WIDTH = 1000;
 
 // Sets the result screens' templates in `views`.
 void AddTo(ScreenViewsContent& views, const Theme& theme = {});
+
+// A room's ranking parts, for screens of their own that show a ranking: a row
+// (RoundLeaderboardElementView), the full leaderboard (ParticipationLeaderboardScreenView),
+// and the three pedestals in a band LIST_WIDTH wide `top` below the parent's top (first,
+// second, third).
+Framework::ViewTemplate RoomRowTemplate(const Theme& theme = {});
+Framework::ViewTemplate RoomLeaderboardScreenTemplate(const Theme& theme = {});
+std::array<RoundLeaderboardPedestalElementView*, 3> BuildRoomPedestals(Engine::GameObject& parent, const Theme& theme,
+                                                                       float top);
 
 // A prize-only row (EmptyParticipationLeaderboardElementView), LIST_WIDTH wide.
 Framework::ViewTemplate EmptyRowTemplate(const Theme& theme = {});

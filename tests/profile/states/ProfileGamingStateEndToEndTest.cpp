@@ -20,6 +20,7 @@
 #include "app/ui/onboarding/TutorialCreateProfileScreenView.h"
 #include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
 #include "app/ui/onboarding/WelcomeScreenView.h"
+#include "app/ui/results/ParticipationWinScreenView.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -372,10 +373,12 @@ TEST_F(ProfileGamingStateEndToEndTest, ANewPlayerGoesThroughTheOnboardingToAFree
   auto results = uiRoot->GetComponentsInChildren<UI::TutorialParticipationResultScreenView>(true);
   ASSERT_EQ(results.size(), 1u);
   ASSERT_NE(results.front()->PedestalViews().at(0).Get(), nullptr);
-  EXPECT_EQ(results.front()->PedestalViews()[0]->UserData().name, "New_Champion") << "the player leads the table";
-  ASSERT_TRUE(Click(*uiRoot, "CloseWinButton"));
+  EXPECT_EQ(results.front()->PedestalViews()[0]->nameText->GetText(), "New_Champion") << "the player leads the table";
+  auto wins = uiRoot->GetComponentsInChildren<UI::ParticipationWinScreenView>(true);
+  ASSERT_EQ(wins.size(), 1u);
+  ASSERT_TRUE(Click(wins.front()->gameObject(), "CloseScreenButton"));
   env.runtime.StepFrame(0);
-  ASSERT_TRUE(Click(*uiRoot, "CloseScreenButton"));
+  ASSERT_TRUE(Click(results.front()->gameObject(), "CloseScreenButton"));
   env.runtime.StepFrame(0);
   EXPECT_TRUE(uiRoot->GetComponentsInChildren<UI::TutorialParticipationResultScreenView>(true).empty());
 

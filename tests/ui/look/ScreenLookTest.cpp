@@ -198,7 +198,7 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
   auto result = Tutorial::TutorialParticipationResultScreenEntity::Create({
       .spritesStorage = nullptr,
       .resultScreenView = views.tutorialParticipationResultScreenView,
-      .winScreenView = views.tutorialParticipationWinScreenView,
+      .winScreenView = views.participationWinScreenView,
       .uiRoot = uiRoot->Handle(),
       .combinedTournament = nullptr,
       .data = table,
@@ -211,7 +211,7 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
       .analytics = nullptr,
   });
   ExpectReadable("TutorialResultWin");
-  ASSERT_TRUE(Click("CloseWinButton"));
+  ASSERT_TRUE(Click("CloseScreenButton", &result->WinView()->gameObject()));
   ExpectReadable("TutorialResult");
   ASSERT_TRUE(Click("ShowFullLeaderboardButton"));
   ExpectReadable("TutorialResultFullRanking");

@@ -9,6 +9,7 @@
 #include "ScreenFixture.h"
 #include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
+#include "app/ui/results/ResultsTemplates.h"
 #include "support/AppAnalyticsScope.h"
 
 using namespace Vornek::Quintar;
@@ -46,6 +47,7 @@ class TutorialResultScreenTest : public ScreenFixture {
     ScreenFixture::SetUp();
     analytics = std::make_unique<TestSupport::AppAnalyticsScope>();
     OnboardingTemplates::AddTo(views);
+    ResultsTemplates::AddTo(views);  // the win pop-up
     subs.push_back(play->Subscribe([this](const PlayTournamentGameDataPtr& p) { plays.push_back(p); }));
     subs.push_back(showReal->Subscribe([this] { ++realShown; }));
     subs.push_back(analytics->tryTrackTutorialStep->Subscribe(
@@ -64,7 +66,7 @@ class TutorialResultScreenTest : public ScreenFixture {
     screen = TutorialParticipationResultScreenEntity::Create({
         .spritesStorage = nullptr,
         .resultScreenView = views.tutorialParticipationResultScreenView,
-        .winScreenView = views.tutorialParticipationWinScreenView,
+        .winScreenView = views.participationWinScreenView,
         .uiRoot = UiRootHandle(),
         .combinedTournament = tournament,
         .data = std::move(table),
@@ -81,16 +83,20 @@ class TutorialResultScreenTest : public ScreenFixture {
   // "place:name" of the shown pedestals, then of the rows, in order.
   std::vector<std::string> Shown() {
     std::vector<std::string> shown;
-    for (const auto& p : View().PedestalViews())
-      if (p->gameObject().ActiveSelf()) shown.push_back(std::to_string(p->UserData().place) + ":" + p->UserData().name);
+    const auto& pedestals = View().PedestalViews();
+    for (size_t i = 0; i < pedestals.size(); ++i)
+      if (pedestals[i]->gameObject().ActiveSelf())
+        shown.push_back(std::to_string(i + 1) + ":" + pedestals[i]->nameText->GetText());
     auto& rows = View().LeaderboardElementsRoot()->gameObject();
     for (size_t i = 0; i < rows.ChildCount(); ++i) {
-      const auto* row = rows.GetChild(i)->GetComponent<TutorialLeaderboardRowView>();
+      const auto* row = rows.GetChild(i)->GetComponent<RoundLeaderboardElementView>();
       if (row && row->gameObject().ActiveSelf())
-        shown.push_back(std::to_string(row->UserData().place) + ":" + row->UserData().name);
+        shown.push_back(row->placeText->GetText() + ":" + row->nameText->GetText());
     }
     return shown;
   }
+  // Clicks the win pop-up's button.
+  bool CloseWin() { return screen->WinView() && Click("CloseScreenButton", &screen->WinView()->gameObject()); }
 
   ScreenViewsContent views;
   std::unique_ptr<TestSupport::AppAnalyticsScope> analytics;
@@ -149,28 +155,28 @@ TEST_F(TutorialResultScreenTest, ThePlayerIsAlwaysAmongTheShownEntries) {
     EXPECT_EQ(View().leaderboardHeaderContainer->ActiveSelf(), c.header);
     EXPECT_EQ(View().showFullLeaderboardButton->gameObject().ActiveSelf(), c.fullButton);
     EXPECT_EQ(screen->WinView() != nullptr, c.win);
-    EXPECT_EQ(Views<TutorialWinScreenView>().size(), c.win ? 1u : 0u);
+    EXPECT_EQ(Views<ParticipationWinScreenView>().size(), c.win ? 1u : 0u);
   }
 }
 
 TEST_F(TutorialResultScreenTest, TheWinPopUpTheFullRankingAndTheCloseLeadOnToTheRealTournament) {
   Build(Table(8, 7));
   ASSERT_NE(screen->WinView(), nullptr);
-  EXPECT_EQ(screen->WinView()->placeText->GetText(), "Place 8");
-  ASSERT_TRUE(Click("CloseWinButton"));
+  ASSERT_TRUE(CloseWin());
   Step();
-  EXPECT_TRUE(Views<TutorialWinScreenView>().empty());
+  EXPECT_TRUE(Views<ParticipationWinScreenView>().empty());
   EXPECT_EQ(reported, (std::vector<std::string>{"meta_results_continue"}));
 
   ASSERT_TRUE(Click("ShowFullLeaderboardButton"));
   Step();
   ASSERT_NE(screen->LeaderboardView(), nullptr);
-  EXPECT_EQ(screen->LeaderboardView()->rowsRoot->gameObject().ChildCount(), 5u) << "places 4 to 8";
-  ASSERT_TRUE(Click("CloseLeaderboardButton"));
+  EXPECT_EQ(screen->LeaderboardView()->leaderboardElementsRoot->ChildCount(), 5u) << "places 4 to 8";
+  EXPECT_EQ(screen->LeaderboardView()->playerLeaderboardElementsRoot->ChildCount(), 1u) << "the player's sticky row";
+  ASSERT_TRUE(Click("CloseScreenButton", &screen->LeaderboardView()->gameObject()));
   Step();
   EXPECT_EQ(screen->LeaderboardView(), nullptr);
 
-  ASSERT_TRUE(Click("CloseScreenButton"));
+  ASSERT_TRUE(Click("CloseScreenButton", &View().gameObject()));
   Step();
   EXPECT_EQ(realShown, 1);
   EXPECT_EQ(reported.back(), "meta_tour_over_close");
@@ -182,7 +188,7 @@ TEST_F(TutorialResultScreenTest, FreePlayCarriesTheTournamentOfTheOpeningAndClos
   Build(Table(3, 0));
   const auto opened = tournament->Value();
   tournament->SetValue(std::make_shared<Tournaments::MultipassTournamentData>());
-  ASSERT_TRUE(Click("CloseWinButton"));
+  ASSERT_TRUE(CloseWin());
   Step();
   ASSERT_TRUE(Click("PlayNewParticipationFreeButton"));
   Step();
