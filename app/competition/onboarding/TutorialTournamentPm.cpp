@@ -77,6 +77,19 @@ void TutorialTournamentPm::Initialize() {
 // A failed fetch asks again through the no-internet screen: without the table no onboarding
 // screen would open until the next start.
 TutorialTournamentPm::Task<> TutorialTournamentPm::FetchTableAtStartAsync(std::shared_ptr<TutorialTournamentPm> self) {
+  auto fetch = FetchRowsAsync(self);
+  std::optional<Rows> rows = co_await fetch;
+  if (!rows) {
+    self->RetryThrough(self->_ctx.showNoInternetConnectionScreenEvent, FetchTableAtStartAsync);
+    co_return;
+  }
+  // The server credited the prize with the score, and the profile loaded that balance.
+  self->Store(self->BuildTable(*rows, false));
+  self->_ctx.onInitializationComplete->Notify();
+}
+
+TutorialTournamentPm::Task<std::optional<TutorialTournamentPm::Rows>> TutorialTournamentPm::FetchRowsAsync(
+    std::shared_ptr<TutorialTournamentPm> self) {
   std::exception_ptr failure;
   Rows rows;
   try {
@@ -87,15 +100,17 @@ TutorialTournamentPm::Task<> TutorialTournamentPm::FetchTableAtStartAsync(std::s
   }
   if (failure) {
     Debug::LogException(failure);
-    std::weak_ptr<TutorialTournamentPm> weak = self;
-    self->_ctx.showNoInternetConnectionScreenEvent->Notify([weak] {
-      if (auto pm = weak.lock(); pm && !pm->IsDisposed()) FetchTableAtStartAsync(pm);
-    });
-    co_return;
+    co_return std::nullopt;
   }
-  // The server credited the prize with the score, and the profile loaded that balance.
-  self->Store(self->BuildTable(rows, false));
-  self->_ctx.onInitializationComplete->Notify();
+  co_return rows;
+}
+
+void TutorialTournamentPm::RetryThrough(const RetryEvent& screen,
+                                        Task<> (*again)(std::shared_ptr<TutorialTournamentPm>)) {
+  std::weak_ptr<TutorialTournamentPm> weak = Weak();
+  screen->Notify([weak, again] {
+    if (auto pm = weak.lock(); pm && !pm->IsDisposed()) again(pm);
+  });
 }
 
 void TutorialTournamentPm::StartGame() {
@@ -117,10 +132,7 @@ TutorialTournamentPm::Task<> TutorialTournamentPm::StartGameAsync(std::shared_pt
   if (failure) {
     Debug::LogException(failure);
     self->HideLoading();
-    std::weak_ptr<TutorialTournamentPm> weak = self;
-    self->_ctx.showNoInternetConnectionScreenEvent->Notify([weak] {
-      if (auto pm = weak.lock()) pm->StartGame();
-    });
+    self->RetryThrough(self->_ctx.showNoInternetConnectionScreenEvent, StartGameAsync);
     co_return;
   }
   Data::GameDataPtr game;
@@ -188,24 +200,14 @@ TutorialTournamentPm::Task<> TutorialTournamentPm::CompleteGameAsync(std::shared
 
 TutorialTournamentPm::Task<> TutorialTournamentPm::CompleteGameStepAsync(std::shared_ptr<TutorialTournamentPm> self) {
   self->ShowLoading(LoadingScreenType::ExitTournament);
-  Rows rows;
-  std::exception_ptr failure;
-  try {
-    auto fetch = self->KeepOperation(self->_ctx.tutorialApiClient->GetTutorialGameResultsAsync());
-    rows = co_await fetch;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    Debug::LogException(failure);
-    std::weak_ptr<TutorialTournamentPm> weak = self;
-    self->_ctx.showGameNotConnectionScreenEvent->Notify([weak] {
-      if (auto pm = weak.lock(); pm && !pm->IsDisposed()) CompleteGameStepAsync(pm);
-    });
+  auto fetch = FetchRowsAsync(self);
+  std::optional<Rows> rows = co_await fetch;
+  if (!rows) {
+    self->RetryThrough(self->_ctx.showGameNotConnectionScreenEvent, CompleteGameStepAsync);
     self->HideLoading();
     co_return;
   }
-  self->Store(self->BuildTable(rows, true));
+  self->Store(self->BuildTable(*rows, true));
   self->_ctx.updateLeaderboards->Notify();
   self->_ctx.completeStep->Notify();
   self->HideLoading();

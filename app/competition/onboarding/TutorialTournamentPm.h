@@ -85,6 +85,10 @@ class TutorialTournamentPm : public Framework::BaseDisposable {
   std::string UserId() const;
   void Initialize();
   static Task<> FetchTableAtStartAsync(std::shared_ptr<TutorialTournamentPm> self);
+  // The server's ranking; none when the request failed (logged).
+  static Task<std::optional<Rows>> FetchRowsAsync(std::shared_ptr<TutorialTournamentPm> self);
+  // Raises the error screen with a retry that runs `again` while this Pm lives.
+  void RetryThrough(const RetryEvent& screen, Task<> (*again)(std::shared_ptr<TutorialTournamentPm>));
   static Task<> StartGameAsync(std::shared_ptr<TutorialTournamentPm> self);
   static Task<> CompleteGameAsync(std::shared_ptr<TutorialTournamentPm> self, uint32_t score);
   static Task<> CompleteGameStepAsync(std::shared_ptr<TutorialTournamentPm> self);
