@@ -37,10 +37,9 @@ constexpr float AVATAR_CHOICE_SIZE = 150;
 float Width(GameObject& object) { return RectTransform::Of(object).Size().x; }
 
 // A row across a card's content, `height` high.
-GameObject& Row(std::string name, GameObject& card, const Theme& theme, float height) {
+GameObject& Row(std::string name, GameObject& card, float height) {
   auto* group = card.GetComponent<Engine::UI::VerticalLayoutGroup>();
   float width = Width(card) - (group ? group->GetPadding().left + group->GetPadding().right : 0);
-  (void)theme;
   return UiBuild::Sized(std::move(name), card, width, height);
 }
 
@@ -73,7 +72,7 @@ InputField& Field(std::string name, GameObject& parent, const Theme& theme, floa
 
 InputField& CardField(std::string name, GameObject& card, const Theme& theme, std::string placeholder,
                       InputField::ContentType type = InputField::ContentType::Standard) {
-  auto& row = Row(name + "Row", card, theme, FIELD_HEIGHT);
+  auto& row = Row(name + "Row", card, FIELD_HEIGHT);
   return Field(std::move(name), row, theme, Width(row), std::move(placeholder), type);
 }
 
@@ -99,7 +98,7 @@ Switch& MakeSwitch(std::string name, GameObject& parent, const Theme& theme, flo
 // A masked password box with a show/hide switch at its right.
 std::pair<InputField*, Switch*> PasswordField(std::string name, std::string switchName, GameObject& card,
                                               const Theme& theme, std::string placeholder) {
-  auto& row = Row(name + "Row", card, theme, FIELD_HEIGHT);
+  auto& row = Row(name + "Row", card, FIELD_HEIGHT);
   auto& field = Field(std::move(name), row, theme, Width(row) - SWITCH_WIDTH, std::move(placeholder),
                       InputField::ContentType::Password);
   RectTransform::Of(field.gameObject()).SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -111,7 +110,7 @@ std::pair<InputField*, Switch*> PasswordField(std::string name, std::string swit
 // A button and its locked twin in one place; the locked one shows first.
 std::pair<ButtonHandle, ButtonHandle> Twins(std::string name, GameObject& card, const Theme& theme,
                                             const std::string& label) {
-  auto& row = Row(name + "Row", card, theme, theme.sizes.buttonHeight);
+  auto& row = Row(name + "Row", card, theme.sizes.buttonHeight);
   auto& enabled = UiBuild::Button(name, row, label, theme, true, Width(row));
   auto& locked = UiBuild::Button(name + "Locked", row, label, theme, false, Width(row));
   locked.SetInteractable(false);
@@ -130,7 +129,7 @@ Engine::UI::Text& ErrorText(std::string name, GameObject& card, const Theme& the
 template <class Key>
 void Errors(GameObject& card, const Theme& theme, std::map<Key, GameObjectHandle>& errors,
             std::initializer_list<std::pair<Key, const char*>> messages) {
-  auto& row = Row("Errors", card, theme, theme.fontSizes.caption * 2.5f);
+  auto& row = Row("Errors", card, theme.fontSizes.caption * 2.5f);
   for (const auto& [key, text] : messages) {
     auto& label = UiBuild::Label(std::string("Error") + std::to_string(static_cast<int>(key)), row, text,
                                  TextStyle::Caption, theme, Width(row), theme.fontSizes.caption * 2.5f);
@@ -172,28 +171,36 @@ Form MakeForm(const std::string& name, GameObject& parent, const Theme& theme, s
   UiBuild::Label("Title", card, std::move(title), TextStyle::Heading, theme);
   return {root, card};
 }
+// A form screen: a scrim and a titled card that `fill` puts the view's parts in.
+template <class TView>
+ViewTemplate FormTemplate(std::string name, std::string title, const Theme& theme,
+                          std::function<void(TView&, GameObject& card, const Theme&)> fill) {
+  return {name, [name, title, theme, fill](GameObject& parent) {
+            auto form = MakeForm(name, parent, theme, title);
+            auto* view = form.root.AddComponent<TView>();
+            fill(*view, form.card, theme);
+            UiBuild::FitCard(form.card);
+            return GameObjectHandle(&form.root);
+          }};
+}
 ButtonHandle CloseButton(GameObject& card, const Theme& theme, const char* name = "CloseScreenButton",
                          const char* label = "Close") {
   return &UiBuild::Button(name, card, label, theme, false);
 }
 
 ViewTemplate SignUpTemplate(const Theme& theme) {
-  return {"SignUpScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("SignUpScreenView", parent, theme, "Save your profile");
-            auto* view = form.root.AddComponent<SignUpScreenView>();
-            UiBuild::Label("Message", form.card, "Add your e-mail to keep your account and withdraw prizes.",
-                           TextStyle::Body, theme);
-            view->emailInputField =
-                &CardField("EmailInputField", form.card, theme, "E-mail", InputField::ContentType::EmailAddress);
-            view->errorMessageText = &ErrorText("ErrorMessageText", form.card, theme, "");
-            std::tie(view->sendEmailButton, view->sendEmailButtonLocked) =
-                Twins("SendEmailButton", form.card, theme, "Send code");
-            view->signInTextHyperLinks =
-                &Links("SignInTextHyperLinks", form.card, theme, "Have an account? <link=\"SignIn\">Sign in</link>");
-            view->closeScreenButton = CloseButton(form.card, theme);
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<SignUpScreenView>(
+      "SignUpScreenView", "Save your profile", theme, [](SignUpScreenView& view, GameObject& card, const Theme& theme) {
+        UiBuild::Label("Message", card, "Add your e-mail to keep your account and withdraw prizes.", TextStyle::Body,
+                       theme);
+        view.emailInputField =
+            &CardField("EmailInputField", card, theme, "E-mail", InputField::ContentType::EmailAddress);
+        view.errorMessageText = &ErrorText("ErrorMessageText", card, theme, "");
+        std::tie(view.sendEmailButton, view.sendEmailButtonLocked) = Twins("SendEmailButton", card, theme, "Send code");
+        view.signInTextHyperLinks =
+            &Links("SignInTextHyperLinks", card, theme, "Have an account? <link=\"SignIn\">Sign in</link>");
+        view.closeScreenButton = CloseButton(card, theme);
+      });
 }
 
 template <class TView>
@@ -212,57 +219,46 @@ void CodePasswordForm(TView& view, GameObject& card, const Theme& theme, const c
 
 template <class TView>
 ViewTemplate CodePasswordTemplate(std::string name, std::string title, const Theme& theme) {
-  return {name, [name, title, theme](GameObject& parent) {
-            auto form = MakeForm(name, parent, theme, title);
-            auto* view = form.root.AddComponent<TView>();
-            CodePasswordForm(*view, form.card, theme, "The code is wrong or has expired.");
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<TView>(std::move(name), std::move(title), theme,
+                             [](TView& view, GameObject& card, const Theme& theme) {
+                               CodePasswordForm(view, card, theme, "The code is wrong or has expired.");
+                             });
 }
 
 ViewTemplate SignInTemplate(const Theme& theme) {
-  return {"SignInScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("SignInScreenView", parent, theme, "Sign in");
-            auto* view = form.root.AddComponent<SignInScreenView>();
-            view->emailInputField =
-                &CardField("EmailInputField", form.card, theme, "E-mail", InputField::ContentType::EmailAddress);
-            std::tie(view->passwordInputField, view->newPasswordVisibleSwitch) =
-                PasswordField("PasswordInputField", "NewPasswordVisibleSwitch", form.card, theme, "Password");
-            view->errorMessageText = &ErrorText("ErrorMessageText", form.card, theme, "");
-            std::tie(view->signInButton, view->signInButtonLocked) = Twins("SignInButton", form.card, theme, "Sign in");
-            view->forgotPasswordButton =
-                &UiBuild::Button("ForgotPasswordButton", form.card, "Forgot password?", theme, false);
-            view->termsHyperlinks = &Links("TermsHyperlinks", form.card, theme,
-                                           "By signing in you accept the <link=\"Terms\">Terms</link> and the "
-                                           "<link=\"Privacy\">Privacy policy</link>.");
-            view->closeScreenButton = CloseButton(form.card, theme);
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<SignInScreenView>(
+      "SignInScreenView", "Sign in", theme, [](SignInScreenView& view, GameObject& card, const Theme& theme) {
+        view.emailInputField =
+            &CardField("EmailInputField", card, theme, "E-mail", InputField::ContentType::EmailAddress);
+        std::tie(view.passwordInputField, view.newPasswordVisibleSwitch) =
+            PasswordField("PasswordInputField", "NewPasswordVisibleSwitch", card, theme, "Password");
+        view.errorMessageText = &ErrorText("ErrorMessageText", card, theme, "");
+        std::tie(view.signInButton, view.signInButtonLocked) = Twins("SignInButton", card, theme, "Sign in");
+        view.forgotPasswordButton = &UiBuild::Button("ForgotPasswordButton", card, "Forgot password?", theme, false);
+        view.termsHyperlinks = &Links("TermsHyperlinks", card, theme,
+                                      "By signing in you accept the <link=\"Terms\">Terms</link> and the "
+                                      "<link=\"Privacy\">Privacy policy</link>.");
+        view.closeScreenButton = CloseButton(card, theme);
+      });
 }
 
 ViewTemplate ForgotPasswordTemplate(const Theme& theme) {
-  return {"ForgotPasswordScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("ForgotPasswordScreenView", parent, theme, "Forgot password");
-            auto* view = form.root.AddComponent<ForgotPasswordScreenView>();
-            UiBuild::Label("Message", form.card, "We will mail you a code to set a new password.", TextStyle::Body,
-                           theme);
-            view->emailInputField =
-                &CardField("EmailInputField", form.card, theme, "E-mail", InputField::ContentType::EmailAddress);
-            view->errorMessageText =
-                &ErrorText("ErrorMessageText", form.card, theme, "The code could not be sent. Please try again.");
-            std::tie(view->sendEmailButton, view->sendEmailButtonLocked) =
-                Twins("SendEmailButton", form.card, theme, "Send code");
-            view->closeScreenButton = CloseButton(form.card, theme);
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<ForgotPasswordScreenView>(
+      "ForgotPasswordScreenView", "Forgot password", theme,
+      [](ForgotPasswordScreenView& view, GameObject& card, const Theme& theme) {
+        UiBuild::Label("Message", card, "We will mail you a code to set a new password.", TextStyle::Body, theme);
+        view.emailInputField =
+            &CardField("EmailInputField", card, theme, "E-mail", InputField::ContentType::EmailAddress);
+        view.errorMessageText =
+            &ErrorText("ErrorMessageText", card, theme, "The code could not be sent. Please try again.");
+        std::tie(view.sendEmailButton, view.sendEmailButtonLocked) = Twins("SendEmailButton", card, theme, "Send code");
+        view.closeScreenButton = CloseButton(card, theme);
+      });
 }
 
 // A text and a switch at its right.
 Switch& SwitchRow(std::string name, std::string label, GameObject& card, const Theme& theme) {
-  auto& row = Row(name + "Row", card, theme, FIELD_HEIGHT);
+  auto& row = Row(name + "Row", card, FIELD_HEIGHT);
   auto& text =
       UiBuild::Label("Label", row, std::move(label), TextStyle::Body, theme, Width(row) - SWITCH_WIDTH, FIELD_HEIGHT);
   text.SetAlignment(Engine::UI::Text::Alignment::MiddleLeft);
@@ -274,7 +270,7 @@ Switch& SwitchRow(std::string name, std::string label, GameObject& card, const T
 // Small secondary buttons side by side across a row.
 void ButtonRow(GameObject& card, const Theme& theme, std::initializer_list<std::pair<ButtonHandle*, const char*>> items,
                std::initializer_list<const char*> names) {
-  auto& row = Row("LinksRow", card, theme, theme.sizes.buttonHeight * 0.7f);
+  auto& row = Row("LinksRow", card, theme.sizes.buttonHeight * 0.7f);
   const float width = (Width(row) - theme.spacing.small * (items.size() - 1)) / items.size();
   float x = -Width(row) / 2 + width / 2;
   auto name = names.begin();
@@ -292,59 +288,50 @@ void ButtonRow(GameObject& card, const Theme& theme, std::initializer_list<std::
 }  // namespace
 
 ViewTemplate ChangePasswordTemplate(const Theme& theme) {
-  return {"ChangePasswordScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("ChangePasswordScreenView", parent, theme, "Change password");
-            auto* view = form.root.AddComponent<ChangePasswordScreenView>();
-            std::tie(view->oldPasswordInputField, view->oldPasswordVisibleSwitch) =
-                PasswordField("OldPasswordInputField", "OldPasswordVisibleSwitch", form.card, theme, "Old password");
-            std::tie(view->newPasswordInputField, view->newPasswordVisibleSwitch) =
-                PasswordField("NewPasswordInputField", "NewPasswordVisibleSwitch", form.card, theme, "New password");
-            std::tie(view->confirmPasswordInputField, view->confirmPasswordVisibleSwitch) = PasswordField(
-                "ConfirmPasswordInputField", "ConfirmPasswordVisibleSwitch", form.card, theme, "Repeat the password");
-            PasswordErrors(form.card, theme, view->enterPasswordErrors, "The password could not be changed.");
-            std::tie(view->changePasswordButton, view->changePasswordButtonLocked) =
-                Twins("ChangePasswordButton", form.card, theme, "Change password");
-            view->closeScreenButton = CloseButton(form.card, theme);
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<ChangePasswordScreenView>(
+      "ChangePasswordScreenView", "Change password", theme,
+      [](ChangePasswordScreenView& view, GameObject& card, const Theme& theme) {
+        std::tie(view.oldPasswordInputField, view.oldPasswordVisibleSwitch) =
+            PasswordField("OldPasswordInputField", "OldPasswordVisibleSwitch", card, theme, "Old password");
+        std::tie(view.newPasswordInputField, view.newPasswordVisibleSwitch) =
+            PasswordField("NewPasswordInputField", "NewPasswordVisibleSwitch", card, theme, "New password");
+        std::tie(view.confirmPasswordInputField, view.confirmPasswordVisibleSwitch) = PasswordField(
+            "ConfirmPasswordInputField", "ConfirmPasswordVisibleSwitch", card, theme, "Repeat the password");
+        PasswordErrors(card, theme, view.enterPasswordErrors, "The password could not be changed.");
+        std::tie(view.changePasswordButton, view.changePasswordButtonLocked) =
+            Twins("ChangePasswordButton", card, theme, "Change password");
+        view.closeScreenButton = CloseButton(card, theme);
+      });
 }
 
 ViewTemplate DeleteAccountTemplate(const Theme& theme) {
-  return {"DeleteAccountScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("DeleteAccountScreenView", parent, theme, "Delete account");
-            auto* view = form.root.AddComponent<DeleteAccountScreenView>();
-            UiBuild::Label("Message", form.card, "This removes your account for good. Type DELETE to confirm.",
-                           TextStyle::Body, theme);
-            view->deleteInputField = &CardField("DeleteInputField", form.card, theme, "DELETE");
-            std::tie(view->deleteAccountButton, view->deleteAccountButtonLocked) =
-                Twins("DeleteAccountButton", form.card, theme, "Delete account");
-            view->closeScreenButton = CloseButton(form.card, theme);
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<DeleteAccountScreenView>(
+      "DeleteAccountScreenView", "Delete account", theme,
+      [](DeleteAccountScreenView& view, GameObject& card, const Theme& theme) {
+        UiBuild::Label("Message", card, "This removes your account for good. Type DELETE to confirm.", TextStyle::Body,
+                       theme);
+        view.deleteInputField = &CardField("DeleteInputField", card, theme, "DELETE");
+        std::tie(view.deleteAccountButton, view.deleteAccountButtonLocked) =
+            Twins("DeleteAccountButton", card, theme, "Delete account");
+        view.closeScreenButton = CloseButton(card, theme);
+      });
 }
 
 ViewTemplate AccountTemplate(const Theme& theme) {
-  return {"AccountScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("AccountScreenView", parent, theme, "Account");
-            auto* view = form.root.AddComponent<AccountScreenView>();
-            view->changePasswordScreenViewTemplate = ChangePasswordTemplate(theme);
-            view->deleteAccountScreenViewTemplate = DeleteAccountTemplate(theme);
-            view->idText = &UiBuild::Label("IdText", form.card, "Profile ID: ", TextStyle::Caption, theme);
-            view->copyIdButton = &UiBuild::Button("CopyIdButton", form.card, "Copy ID", theme, false);
-            view->changePasswordButton = &UiBuild::Button("ChangePasswordButton", form.card, "Change password", theme);
-            view->logoutButton = &UiBuild::Button("LogoutButton", form.card, "Sign out", theme, false);
-            view->deleteAccountButton =
-                &UiBuild::Button("DeleteAccountButton", form.card, "Delete account", theme, false);
-            ButtonRow(
-                form.card, theme,
-                {{&view->privacyPolicyButton, "Privacy"}, {&view->termsButton, "Terms"}, {&view->legalButton, "Legal"}},
-                {"PrivacyPolicyButton", "TermsButton", "LegalButton"});
-            view->closeButton = CloseButton(form.card, theme, "CloseButton");
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<AccountScreenView>(
+      "AccountScreenView", "Account", theme, [](AccountScreenView& view, GameObject& card, const Theme& theme) {
+        view.changePasswordScreenViewTemplate = ChangePasswordTemplate(theme);
+        view.deleteAccountScreenViewTemplate = DeleteAccountTemplate(theme);
+        view.idText = &UiBuild::Label("IdText", card, "Profile ID: ", TextStyle::Caption, theme);
+        view.copyIdButton = &UiBuild::Button("CopyIdButton", card, "Copy ID", theme, false);
+        view.changePasswordButton = &UiBuild::Button("ChangePasswordButton", card, "Change password", theme);
+        view.logoutButton = &UiBuild::Button("LogoutButton", card, "Sign out", theme, false);
+        view.deleteAccountButton = &UiBuild::Button("DeleteAccountButton", card, "Delete account", theme, false);
+        ButtonRow(card, theme,
+                  {{&view.privacyPolicyButton, "Privacy"}, {&view.termsButton, "Terms"}, {&view.legalButton, "Legal"}},
+                  {"PrivacyPolicyButton", "TermsButton", "LegalButton"});
+        view.closeButton = CloseButton(card, theme, "CloseButton");
+      });
 }
 
 ViewTemplate SelectAvatarButtonTemplate(const Theme& theme) {
@@ -370,75 +357,69 @@ ViewTemplate SelectAvatarButtonTemplate(const Theme& theme) {
 }
 
 ViewTemplate ProfileEditTemplate(const Theme& theme) {
-  return {"ProfileEditScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("ProfileEditScreenView", parent, theme, "Edit profile");
-            auto* view = form.root.AddComponent<ProfileEditScreenView>();
-            view->selectAvatarButtonTemplate = SelectAvatarButtonTemplate(theme);
-            auto& avatars =
-                Row("SelectAvatarButtonsRoot", form.card, theme, AVATAR_CHOICE_SIZE * 2 + theme.spacing.small);
-            auto* grid = avatars.AddComponent<Engine::UI::GridLayoutGroup>();
-            grid->SetCellSize({AVATAR_CHOICE_SIZE, AVATAR_CHOICE_SIZE});
-            grid->SetSpacing({theme.spacing.small, theme.spacing.small});
-            grid->SetColumnCount(static_cast<int>(Width(avatars) / (AVATAR_CHOICE_SIZE + theme.spacing.small)));
-            view->selectAvatarButtonsRoot = &RectTransform::Of(avatars);
-            view->nicknameInputField = &CardField("NicknameInputField", form.card, theme, "Nickname");
-            using E = EnterNameError;
-            Errors<E>(form.card, theme, view->enterPasswordErrors,
-                      {{E::None, ""},
-                       {E::LengthError, "Type a nickname."},
-                       {E::CharsError, "Latin letters, digits and _ only."},
-                       {E::TakenError, "This nickname is taken."}});
-            auto& save = UiBuild::Button("SaveProfileButton", form.card, "Save", theme);
-            auto& locked = UiBuild::Button("SaveProfileButtonLocked", form.card, "Save", theme, false);
-            locked.SetInteractable(false);
-            locked.gameObject().SetActive(false);
-            view->saveProfileButton = &save;
-            view->saveProfileButtonLocked = &locked;
-            view->closeScreenButton = CloseButton(form.card, theme);
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<ProfileEditScreenView>(
+      "ProfileEditScreenView", "Edit profile", theme,
+      [](ProfileEditScreenView& view, GameObject& card, const Theme& theme) {
+        view.selectAvatarButtonTemplate = SelectAvatarButtonTemplate(theme);
+        auto& avatars = Row("SelectAvatarButtonsRoot", card, AVATAR_CHOICE_SIZE * 2 + theme.spacing.small);
+        auto* grid = avatars.AddComponent<Engine::UI::GridLayoutGroup>();
+        grid->SetCellSize({AVATAR_CHOICE_SIZE, AVATAR_CHOICE_SIZE});
+        grid->SetSpacing({theme.spacing.small, theme.spacing.small});
+        grid->SetColumnCount(static_cast<int>(Width(avatars) / (AVATAR_CHOICE_SIZE + theme.spacing.small)));
+        view.selectAvatarButtonsRoot = &RectTransform::Of(avatars);
+        view.nicknameInputField = &CardField("NicknameInputField", card, theme, "Nickname");
+        using E = EnterNameError;
+        Errors<E>(card, theme, view.enterPasswordErrors,
+                  {{E::None, ""},
+                   {E::LengthError, "Type a nickname."},
+                   {E::CharsError, "Latin letters, digits and _ only."},
+                   {E::TakenError, "This nickname is taken."}});
+        auto& save = UiBuild::Button("SaveProfileButton", card, "Save", theme);
+        auto& locked = UiBuild::Button("SaveProfileButtonLocked", card, "Save", theme, false);
+        locked.SetInteractable(false);
+        locked.gameObject().SetActive(false);
+        view.saveProfileButton = &save;
+        view.saveProfileButtonLocked = &locked;
+        view.closeScreenButton = CloseButton(card, theme);
+      });
 }
 
 namespace {
 
 ViewTemplate ProfileSettingsTemplate(const Theme& theme) {
-  return {"ProfileSettingsScreenView", [theme](GameObject& parent) {
-            auto form = MakeForm("ProfileSettingsScreenView", parent, theme, "Profile");
-            auto* view = form.root.AddComponent<ProfileSettingsScreenView>();
-            view->profileEditScreenViewTemplate = ProfileEditTemplate(theme);
-            view->accountScreenViewTemplate = AccountTemplate(theme);
-            auto& avatarRow = Row("AvatarRow", form.card, theme, AVATAR_SIZE);
-            auto& avatar = UiBuild::Sized("Avatar", avatarRow, AVATAR_SIZE, AVATAR_SIZE);
-            auto* avatarImage = avatar.AddComponent<Engine::UI::Image>();
-            avatarImage->SetSprite(Engine::Sprites::Circle(static_cast<int>(AVATAR_SIZE)));
-            avatarImage->SetColor(theme.colors.secondary);
-            avatarImage->SetRaycastTarget(false);
-            auto* avatarView = avatar.AddComponent<AvatarView>();
-            avatarView->avatarImage = avatarImage;
-            view->avatarPanelPanelView = avatarView;
-            view->nameText = &UiBuild::Label("NameText", form.card, "", TextStyle::Heading, theme);
-            view->idText = &UiBuild::Label("IdText", form.card, "", TextStyle::Caption, theme);
-            ButtonRow(form.card, theme, {{&view->editProfileButton, "Edit profile"}, {&view->copyIdButton, "Copy ID"}},
-                      {"EditProfileButton", "CopyIdButton"});
-            view->notificationsSwitch = &SwitchRow("NotificationsSwitch", "Notifications", form.card, theme);
-            view->soundSwitch = &SwitchRow("SoundSwitch", "Sound", form.card, theme);
-            view->hapticsSwitch = &SwitchRow("HapticsSwitch", "Vibration", form.card, theme);
-            auto& entryRow = Row("AccountEntryRow", form.card, theme, theme.sizes.buttonHeight);
-            view->signUpButton =
-                &UiBuild::Button("SignUpButton", entryRow, "Save profile", theme, true, Width(entryRow));
-            view->accountButton = &UiBuild::Button("AccountButton", entryRow, "Account", theme, true, Width(entryRow));
-            view->accountButton->gameObject().SetActive(false);
-            ButtonRow(form.card, theme,
-                      {{&view->helpButton, "Help"},
-                       {&view->privacyPolicyButton, "Privacy"},
-                       {&view->termsButton, "Terms"},
-                       {&view->legalButton, "Legal"}},
-                      {"HelpButton", "PrivacyPolicyButton", "TermsButton", "LegalButton"});
-            view->closeButton = CloseButton(form.card, theme, "CloseButton");
-            UiBuild::FitCard(form.card);
-            return GameObjectHandle(&form.root);
-          }};
+  return FormTemplate<ProfileSettingsScreenView>(
+      "ProfileSettingsScreenView", "Profile", theme,
+      [](ProfileSettingsScreenView& view, GameObject& card, const Theme& theme) {
+        view.profileEditScreenViewTemplate = ProfileEditTemplate(theme);
+        view.accountScreenViewTemplate = AccountTemplate(theme);
+        auto& avatarRow = Row("AvatarRow", card, AVATAR_SIZE);
+        auto& avatar = UiBuild::Sized("Avatar", avatarRow, AVATAR_SIZE, AVATAR_SIZE);
+        auto* avatarImage = avatar.AddComponent<Engine::UI::Image>();
+        avatarImage->SetSprite(Engine::Sprites::Circle(static_cast<int>(AVATAR_SIZE)));
+        avatarImage->SetColor(theme.colors.secondary);
+        avatarImage->SetRaycastTarget(false);
+        auto* avatarView = avatar.AddComponent<AvatarView>();
+        avatarView->avatarImage = avatarImage;
+        view.avatarPanelPanelView = avatarView;
+        view.nameText = &UiBuild::Label("NameText", card, "", TextStyle::Heading, theme);
+        view.idText = &UiBuild::Label("IdText", card, "", TextStyle::Caption, theme);
+        ButtonRow(card, theme, {{&view.editProfileButton, "Edit profile"}, {&view.copyIdButton, "Copy ID"}},
+                  {"EditProfileButton", "CopyIdButton"});
+        view.notificationsSwitch = &SwitchRow("NotificationsSwitch", "Notifications", card, theme);
+        view.soundSwitch = &SwitchRow("SoundSwitch", "Sound", card, theme);
+        view.hapticsSwitch = &SwitchRow("HapticsSwitch", "Vibration", card, theme);
+        auto& entryRow = Row("AccountEntryRow", card, theme.sizes.buttonHeight);
+        view.signUpButton = &UiBuild::Button("SignUpButton", entryRow, "Save profile", theme, true, Width(entryRow));
+        view.accountButton = &UiBuild::Button("AccountButton", entryRow, "Account", theme, true, Width(entryRow));
+        view.accountButton->gameObject().SetActive(false);
+        ButtonRow(card, theme,
+                  {{&view.helpButton, "Help"},
+                   {&view.privacyPolicyButton, "Privacy"},
+                   {&view.termsButton, "Terms"},
+                   {&view.legalButton, "Legal"}},
+                  {"HelpButton", "PrivacyPolicyButton", "TermsButton", "LegalButton"});
+        view.closeButton = CloseButton(card, theme, "CloseButton");
+      });
 }
 
 }  // namespace

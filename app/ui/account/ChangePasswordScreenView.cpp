@@ -12,7 +12,7 @@ void ChangePasswordScreenView::SetCtx(Ctx ctx) {
 }
 
 void ChangePasswordScreenView::Submit() {
-  SetEnabled(false);
+  SetRequestRunning(true);
   ShowError(EnterPasswordError::None);
   if (!_ctx.changePasswordEvent) return;
   Engine::ComponentHandle<ChangePasswordScreenView> self = this;
@@ -27,7 +27,7 @@ void ChangePasswordScreenView::OnSubmitState(OperationState state) {
   if (state == OperationState::Success) {
     Fire(_ctx.closeScreenTrigger);
   } else if (state == OperationState::Failure) {
-    SetEnabled(true);
+    SetRequestRunning(false);
     ShowError(EnterPasswordError::ChangeError);
   }
 }

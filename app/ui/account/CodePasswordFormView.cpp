@@ -13,16 +13,16 @@ std::optional<uint32_t> CodePasswordFormView::ReadCode() {
 void CodePasswordFormView::OnSubmitState(OperationState state, const std::function<void()>& onSuccess) {
   switch (state) {
     case OperationState::InProgress:
-      SetEnabled(false);
+      SetRequestRunning(true);
       ShowError(EnterPasswordError::None);
       break;
     case OperationState::Success:
-      SetEnabled(false);
+      SetRequestRunning(true);
       ShowError(EnterPasswordError::None);
       if (onSuccess) onSuccess();
       break;
     case OperationState::Failure:
-      SetEnabled(true);
+      SetRequestRunning(false);
       ShowError(EnterPasswordError::ChangeError);
       break;
     case OperationState::None: break;

@@ -19,6 +19,9 @@ void EnterPasswordScreenView::SetCtx(Ctx ctx) {
 void EnterPasswordScreenView::Submit() {
   auto code = ReadCode();
   if (!code || !_ctx.sendEmailCodeEvent) return;
+  // Locked at once: the operation need not report InProgress, and a second tap must not
+  // send the code again.
+  SetRequestRunning(true);
   Engine::ComponentHandle<EnterPasswordScreenView> self = this;
   _ctx.sendEmailCodeEvent->Notify({.code = *code, .password = TextOf(newPasswordInputField)},
                                   [self](OperationState state) {

@@ -19,7 +19,12 @@ void PasswordFormView::RunPasswordRule() {
   auto check = AccountInputRules::CheckPassword(TextOf(firstField), TextOf(newPasswordInputField),
                                                 TextOf(confirmPasswordInputField));
   ShowError(check.error);
-  SetEnabled(check.acceptable);
+  SetEnabled(check.acceptable && !requestRunning);
+}
+
+void PasswordFormView::SetRequestRunning(bool running) {
+  requestRunning = running;
+  SetEnabled(!running);
 }
 
 void PasswordFormView::ShowError(EnterPasswordError error) {

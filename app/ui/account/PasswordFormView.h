@@ -36,6 +36,8 @@ class PasswordFormView : public Framework::BaseComponent {
   // submit button to `submit`, and runs the rule once.
   void BindForm(const Engine::ComponentHandle<Engine::UI::InputField>& first, std::function<void()> submit);
   void RunPasswordRule();
+  // While the submitted request runs the button stays locked, whatever is typed.
+  void SetRequestRunning(bool running);
   void ShowError(EnterPasswordError error);
   void SetEnabled(bool enabled) {
     AccountViewParts::ShowEnabled(changePasswordButton, changePasswordButtonLocked, enabled);
@@ -44,6 +46,7 @@ class PasswordFormView : public Framework::BaseComponent {
  private:
   Engine::ComponentHandle<Engine::UI::InputField> firstField;
   EnterPasswordError shownError = EnterPasswordError::None;
+  bool requestRunning = false;
 };
 
 }  // namespace Vornek::Quintar::UI

@@ -18,6 +18,9 @@ void ResetPasswordScreenView::SetCtx(Ctx ctx) {
 void ResetPasswordScreenView::Submit() {
   auto code = ReadCode();
   if (!code || !_ctx.sendEmailCodeEvent) return;
+  // Locked at once: the operation need not report InProgress, and a second tap must not
+  // send the code again.
+  SetRequestRunning(true);
   ResetPasswordData data{.email = _ctx.resetPasswordEmail ? _ctx.resetPasswordEmail->Value() : std::string(),
                          .code = *code,
                          .password = TextOf(newPasswordInputField)};

@@ -119,6 +119,19 @@ TEST_F(AccountFlowScreensTest, AnAnswerGivenAtOnceIsNotUndoneByTheLock) {
   ASSERT_TRUE(Click("SendEmailButton"));
   EXPECT_TRUE(Shown("SendEmailButton"));
   EXPECT_EQ(TextOf("ErrorMessageText"), "This email is already taken.");
+  screens.back()->Dispose();
+  Step();
+
+  Answered<std::string> forgot;
+  forgot.answerAtOnce = State::Failure;
+  Keep(ForgotPasswordScreenEntity::Create(
+      {views.forgotPasswordScreenView,
+       UiRootHandle(),
+       {Named("close"), Named("reset"), std::make_shared<::Rx::ReactiveProperty<std::string>>(""), forgot.event}}));
+  ASSERT_TRUE(Type("EmailInputField", "ann@example.com"));
+  ASSERT_TRUE(Click("SendEmailButton"));
+  EXPECT_TRUE(Shown("SendEmailButton"));
+  EXPECT_TRUE(Shown("ErrorMessageText"));
 }
 
 TEST_F(AccountFlowScreensTest, EnterPasswordFollowsTheRuleAndSendsTheCodeAndPassword) {
@@ -141,6 +154,9 @@ TEST_F(AccountFlowScreensTest, EnterPasswordFollowsTheRuleAndSendsTheCodeAndPass
   ASSERT_EQ(code.sent.size(), 1u);
   EXPECT_EQ(code.sent[0].code, 123456u);
   EXPECT_EQ(code.sent[0].password, "Ab1cd!");
+  EXPECT_TRUE(Shown("ChangePasswordButtonLocked")) << "locked before any answer";
+  ASSERT_TRUE(Type("CodeInputField", "7"));  // the form is still acceptable
+  EXPECT_TRUE(Shown("ChangePasswordButtonLocked")) << "typing does not unlock a running request";
 
   code.Answer(State::InProgress);
   EXPECT_TRUE(Shown("ChangePasswordButtonLocked"));

@@ -144,6 +144,9 @@ TEST_F(ProfileSettingsScreensTest, ShowsTheProfileAndTheEntryThatFitsTheEmailSta
   Open();
   EXPECT_EQ(TextOf("NameText"), "Ann");
   EXPECT_EQ(TextOf("IdText"), "ID: player-7");
+  localization->AddLanguage("Test", {{"ProfileSettings.ProfileId", "[{0}]"}});
+  localization->SetCurrentLanguage("Test");
+  EXPECT_EQ(TextOf("IdText"), "[player-7]") << "redone on a language change";
   EXPECT_TRUE(FindActive("SignUpButton"));
   EXPECT_FALSE(FindActive("AccountButton"));
   profile.emailValidated->SetValue(true);  // while the screen is open
@@ -173,11 +176,20 @@ TEST_F(ProfileSettingsScreensTest, SwitchesClickAndBuzzBeforeTheirFlagChanges) {
   ASSERT_TRUE(Click("NotificationsSwitch"));
   EXPECT_TRUE(profile.notificationsDisabled->Value());
   EXPECT_EQ(prompts, std::vector<std::string>{"profile_settings"});
+  // Declined: the switch shows the flag again without asking again or clicking.
+  const auto feedbackBefore = feedback.size();
+  promptCallback(false);
+  EXPECT_FALSE(SwitchOn("NotificationsSwitch"));
+  EXPECT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(feedback.size(), feedbackBefore);
+  // Allowed on the second try.
+  ASSERT_TRUE(Click("NotificationsSwitch"));
+  ASSERT_EQ(prompts.size(), 2u);
   profile.notificationsDisabled->SetValue(false);
   promptShown->SetValue(true);
   promptCallback(true);
   EXPECT_TRUE(SwitchOn("NotificationsSwitch"));
-  EXPECT_EQ(prompts.size(), 1u);
+  EXPECT_EQ(prompts.size(), 2u);
 }
 
 TEST_F(ProfileSettingsScreensTest, ProfileEditSavesNameAndAvatarAndShowsATakenName) {
