@@ -1,7 +1,7 @@
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
 
 #include "app/ui/account/SelectAvatarButtonView.h"
-#include "app/ui/hub/ExternalUrl.h"
+#include "app/ui/onboarding/TermsLinks.h"
 
 namespace Vornek::Quintar::UI {
 
@@ -40,22 +40,10 @@ void TutorialCreateProfileScreenEntity::Build() {
   }
   view->SetCtx({_ctx.closeSubscreenTrigger, newNickname, newAvatarImage, saveButtonPressed, _ctx.changeNicknameEvent,
                 _ctx.changeAvatarEvent});
-  if (auto* links = view->TermsHyperlinks()) {
-    auto previous = std::move(links->onLinkClick);
-    std::weak_ptr<TutorialCreateProfileScreenEntity> weak = WeakSelf(this);
-    links->onLinkClick = [previous, weak](const std::string& id) {
-      if (previous) previous(id);
-      if (auto self = weak.lock(); self && !self->IsDisposed()) self->OnLinkClick(id);
-    };
-  }
+  TermsLinks::Bind(view->TermsHyperlinks(), _ctx.externalLinksSettings, _alive);
   view->gameObject().SetActive(true);
 }
 
-void TutorialCreateProfileScreenEntity::OnLinkClick(const std::string& id) const {
-  const auto& links = _ctx.externalLinksSettings;
-  if (id == "Privacy") ExternalUrl::Open(links.privacyPolicyUrl);
-  if (id == "Terms") ExternalUrl::Open(links.termsUrl);
-  if (id == "Legal") ExternalUrl::Open(links.legalUrl);
-}
+void TutorialCreateProfileScreenEntity::OnDispose() { _alive.reset(); }
 
 }  // namespace Vornek::Quintar::UI

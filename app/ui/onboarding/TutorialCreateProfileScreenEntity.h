@@ -40,16 +40,19 @@ class TutorialCreateProfileScreenEntity : public Framework::BaseDisposable {
   static std::shared_ptr<TutorialCreateProfileScreenEntity> Create(Ctx ctx);
   TutorialCreateProfileScreenView* View() const { return _view.Get(); }
 
+ protected:
+  void OnDispose() override;
+
  private:
   explicit TutorialCreateProfileScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
   void Build();
-  void OnLinkClick(const std::string& id) const;
 
   Ctx _ctx;
   std::shared_ptr<::Rx::ReactiveProperty<std::string>> newNickname;
   std::shared_ptr<::Rx::ReactiveProperty<std::string>> newAvatarImage;
   std::shared_ptr<Framework::Rx::ReactiveTrigger> saveButtonPressed;
   Engine::ComponentHandle<TutorialCreateProfileScreenView> _view;
+  std::shared_ptr<const int> _alive = std::make_shared<const int>(0);  // the links work while the screen is open
 };
 
 }  // namespace Vornek::Quintar::UI
