@@ -6,6 +6,7 @@
 #include "app/ui/account/AccountTemplates.h"
 #include "app/ui/menu/AvatarView.h"
 #include "app/ui/menu/RichTextHyperlinks.h"
+#include "app/ui/onboarding/MenuEventsTabTutorialScreenView.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenView.h"
 #include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
 #include "app/ui/onboarding/WelcomeScreenView.h"
@@ -222,6 +223,44 @@ ViewTemplate ResultTemplate(const Theme& theme) {
 }
 
 }  // namespace
+
+ViewTemplate MenuEventsTabTutorialTemplate(const Theme& theme) {
+  return {"MenuEventsTabTutorialScreenView", [theme](GameObject& parent) {
+            auto& root = UiBuild::Backdrop("MenuEventsTabTutorialScreenView", parent, theme);
+            root.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+            auto* view = root.AddComponent<MenuEventsTabTutorialScreenView>();
+            const auto step = [&](const char* name, const char* title, const char* text) -> GameObject& {
+              auto& content = UiBuild::FullScreen(name, &root);
+              UiBuild::TextCard(content, theme, title, text);
+              return content;
+            };
+            auto& step1 =
+                step("Step1Content", "Leagues", "Every game also counts in the leagues: climb them for prizes.");
+            view->step1Button = &UiBuild::Button("Step1Button", *step1.GetChild(0), "Next", theme);
+            UiBuild::FitCard(*step1.GetChild(0));
+            auto& step2 = step("Step2Content", "Two leagues",
+                               "The pro league ranks your best scores, the ultimate league your medals.");
+            UiBuild::FitCard(*step2.GetChild(0));
+            auto& step3 = step("Step3Content", "Your league", "See where you stand in the pro league.");
+            view->step3Button = &UiBuild::Button("Step3Button", *step3.GetChild(0), "Show", theme);
+            UiBuild::FitCard(*step3.GetChild(0));
+            step2.SetActive(false);
+            step3.SetActive(false);
+            view->step1Content = &step1;
+            view->step2Content = &step2;
+            view->step3Content = &step3;
+            const auto arrow = [&](const char* name, float x) -> GameObject& {
+              auto& a = UiBuild::Sized(name, root, 90, 90);
+              RectTransform::Of(a).SetAnchors({0.5f, 0}, {0.5f, 0});
+              MoveBy(a, x, 420);
+              Picture(a, Engine::Sprites::Circle(90), theme.colors.accent);
+              return a;
+            };
+            view->proLeaderboardArrow = &arrow("ProLeaderboardArrow", -240);
+            view->ultimateLeaderboardArrow = &arrow("UltimateLeaderboardArrow", 240);
+            return GameObjectHandle(&root);
+          }};
+}
 
 void AddTo(ScreenViewsContent& views, const Theme& theme) {
   views.welcomeScreenView = WelcomeTemplate(theme);

@@ -10,5 +10,7 @@ namespace Vornek::Quintar::UI::OnboardingTemplates {
 
 // Sets the onboarding's templates in `views`.
 void AddTo(ScreenViewsContent& views, const Theme& theme = {});
+// The events-tab hint (a MenuEventsTabTutorialScreenView), for the menu that opens it.
+Framework::ViewTemplate MenuEventsTabTutorialTemplate(const Theme& theme = {});
 
 }  // namespace Vornek::Quintar::UI::OnboardingTemplates

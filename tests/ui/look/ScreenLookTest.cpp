@@ -21,6 +21,7 @@
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
+#include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
 #include "app/ui/onboarding/WelcomeScreenEntity.h"
 #include "app/ui/theme/Theme.h"
@@ -217,6 +218,11 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
   ExpectReadable("TutorialResultFullRanking");
   result->Dispose();
   Step();
+
+  auto* hint = OnboardingTemplates::MenuEventsTabTutorialTemplate(theme).InstantiateObject(*uiRoot);
+  ASSERT_NE(hint, nullptr);
+  ExpectReadable("MenuEventsTabTutorial");
+  Engine::DestroyImmediate(hint);
   play->Dispose();
 }
 
