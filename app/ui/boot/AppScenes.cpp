@@ -4,6 +4,10 @@
 #include "app/profile/settings/SettingsAssets.h"
 #include "app/ui/account/AccountTemplates.h"
 #include "app/ui/blocks/BlocksScene.h"
+#include "app/ui/battle_city/BattleCityScene.h"
+#include "app/ui/tetris/TetrisScene.h"
+#include "app/ui/ufo_rush/UfoRushScene.h"
+#include "engine/Resources.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "app/ui/browser/BrowserTemplates.h"
@@ -15,12 +19,10 @@
 #include "app/ui/menu/MenuTemplates.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/results/ResultsTemplates.h"
-#include "app/ui/tetris/TetrisScene.h"
+#include "app/ui/recent/RecentTemplates.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
 #include "app/ui/tournaments/TournamentTemplates.h"
-#include "app/ui/ufo_rush/UfoRushScene.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -60,6 +62,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   BootTemplates::AddTo(views, theme);
   HubTemplates::AddTo(views, theme);
   MenuTemplates::AddTo(views, theme);
+  RecentTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
   AccountTemplates::AddTo(views, theme);
@@ -97,6 +100,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   BlocksScene::Register(assetsDir, *theme);
   Engine::Resources::SetPackagedFolder(assetsDir);
   TetrisScene::Register(*theme);
+  BattleCityScene::Register(*theme);
   UfoRushScene::Register(*theme);
   Match3Scene::Register(*theme);
   Game2048Scene::Register(*theme);
