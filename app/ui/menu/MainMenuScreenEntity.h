@@ -1,7 +1,8 @@
 // The main menu: builds its view under the root it is given, the top bar on the view's bar
-// root, and selects the tournament tab (or the launch link's). The tabs' pages are part of
-// the view's layout; their content is built by the tabs' own entities (the recent tab's
-// RecentTabScreenEntity, with the history switch's value `showHistoryTournaments`).
+// root, the tournament tab on its page, and selects the tournament tab (or the launch link's).
+// The tabs' pages are part of the view's layout; their content is built by the tabs' own
+// entities (the recent tab's RecentTabScreenEntity, with the history switch's value
+// `showHistoryTournaments`).
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "app/profile/storage/IKeyValueStorage.h"
 #include "app/ui/menu/AppBarScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenView.h"
+#include "app/ui/tournaments/TournamentTabScreenEntity.h"
 #include "app/ui/menu/RecentTabScreenEntity.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
@@ -29,10 +31,18 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
     std::shared_ptr<RemoteSpritesStorage> spritesStorage;
     Framework::ViewTemplate viewAsset;
     Engine::GameObjectHandle uiRoot;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::CommonConfigurationPtr>> commonConfiguration;
     Data::ProfileData profileData;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::ProfileData::TournamentPtr>> activeCombinedTournament;
+    std::shared_ptr<::Rx::IReadOnlyReactiveCollection<Data::ProfileData::ParticipationPtr>> tournamentActivities;
+    std::shared_ptr<::Rx::ReactiveProperty<Tournaments::PlayMultipassTournamentGameDataPtr>> lastPlayTournamentData;
+    std::shared_ptr<::Rx::ReactiveCommand<Tournaments::PlayMultipassTournamentGameDataPtr>> playTournamentGameCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<Data::ProfileData::LeaderboardParticipationPtr>> showLeaderboardScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> showNotificationsScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> showShopScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> showProfileSettingsScreenCommand;
+    std::shared_ptr<::Rx::IReactiveCommand<TournamentTabScreenEntity::Activities>> showActivitiesResultScreenCommand;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> activitiesResultScreenActive;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Framework::StartupSettings>> startupSettings;
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
     // The recent tab's.
@@ -45,6 +55,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   static std::shared_ptr<MainMenuScreenEntity> Create(Ctx ctx);
   MainMenuScreenView* View() const { return view.Get(); }
   const std::shared_ptr<AppBarScreenEntity>& AppBar() const { return _appBar; }
+  const std::shared_ptr<TournamentTabScreenEntity>& TournamentTab() const { return _tournamentTab; }
   // Null when the layout has no recent tab page or no server-synced store was given.
   const std::shared_ptr<RecentTabScreenEntity>& RecentTab() const { return _recentTab; }
 
@@ -56,6 +67,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   void CreateRecentTab(MainMenuScreenView& view);
 
   std::shared_ptr<AppBarScreenEntity> _appBar;
+  std::shared_ptr<TournamentTabScreenEntity> _tournamentTab;
   std::shared_ptr<::Rx::ReactiveProperty<bool>> showHistoryTournaments;
   std::shared_ptr<RecentTabScreenEntity> _recentTab;
 };

@@ -52,8 +52,11 @@ void ApplicationScreensEntity::CreateMembers() {
   for (Trigger* trigger :
        {&m.showWithdrawScreenEvent, &m.showWaitingScreen, &m.hideWaitingScreen, &m.closeSubscreenTrigger,
         &m.closeAllSubscreensTrigger, &m.showSignInScreenTrigger, &m.showSignUpScreenTrigger,
-        &m.showForgotPasswordScreenTrigger, &m.showEnterPasswordScreenTrigger, &m.showChangePasswordScreenTrigger,
-        &m.showHelp, &m.showPrivacyPolicy, &m.showTerms, &m.showLegal})
+        &m.showForgotPasswordScreenTrigger, &m.showEnterPasswordScreenTrigger, &m.showChangePasswordScreenTrigger})
+    *trigger = Local<Framework::Rx::ReactiveTrigger>();
+  m.lastPlayTournamentGameData = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<PlayTournamentGameData>>());
+  m.playLastTournamentGameCommand = AddUnsafe(Make<::Rx::ReactiveCommand<StartTournamentGameContext>>());
+  for (Trigger* trigger : {&m.showHelp, &m.showPrivacyPolicy, &m.showTerms, &m.showLegal})
     *trigger = Local<Framework::Rx::ReactiveTrigger>();
   m.resetPasswordEmail = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<std::string>>(""));
   m.tournamentParticipationResultScreenActive = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false));
@@ -90,16 +93,36 @@ void ApplicationScreensEntity::CreatePermanentScreens() {
       .spritesStorage = _ctx.spritesStorage,
       .viewAsset = views.mainMenuScreenView,
       .uiRoot = _mainScreensRoot,
+      .commonConfiguration = _ctx.commonConfiguration,
       .profileData = _ctx.profileData,
+      .activeCombinedTournament = _ctx.profileData.combinedTournament,
+      .tournamentActivities = _ctx.profileData.tournamentParticipationActivities,
+      .lastPlayTournamentData = m.lastPlayTournamentGameData,
+      .playTournamentGameCommand = _ctx.playTournamentGameCommand,
+      .showLeaderboardScreenCommand = m.showLeaderboardScreenCommand,
       .showNotificationsScreenCommand = _ctx.showNotificationsScreenCommand,
       .showShopScreenCommand = m.showBankScreenCommand,
       .showProfileSettingsScreenCommand = m.showProfileSettingsScreenCommand,
+      .showActivitiesResultScreenCommand = _ctx.showActivitiesResultScreenCommand,
+      .activitiesResultScreenActive = _ctx.activitiesResultScreenActive,
       .startupSettings = _ctx.startupSettings,
       .analytics = _ctx.analytics,
       .applicationScreensDisplayState = _ctx.applicationScreensDisplayState,
       .tournamentsRepositoryUpdated = _ctx.tournamentsRepositoryUpdated,
       .showParticipationResultScreenCommand = m.showTournamentParticipationResultScreenCommand,
       .keyValueStorage = _ctx.remoteKeyValueStorage,
+  }));
+  _thirdGameTutorial = AddUnsafe(TournamentThirdGameTutorialEntity::Create({
+      .viewTemplate = views.tournamentEntryOptionsTutorialThirdGameScreenView,
+      .uiRoot = _mainScreensRoot,
+      .contextSource = TournamentThirdGameTutorialEntity::CONTEXT_SOURCE,
+      .gamesCount = _ctx.profileData.gamesCount,
+      .tutorialStep = _ctx.profileData.tutorialStep,
+      .activeTournament = _ctx.activeTournament,
+      .tryShowStartThirdRealTournamentScreen = _ctx.tryShowStartThirdRealTournamentScreen,
+      .playTournamentGameCommand = _ctx.playTournamentGameCommand,
+      .keyValueStorage = _ctx.remoteKeyValueStorage,
+      .analytics = _ctx.analytics,
   }));
   _gameNotConnectionScreen = AddUnsafe(GameNotConnectionScreenEntity::Create(
       {views.gameNotConnectionScreenView, _ctx.uiRoot, _ctx.showGameNotConnectionScreenEvent}));
@@ -109,6 +132,8 @@ void ApplicationScreensEntity::Subscribe() {
   auto& m = _members;
   auto& f = _ctx.screens;
   auto* self = this;
+  AddUnsafe(m.playLastTournamentGameCommand->Subscribe(
+      [self](const StartTournamentGameContext& context) { self->PlayLastTournamentGame(context); }));
   const auto& links =
       _ctx.contentStorage ? _ctx.contentStorage->Settings().ExternalLinksSettings() : ExternalLinksSettings{};
   const std::pair<Trigger, std::pair<std::string, const char*>> linkTriggers[] = {
@@ -261,6 +286,14 @@ void ApplicationScreensEntity::CloseAllSubscreens() {
     subscreens.pop_back();
     if (top) top->Dispose();
   }
+}
+
+// The recorded option itself gets the new source: the game run reads it from the request.
+void ApplicationScreensEntity::PlayLastTournamentGame(const StartTournamentGameContext& context) {
+  const auto& last = _members.lastPlayTournamentGameData->Value();
+  if (!last || !_ctx.playTournamentGameCommand) return;
+  last->contextSource = context.source;
+  _ctx.playTournamentGameCommand->Execute(last);
 }
 
 void ApplicationScreensEntity::ShowParticipationResult(const Participation& participation, bool winPopupAllowed) {

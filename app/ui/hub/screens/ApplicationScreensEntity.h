@@ -2,7 +2,7 @@
 // screens. The gaming state builds it once and owns it. It makes three layers on the UI root
 // (the main screens, hidden while applicationScreensDisplayState is false; the account
 // stack; the waiting overlay over both), the permanent screens (waiting overlay, main menu,
-// game-not-connected), and on each show command the screen that belongs to it, kept in
+// third-game tutorial, game-not-connected), and on each show command the screen that belongs to it, kept in
 // one of three ways: in a slot (a new one replaces the old), as an owned pop-up (several
 // may be open; each closes itself), or on the sub-screen stack of the account screens
 // (closeSubscreenTrigger pops the top one). It never calls a Pm: it raises the events and
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/monetisation/ads/MultipleAdsWatchData.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/api/ProfileRequestData.h"
@@ -37,6 +38,8 @@
 #include "app/ui/hub/GameNotConnectionScreenEntity.h"
 #include "app/ui/hub/WaitingScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
+#include "app/ui/tournaments/StartTournamentGameContext.h"
+#include "app/ui/tournaments/TournamentThirdGameTutorialEntity.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
@@ -61,6 +64,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   using LeaderboardParticipation = Data::ProfileData::LeaderboardParticipationPtr;
   using Activities = std::vector<Data::ProfileData::ActivityPtr>;
   using Rewards = std::vector<Data::PlacementsRewardData>;
+  using PlayTournamentGameData = Tournaments::PlayMultipassTournamentGameDataPtr;
   using AdsPopupCallback = std::function<void(Advertisements::AdsPopupScreenResult)>;
 
   static constexpr const char* EMAIL_ENTERED = "EMAIL_ENTERED";
@@ -117,6 +121,9 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     std::shared_ptr<OperationEvent<std::string>> forgotPasswordEvent;  // e-mail
     std::shared_ptr<OperationEvent<ResetPasswordData>> resetPasswordEvent;
     // Tournaments.
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::ProfileData::TournamentPtr>> activeTournament;
+    Command<PlayTournamentGameData> playTournamentGameCommand;
+    std::shared_ptr<::Rx::ReactiveProperty<PlayTournamentGameData>> lastPlayTournamentData;  // not read by the hub
     Command<Participation> showTournamentParticipationResultScreenFirstTimeCommand;
     Command<Activities> showActivitiesResultScreenCommand;
     Command<::Rx::Unit> showNotificationsScreenCommand;
@@ -135,6 +142,10 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     // Activities and leagues.
     std::shared_ptr<Framework::Rx::ReactiveEvent<std::string>> showActivityDetailsEvent;  // participation id
     Command<LeaderboardParticipation> updateLeaderboardPlacementsCommand;
+    // Tutorial and flags (the hub hands them to the result screens).
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> activitiesResultScreenActive;
+    Trigger tryShowStartThirdRealTournamentScreen;
+    Trigger showSystemNotificationPopUp;
     // Services.
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
     std::shared_ptr<::Rx::ReactiveProperty<Framework::DateTime>> lastStepFinishDateTime;
@@ -164,6 +175,10 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Trigger showForgotPasswordScreenTrigger;
     Trigger showEnterPasswordScreenTrigger;
     Trigger showChangePasswordScreenTrigger;
+    // The entry option the play-again buttons replay (the tournament tab records it), and
+    // the command that replays it under a new context source.
+    std::shared_ptr<::Rx::ReactiveProperty<PlayTournamentGameData>> lastPlayTournamentGameData;
+    Command<StartTournamentGameContext> playLastTournamentGameCommand;
     Trigger showHelp;
     Trigger showPrivacyPolicy;
     Trigger showTerms;
@@ -181,6 +196,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   Engine::GameObjectHandle WaitingScreenRoot() const { return _waitingScreenRoot; }
   const std::shared_ptr<MainMenuScreenEntity>& MainMenu() const { return _mainMenu; }
   const std::shared_ptr<WaitingScreenEntity>& WaitingScreen() const { return _waitingScreen; }
+  const std::shared_ptr<TournamentThirdGameTutorialEntity>& ThirdGameTutorial() const { return _thirdGameTutorial; }
   // The open sub-screens, bottom first.
   const std::vector<ScreenPtr>& Subscreens() const { return subscreens; }
 
@@ -227,6 +243,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   // False for a second request of the same screen (and payload) in one frame.
   bool FirstRequestThisFrame(ScreenKind kind, const void* payload = nullptr);
 
+  void PlayLastTournamentGame(const StartTournamentGameContext& context);
   void ShowParticipationResult(const Participation& participation, bool winPopupAllowed);
   void ShowLeaderboard(const LeaderboardParticipation& participation);
   void ShowWithdraw();
@@ -254,6 +271,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   ScreenPtr activitiesResultScreen;
   std::shared_ptr<WaitingScreenEntity> _waitingScreen;
   std::shared_ptr<MainMenuScreenEntity> _mainMenu;
+  std::shared_ptr<TournamentThirdGameTutorialEntity> _thirdGameTutorial;
   std::shared_ptr<GameNotConnectionScreenEntity> _gameNotConnectionScreen;
   // Requests of this frame (kind and payload), and the frame of the last close.
   std::vector<std::pair<ScreenKind, const void*>> _requestsThisFrame;
