@@ -187,24 +187,20 @@ RoundLeaderboardPedestalElementView& BuildPedestal(GameObject& parent, const The
   view->backgroundImage = &Rounded(block, kPlaceColors[index], theme.radii.card / 2);
   view->backgroundColor = kPlaceColors[index];
   view->ownBackgroundColor = theme.colors.primary;
-  auto& number = UiBuild::Label("Place", block, std::to_string(index + 1), TextStyle::Title, theme, 120, 100);
-  RectTransform::Of(number.gameObject()).SetAnchors({0.5f, 1}, {0.5f, 1});
-  MoveBy(number.gameObject(), 0, -60);
-  number.SetColor(theme.colors.onPrimary);
   auto stack = [&](GameObject& object, float y) {
     RectTransform::Of(object).SetAnchors({0.5f, 0}, {0.5f, 0});
     MoveBy(object, 0, y);
   };
-  auto& avatar = BuildAvatar(column, theme, 0, 130);
-  stack(avatar.gameObject(), height + 190);
+  auto& avatar = BuildAvatar(column, theme, 0, 120);
+  stack(avatar.gameObject(), height + 170);
   auto& name = UiBuild::Label("NameText", column, "", TextStyle::Body, theme, PEDESTAL_WIDTH, 60);
-  stack(name.gameObject(), height + 95);
+  stack(name.gameObject(), height + 85);
   view->nameText = &name;
   auto& score = UiBuild::Label("ScoreText", column, "", TextStyle::Caption, theme, PEDESTAL_WIDTH, 50);
-  stack(score.gameObject(), height + 40);
+  stack(score.gameObject(), height + 35);
   view->scoreText = &score;
   auto& tokens = UiBuild::Sized("TokensRewardContainer", block, PEDESTAL_WIDTH - 40, 60);
-  stack(tokens, 110);
+  stack(tokens, 105);
   view->tokensRewardContainer = &tokens;
   view->tokensRewardText = &UiBuild::Label("TokensRewardText", tokens, "", TextStyle::Heading, theme,
                                            PEDESTAL_WIDTH - 40, 60);
@@ -222,8 +218,8 @@ RoundLeaderboardPedestalElementView& BuildPedestal(GameObject& parent, const The
 // Three pedestals in a band `top` below the parent's top: second, first, third.
 std::array<RoundLeaderboardPedestalElementView*, 3> BuildPedestals(GameObject& parent, const Theme& theme, float top) {
   auto& band = Band("Pedestals", parent, top, LIST_WIDTH, 520);
-  return {&BuildPedestal(band, theme, 0, 0, 300), &BuildPedestal(band, theme, 1, -PEDESTAL_WIDTH - 20, 230),
-          &BuildPedestal(band, theme, 2, PEDESTAL_WIDTH + 20, 170)};
+  return {&BuildPedestal(band, theme, 0, 0, 260), &BuildPedestal(band, theme, 1, -PEDESTAL_WIDTH - 20, 200),
+          &BuildPedestal(band, theme, 2, PEDESTAL_WIDTH + 20, 150)};
 }
 
 Framework::ViewTemplate RoomLeaderboardTemplate(const Theme& theme) {
@@ -436,7 +432,9 @@ AvatarView& BuildAvatar(GameObject& parent, const Theme& theme, float x, float s
   rect.SetAnchors({0, 0.5f}, {0, 0.5f});
   rect.SetAnchoredPosition({x, 0});
   auto* view = place.AddComponent<AvatarView>();
-  view->avatarImage = &Picture(place, Engine::Sprites::Circle(static_cast<int>(size)), theme.colors.secondary);
+  // Until its picture loads: a shade that shows on every row background.
+  const Color placeholder{theme.colors.textMuted.r, theme.colors.textMuted.g, theme.colors.textMuted.b, 0.3f};
+  view->avatarImage = &Picture(place, Engine::Sprites::Circle(static_cast<int>(size)), placeholder);
   return *view;
 }
 
