@@ -56,9 +56,11 @@ void LeaderboardScreenView::SetCtx(Ctx ctx) {
   if (!running)
     if (auto* date = dateContainer.Get(); date && remainingTimeContainer)
       date->SetAnchoredPosition({date->AnchoredPosition().x, remainingTimeContainer->AnchoredPosition().y});
-  ::Rx::AddTo(::Rx::Observable::Interval(Engine::TimeKind::Real, COUNTDOWN_PERIOD_SECONDS)
-                  ->Subscribe([this](const uint64_t&) { UpdateRemainingTime(); }),
-              *this);
+  ::Rx::AddTo(
+      ::Rx::Observable::Interval(Engine::TimeKind::Real, COUNTDOWN_PERIOD_SECONDS)->Subscribe([this](const uint64_t&) {
+        UpdateRemainingTime();
+      }),
+      *this);
   if (CountdownFollowsLanguage()) languageChange.emplace([this] { UpdateRemainingTime(); });
   UpdateRemainingTime();
 }

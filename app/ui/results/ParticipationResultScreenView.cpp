@@ -10,8 +10,8 @@ namespace Vornek::Quintar::UI {
 void ParticipationResultScreenView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
   if (auto* button = playNewParticipationButton.Get())
-    button->SetCtx({_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playTournamentGameCommand,
-                    PLAY_SOURCE});
+    button->SetCtx(
+        {_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playTournamentGameCommand, PLAY_SOURCE});
   if (auto* button = closeScreenButton.Get())
     button->AddOnClick([this] {
       if (_ctx.closeScreenCommand) _ctx.closeScreenCommand->Execute();

@@ -202,8 +202,8 @@ RoundLeaderboardPedestalElementView& BuildPedestal(GameObject& parent, const The
   auto& tokens = UiBuild::Sized("TokensRewardContainer", block, PEDESTAL_WIDTH - 40, 60);
   stack(tokens, 105);
   view->tokensRewardContainer = &tokens;
-  view->tokensRewardText = &UiBuild::Label("TokensRewardText", tokens, "", TextStyle::Heading, theme,
-                                           PEDESTAL_WIDTH - 40, 60);
+  view->tokensRewardText =
+      &UiBuild::Label("TokensRewardText", tokens, "", TextStyle::Heading, theme, PEDESTAL_WIDTH - 40, 60);
   view->tokensRewardText->SetColor(theme.colors.onPrimary);
   auto& medals = UiBuild::Sized("MedalsRewardContainer", block, PEDESTAL_WIDTH - 40, 50);
   stack(medals, 50);
@@ -247,12 +247,11 @@ Framework::ViewTemplate RoomLeaderboardTemplate(const Theme& theme) {
             RectTransform::Of(sticky).SetPivot({0.5f, 1});  // the sticky rows measure from the top
             view->playerLeaderboardElementsRoot = &sticky;
             view->leaderboardElementViewTemplate = RoundRowTemplate(theme);
-            view->playerLeaderboardElementViewTemplate =
-                StickyTemplate<PlayerRoundLeaderboardElementView>(
-                    "PlayerRoundLeaderboardElementView", theme,
-                    [theme](GameObject& row, const RowBackgrounds& backgrounds) -> RoundLeaderboardElementView& {
-                      return BuildRoundRow<RoundLeaderboardElementView>(row, theme, backgrounds);
-                    });
+            view->playerLeaderboardElementViewTemplate = StickyTemplate<PlayerRoundLeaderboardElementView>(
+                "PlayerRoundLeaderboardElementView", theme,
+                [theme](GameObject& row, const RowBackgrounds& backgrounds) -> RoundLeaderboardElementView& {
+                  return BuildRoundRow<RoundLeaderboardElementView>(row, theme, backgrounds);
+                });
             root.SetActive(false);
             return GameObjectHandle(&root);
           }};
@@ -267,9 +266,10 @@ Framework::ViewTemplate ResultScreenTemplate(const Theme& theme) {
             view->closeScreenButton = &CloseButton(root, theme);
             for (auto* pedestal : BuildPedestals(root, theme, TOP_BAR + 20)) view->pedestalViews.push_back(pedestal);
             auto& header = Band("LeaderboardHeader", root, TOP_BAR + 560, LIST_WIDTH, 70);
-            for (auto [name, x, width, align] :
-                 {std::tuple{"Place", 20.0f, 80.0f, Align::MiddleCenter}, {"Player", 225.0f, 330.0f, Align::MiddleLeft},
-                  {"Score", 560.0f, 170.0f, Align::MiddleRight}, {"Prize", 740.0f, 240.0f, Align::MiddleRight}}) {
+            for (auto [name, x, width, align] : {std::tuple{"Place", 20.0f, 80.0f, Align::MiddleCenter},
+                                                 {"Player", 225.0f, 330.0f, Align::MiddleLeft},
+                                                 {"Score", 560.0f, 170.0f, Align::MiddleRight},
+                                                 {"Prize", 740.0f, 240.0f, Align::MiddleRight}}) {
               auto& label = RowLabel(name, header, theme, x, width, align, theme.fontSizes.caption);
               label.SetText(name);
               label.SetColor(theme.colors.textMuted);
@@ -316,10 +316,11 @@ Framework::ViewTemplate WaitingScreenTemplate(const Theme& theme) {
             auto& header = Band("PlayerHeader", root, TOP_BAR, LIST_WIDTH, 200);
             Rounded(header, theme.colors.surface, theme.radii.card);
             view->playerAvatarHeader = &BuildAvatar(header, theme, 110, 150);
-            view->playerNicknameHeaderText =
-                &RowLabel("PlayerNicknameHeaderText", header, theme, 210, 500, Align::MiddleLeft, theme.fontSizes.heading);
+            view->playerNicknameHeaderText = &RowLabel("PlayerNicknameHeaderText", header, theme, 210, 500,
+                                                       Align::MiddleLeft, theme.fontSizes.heading);
             MoveBy(view->playerNicknameHeaderText->gameObject(), 210, 35);
-            view->playerScoreHeaderText = &RowLabel("PlayerScoreHeaderText", header, theme, 210, 500, Align::MiddleLeft);
+            view->playerScoreHeaderText =
+                &RowLabel("PlayerScoreHeaderText", header, theme, 210, 500, Align::MiddleLeft);
             MoveBy(view->playerScoreHeaderText->gameObject(), 210, -40);
             auto& waiting = UiBuild::Label("WaitingPlayersText", root, "", TextStyle::Body, theme, LIST_WIDTH, 90);
             RectTransform::Of(waiting.gameObject()).SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -336,7 +337,8 @@ Framework::ViewTemplate WaitingScreenTemplate(const Theme& theme) {
             view->emptyLeaderboardElementViewTemplate = EmptyRowTemplate(theme);
             view->playerLeaderboardElementViewTemplate = StickyTemplate<PlayerParticipationLeaderboardElementView>(
                 "PlayerParticipationLeaderboardElementView", theme,
-                [theme](GameObject& row, const RowBackgrounds& backgrounds) -> DetailedParticipationLeaderboardElementView& {
+                [theme](GameObject& row,
+                        const RowBackgrounds& backgrounds) -> DetailedParticipationLeaderboardElementView& {
                   auto* inner = row.AddComponent<DetailedParticipationLeaderboardElementView>();
                   BuildDetailedRow(row, *inner, theme, backgrounds);
                   return *inner;

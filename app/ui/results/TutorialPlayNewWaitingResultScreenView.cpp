@@ -10,8 +10,8 @@ namespace Vornek::Quintar::UI {
 void TutorialPlayNewWaitingResultScreenView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
   if (auto* button = playNewParticipationButton.Get())
-    button->SetCtx({_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand,
-                    PLAY_SOURCE});
+    button->SetCtx(
+        {_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand, PLAY_SOURCE});
   if (auto* button = closeScreenButton.Get())
     button->AddOnClick([this] {
       if (_ctx.closeScreenCommand) _ctx.closeScreenCommand->Execute();

@@ -12,8 +12,8 @@
 
 #include "ScreenFixture.h"
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
-#include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/leagues/LeagueTimeText.h"
+#include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/results/EmptyParticipationLeaderboardElementView.h"
 #include "app/ui/tournaments/HowToPlayScreenView.h"
 #include "app/ui/tournaments/TournamentTemplates.h"
@@ -48,7 +48,7 @@ TEST(LeagueTimeTextTest, CountdownsAndStartTimes) {
     const char* shown;
   } cases[] = {
       {2 * 24h + 3h, "02d 03h"}, {2 * 24h + 3h + 59min, "02d 03h"}, {24h, "01d 00h"}, {23h + 59min + 59s, "23h 59m"},
-      {5h + 7min, "05h 07m"},    {5h + 7min + 30s, "05h 07m"},     {59s, "00h 01m"},  {-3h, "00h 01m"},
+      {5h + 7min, "05h 07m"},    {5h + 7min + 30s, "05h 07m"},      {59s, "00h 01m"}, {-3h, "00h 01m"},
   };
   for (const auto& c : cases) EXPECT_EQ(LeagueTimeText::RemainingTime(now + c.left, now, units), c.shown) << c.shown;
   EXPECT_EQ(LeagueTimeText::StartTime(At(9, 5), units), "#9h 5m");
@@ -84,7 +84,9 @@ class LeagueScreensTest : public ScreenFixture {
     league->type = type;
     league->totalReward.tokens = 150.5;
     auto range = [](double tokens, uint32_t medals, uint32_t from, uint32_t to) {
-      return Data::PlacementsRewardData{.reward = {.tokens = tokens, .medals = medals, .options = {}, .medalsTotal = 0}, .fromPlaceIndex = from, .toPlaceIndex = to};
+      return Data::PlacementsRewardData{.reward = {.tokens = tokens, .medals = medals, .options = {}, .medalsTotal = 0},
+                                        .fromPlaceIndex = from,
+                                        .toPlaceIndex = to};
     };
     league->placementsRewards = {range(50, 0, 0, 0), range(20, 0, 1, 2), range(5, 3, 3, 6)};
     auto p = std::make_shared<Data::LeaderboardParticipationData>();
@@ -126,7 +128,8 @@ class LeagueScreensTest : public ScreenFixture {
 
   Engine::GameObject* Rows() {
     auto* view = screen->View();
-    if (auto* g = dynamic_cast<GameScoreLeaderboardScreenView*>(view)) return g->leaderboardContainerView->leaderboardElementsRoot.Get();
+    if (auto* g = dynamic_cast<GameScoreLeaderboardScreenView*>(view))
+      return g->leaderboardContainerView->leaderboardElementsRoot.Get();
     auto* m = dynamic_cast<MedalsLeaderboardScreenView*>(view);
     return m ? m->medalsLeaderboardContainerView->leaderboardElementsRoot.Get() : nullptr;
   }
@@ -200,7 +203,8 @@ TEST_F(LeagueScreensTest, AnEmptyLeagueShowsTheFirstThreePrizes) {
   std::vector<std::string> shown;
   for (auto* row : prizes->Children()) {
     auto* r = row->GetComponent<EmptyParticipationLeaderboardElementView>();
-    shown.push_back(r->rankElementView->iconRankText->GetText() + " " + r->rewardElementView->rewardTokensText->GetText());
+    shown.push_back(r->rankElementView->iconRankText->GetText() + " " +
+                    r->rewardElementView->rewardTokensText->GetText());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"1 $50", "2 $20", "3 $5"}));
   EXPECT_EQ(Rows()->ChildCount(), 0u);

@@ -19,8 +19,8 @@
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
-#include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
+#include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -248,8 +248,12 @@ TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
       entry.reward.tokens = i == 0 ? 5.0 : i < 3 ? 2.0 : i < 5 ? 0.5 : 0.0;
       entry.reward.medals = i < 3 ? 30u : 5u;
       if (i < taken)
-        entry.user = {"u" + std::to_string(i), names[i], "", static_cast<uint32_t>(i + 1),
-                      static_cast<uint32_t>(4200 - 370 * i), i == 4};
+        entry.user = {"u" + std::to_string(i),
+                      names[i],
+                      "",
+                      static_cast<uint32_t>(i + 1),
+                      static_cast<uint32_t>(4200 - 370 * i),
+                      i == 4};
       p->leaderboardPlaces.push_back(entry);
     }
     p->participantCount = static_cast<int32_t>(taken);
@@ -309,20 +313,25 @@ TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
     data->totalReward.tokens = 120;
     auto range = [](double tokens, uint32_t from, uint32_t to) {
       return Data::PlacementsRewardData{.reward = {.tokens = tokens, .medals = 0, .options = {}, .medalsTotal = 0},
-                                        .fromPlaceIndex = from, .toPlaceIndex = to};
+                                        .fromPlaceIndex = from,
+                                        .toPlaceIndex = to};
     };
     data->placementsRewards = {range(50, 0, 0), range(20, 1, 2), range(5, 3, 7)};
     auto p = std::make_shared<Data::LeaderboardParticipationData>();
     p->leaderboard = data;
-    p->startTime = std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} + std::chrono::hours(9) +
-                   std::chrono::minutes(5);
+    p->startTime =
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} + std::chrono::hours(9) + std::chrono::minutes(5);
     p->finishTime = Engine::Time::UtcNow() + std::chrono::hours(53);
     p->state->SetValue(Data::LeaderboardParticipationState::IN_PROGRESS);
     std::vector<Data::LeaderboardPlacementData> placements;
     for (size_t i = 0; i < entries; ++i) {
       Data::LeaderboardPlacementData placement;
-      placement.user = {"u" + std::to_string(i), names[i], "", static_cast<uint32_t>(i + 1),
-                        static_cast<uint32_t>(9800 - 640 * i), i == 3};
+      placement.user = {"u" + std::to_string(i),
+                        names[i],
+                        "",
+                        static_cast<uint32_t>(i + 1),
+                        static_cast<uint32_t>(9800 - 640 * i),
+                        i == 3};
       placement.reward.tokens = i == 0 ? 50.0 : i < 3 ? 20.0 : 5.0;
       placements.push_back(placement);
     }
