@@ -17,6 +17,7 @@ using Engine::GameObject;
 using Engine::GameObjectHandle;
 using Engine::UI::RectTransform;
 using Align = Engine::UI::Text::Alignment;
+using ResultsTemplates::Band;
 using ResultsTemplates::LIST_WIDTH;
 using ResultsTemplates::ROW_HEIGHT;
 using ResultsTemplates::RowLabel;
@@ -25,16 +26,6 @@ using UiBuild::TextStyle;
 
 constexpr float TOP_BAR = 200;
 constexpr float INFO_HEIGHT = 420;
-
-// An object `width` x `height` whose top edge is `top` below the parent's top, centred.
-GameObject& Band(std::string name, GameObject& parent, float top, float width, float height) {
-  auto& band = UiBuild::Sized(std::move(name), parent, width, height);
-  auto& rect = RectTransform::Of(band);
-  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetAnchoredPosition({0, -top});
-  return band;
-}
 
 template <class TRow>
 TRow& BuildRow(GameObject& row, const Theme& theme) {

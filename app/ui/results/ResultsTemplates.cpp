@@ -53,16 +53,6 @@ Engine::UI::Image& Rounded(GameObject& object, Color color, int radius) {
   return image;
 }
 
-// An object `width` x `height` whose top edge is `top` below the parent's top, centred.
-GameObject& Band(std::string name, GameObject& parent, float top, float width, float height) {
-  auto& band = UiBuild::Sized(std::move(name), parent, width, height);
-  auto& rect = RectTransform::Of(band);
-  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetAnchoredPosition({0, -top});
-  return band;
-}
-
 // A row of the lists: LIST_WIDTH x ROW_HEIGHT with its backgrounds.
 GameObject& Row(std::string name, GameObject& parent, const Theme& theme, RowBackgrounds& backgrounds) {
   auto& row = UiBuild::Sized(std::move(name), parent, LIST_WIDTH, ROW_HEIGHT);
@@ -411,6 +401,15 @@ Framework::ViewTemplate WinScreenTemplate(const Theme& theme) {
 }
 
 }  // namespace
+
+GameObject& Band(std::string name, GameObject& parent, float top, float width, float height) {
+  auto& band = UiBuild::Sized(std::move(name), parent, width, height);
+  auto& rect = RectTransform::Of(band);
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetAnchoredPosition({0, -top});
+  return band;
+}
 
 Engine::UI::Text& RowLabel(std::string name, GameObject& parent, const Theme& theme, float x, float width,
                            Align alignment, float fontSize) {

@@ -13,6 +13,7 @@
 
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "framework/startup/ProcessSettings.h"
 #include "framework/startup/Root.h"
@@ -41,6 +42,19 @@ class BootEndToEndFixture : public ::testing::Test {
         std::make_shared<Vornek::Quintar::UI::QuintarRootHandOver>(std::move(createGamingState)),
         Vornek::Quintar::NetworkSettings::ApiHosts{url, url, url});
     Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
+  }
+
+  // A returning player, signed in from the stored credentials.
+  void StorePlayer(const TestSupport::BackendCredentials& player) {
+    Engine::Preferences::SetString("USER_ID_KEY", player.id);
+    Engine::Preferences::SetString("AUTHENTICATION_TOKEN_KEY", player.token);
+  }
+  // A call to the stand-in as that player.
+  Backend::Json Call(const TestSupport::BackendCredentials& player, const std::string& path, Backend::Json body = {}) {
+    if (body.is_null()) body = Backend::Json::object();
+    body["id"] = player.id;
+    body["token"] = player.token;
+    return backend.Call(path, body);
   }
 
   TestSupport::LoopbackTestEnv env;

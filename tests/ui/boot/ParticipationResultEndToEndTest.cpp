@@ -22,7 +22,6 @@
 #include "app/ui/results/RoundLeaderboardElementView.h"
 #include "backend/store/Accounts.h"
 #include "engine/GameObject.h"
-#include "engine/Preferences.h"
 #include "framework/text/Formatter.h"
 
 namespace {
@@ -33,12 +32,6 @@ namespace BlocksAutoPlayer = Blocks::BlocksAutoPlayer;
 
 class ParticipationResultEndToEndTest : public BootEndToEndFixture {
  protected:
-  Backend::Json Call(const TestSupport::BackendCredentials& player, const std::string& path, Backend::Json body = {}) {
-    if (body.is_null()) body = Backend::Json::object();
-    body["id"] = player.id;
-    body["token"] = player.token;
-    return backend.Call(path, body);
-  }
   template <class T>
   static T* Find(bool inactive = false) {
     return Engine::GameObject::FindObjectOfType<T>(inactive);
@@ -81,8 +74,7 @@ TEST_F(ParticipationResultEndToEndTest, AfterAGameTheWaitingScreenThenTheRoomsRe
   backend->Routes().Locked([&](Backend::Database& db) { Backend::Accounts::AddTokens(db, player.id, 300); });
   // The short rooms (five seats, ten minutes) and no ads after the game.
   remoteConfig->SetServerValues({{"core_tournament_ab_group", "short_rounds"}, {"core_ads_ab_group", "no_ads"}});
-  Engine::Preferences::SetString("USER_ID_KEY", player.id);
-  Engine::Preferences::SetString("AUTHENTICATION_TOKEN_KEY", player.token);
+  StorePlayer(player);
   std::weak_ptr<ProfileGamingState> gaming;
   Boot([&gaming](ProfileGamingState::Ctx ctx) -> ::Rx::DisposablePtr {
     auto state = ProfileGamingState::Create(std::move(ctx));
