@@ -221,6 +221,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.showWarningAdsScreenWithRetryEvent = m.showWarningAdsScreenWithRetryEvent;
   hub.showActivityDetailsEvent = m.showActivityDetailsEvent;
   hub.updateLeaderboardPlacementsCommand = m.updateLeaderboardPlacementsCommand;
+  hub.activitiesResultScreenActive = m.activitiesResultScreenActive;
   hub.tryShowStartThirdRealTournamentScreen = m.tryShowStartThirdRealTournamentScreenTrigger;
   hub.showSystemNotificationPopUp = m.showSystemNotificationPopUp;
   hub.analytics = _ctx.analytics;

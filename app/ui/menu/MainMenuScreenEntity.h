@@ -1,6 +1,7 @@
 // The main menu: builds its view under the root it is given, the top bar on the view's bar
-// root, and selects the tournament tab (or the launch link's). The tabs' pages are part of
-// the view's layout; their content is built by the tabs' own entities.
+// root, the tournament tab on its page, and selects the tournament tab (or the launch
+// link's). The tabs' pages are part of the view's layout; their content is built by the
+// tabs' own entities.
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/profile/data/ShowScreenCtx.h"
 #include "app/ui/menu/AppBarScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenView.h"
+#include "app/ui/tournaments/TournamentTabScreenEntity.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/startup/StartupSettings.h"
@@ -25,10 +27,18 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
     std::shared_ptr<RemoteSpritesStorage> spritesStorage;
     Framework::ViewTemplate viewAsset;
     Engine::GameObjectHandle uiRoot;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::CommonConfigurationPtr>> commonConfiguration;
     Data::ProfileData profileData;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::ProfileData::TournamentPtr>> activeCombinedTournament;
+    std::shared_ptr<::Rx::IReadOnlyReactiveCollection<Data::ProfileData::ParticipationPtr>> tournamentActivities;
+    std::shared_ptr<::Rx::ReactiveProperty<Tournaments::PlayMultipassTournamentGameDataPtr>> lastPlayTournamentData;
+    std::shared_ptr<::Rx::ReactiveCommand<Tournaments::PlayMultipassTournamentGameDataPtr>> playTournamentGameCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<Data::ProfileData::LeaderboardParticipationPtr>> showLeaderboardScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> showNotificationsScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> showShopScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> showProfileSettingsScreenCommand;
+    std::shared_ptr<::Rx::IReactiveCommand<TournamentTabScreenEntity::Activities>> showActivitiesResultScreenCommand;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> activitiesResultScreenActive;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Framework::StartupSettings>> startupSettings;
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
   };
@@ -36,6 +46,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   static std::shared_ptr<MainMenuScreenEntity> Create(Ctx ctx);
   MainMenuScreenView* View() const { return view.Get(); }
   const std::shared_ptr<AppBarScreenEntity>& AppBar() const { return _appBar; }
+  const std::shared_ptr<TournamentTabScreenEntity>& TournamentTab() const { return _tournamentTab; }
 
  private:
   explicit MainMenuScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
@@ -43,6 +54,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   Ctx _ctx;
   Engine::ComponentHandle<MainMenuScreenView> view;
   std::shared_ptr<AppBarScreenEntity> _appBar;
+  std::shared_ptr<TournamentTabScreenEntity> _tournamentTab;
 };
 
 }  // namespace Vornek::Quintar::UI
