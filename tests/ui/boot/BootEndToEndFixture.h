@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "framework/startup/ProcessSettings.h"
 #include "framework/startup/Root.h"
 #include "sdk/amplitude/Amplitude.h"
@@ -28,7 +30,15 @@
 
 class BootEndToEndFixture : public ::testing::Test {
  protected:
-  BootEndToEndFixture() { probe.Loopback(backend->Port()); }
+  // With `standInOnAppClock` the stand-in's time is the app's clock (suites whose dates must
+  // agree on both sides: the leagues' periods); otherwise its fixed epoch.
+  explicit BootEndToEndFixture(bool standInOnAppClock = false)
+      : backend(":memory:",
+                standInOnAppClock
+                    ? Engine::Time::UtcNow()
+                    : Backend::TimePoint(std::chrono::seconds(TestSupport::BackendFixture::kEpochUnixSeconds))) {
+    probe.Loopback(backend->Port());
+  }
   ~BootEndToEndFixture() override {
     Vornek::Framework::Root::Shutdown();
     env.runtime.StepFrame(0);

@@ -19,6 +19,7 @@
 #include "app/ui/tournaments/TournamentTemplates.h"
 #include "engine/Time.h"
 #include "framework/core/Exceptions.h"
+#include "framework/localization/LocalizationChange.h"
 #include "sdk/core/Installed.h"
 #include "sdk/localization/Localization.h"
 
@@ -229,6 +230,26 @@ TEST_F(LeagueScreensTest, TheHeaderShowsTheLeagueAndItsCountdownOnTheVirtualCloc
   EXPECT_EQ(view->remainingTimeValueText->GetText(), "02h 29m");
   StepSeconds(3 * 3600, 5);  // past the end: never below a minute
   EXPECT_EQ(view->remainingTimeValueText->GetText(), "00h 01m");
+}
+
+// The game-score countdown is written again in a new language at once; the medals one at its
+// next minute.
+TEST_F(LeagueScreensTest, OnlyTheGameScoreCountdownFollowsALanguageChangeAtOnce) {
+  for (auto [type, follows] : {std::pair{LedaerboardType::GAME_SCORE, true}, {LedaerboardType::MEDALS, false}}) {
+    (*localization)->SetCurrentLanguage("English");
+    Open(League(type, 3, {}, LeaderboardParticipationState::IN_PROGRESS));
+    auto* view = screen->View();
+    const std::string english = view->remainingTimeValueText->GetText();
+    (*localization)->SetCurrentLanguage("Test");
+    Step();
+    EXPECT_EQ(view->remainingTimeValueText->GetText() != english, follows) << static_cast<int>(type);
+    StepSeconds(61, 0.5);
+    EXPECT_NE(view->remainingTimeValueText->GetText().find(
+                  Vornek::Framework::Localization::TranslateForDisplay(LeaderboardScreenView::MINUTE_TERM)),
+              std::string::npos);
+    screen->Dispose();
+    Step(2);
+  }
 }
 
 TEST_F(LeagueScreensTest, AFinishedLeagueMovesItsDateIntoTheCountdownsPlace) {
