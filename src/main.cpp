@@ -21,6 +21,7 @@
 
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/DevGame.h"
+#include "app/ui/battle_city/BattleCityScene.h"
 #include "app/ui/tetris/TetrisScene.h"
 #include "backend/Fixtures.h"
 #include "backend/Service.h"
@@ -55,7 +56,8 @@ constexpr const char* USAGE =
     "  --help                show this text\n"
 #ifdef DEBUG_ENABLE_LOG
     "  --dev-game GAME       development builds: start straight into a game of the backend\n"
-    "                        stand-in's fixtures (by id: blocks), or tetris, instead of the app\n"
+    "                        stand-in's fixtures (by id: blocks), or tetris or battle_city,\n"
+    "                        instead of the app\n"
     "  --dev-autoplay SECONDS  with --dev-game: the game plays itself, a move that often\n"
 #endif
     "An option's value is the next argument or follows '=' (--quit-after=5).\n";
@@ -285,6 +287,12 @@ void SaveScreenshot(Engine::Render::Renderer* renderer, const std::filesystem::p
 bool StartDevGame(const Options& options) {
   if (options.devGame.empty()) return false;
 #ifdef DEBUG_ENABLE_LOG
+  if (options.devGame == "battle_city") {
+    // Not a game the backend hosts either: played through its scene's own contract.
+    Vornek::Quintar::UI::BattleCityScene::StartDev(options.devAutoplay);
+    DEBUG_LOG("quintar: development game battle_city requested");
+    return true;
+  }
   if (options.devGame == "tetris") {
     // Not a game the backend hosts: it is played through its scene's own contract.
     Vornek::Quintar::UI::TetrisScene::StartDev(options.devAutoplay);

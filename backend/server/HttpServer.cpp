@@ -8,6 +8,7 @@
 
 #include "backend/core/ApiError.h"
 #include "backend/server/ConnectionDrop.h"
+#include "backend/server/FullBacklog.h"
 #include "backend/store/PaypalOrders.h"
 
 namespace Backend {
@@ -65,7 +66,7 @@ void HttpServer::Start(const std::string& host, int port) {
     response.status = 500;
     response.set_content(Router::Failure(Codes::INTERNAL_ERROR, "The service failed to answer"), "application/json");
   });
-  _port = port == 0 ? _server->bind_to_any_port(host) : (_server->bind_to_port(host, port) ? port : -1);
+  _port = BindWithFullBacklog(*_server, host, port);
   if (_port <= 0) {
     _server.reset();
     throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));

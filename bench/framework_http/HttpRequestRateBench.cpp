@@ -44,6 +44,9 @@ void RatePlainCurlMulti(benchmark::State& state) {
   const std::string url = Server().Url("/small");
   Server().ResetConnections();
   CURLM* multi = curl_multi_init();
+  // The same connection cache as the app's transport: at its default the cache shrinks as
+  // finished handles leave, and the loop would measure connection set-ups instead.
+  curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, 32L);
   std::vector<CURL*> easies;
   for (int i = 0; i < inFlight; ++i) {
     CURL* easy = curl_easy_init();
@@ -61,6 +64,7 @@ void RatePlainCurlMulti(benchmark::State& state) {
       int running = 0;
       curl_multi_perform(multi, &running);
       int left = 0;
+      bool added = false;
       while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         if (message->data.result != CURLE_OK) state.SkipWithError("a request failed");
@@ -70,9 +74,11 @@ void RatePlainCurlMulti(benchmark::State& state) {
         if (started < REQUESTS_PER_ITERATION) {
           curl_multi_add_handle(multi, easy);
           ++started;
+          added = true;
         }
       }
-      if (finished < REQUESTS_PER_ITERATION) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      // A re-added handle is started at once, not after the next wait.
+      if (!added && finished < REQUESTS_PER_ITERATION) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
   }
   for (CURL* easy : easies) curl_easy_cleanup(easy);

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "backend/server/FullBacklog.h"
+
 namespace HttpBench {
 
 LoopbackServer::LoopbackServer(size_t bigBodyBytes)
@@ -15,7 +17,7 @@ LoopbackServer::LoopbackServer(size_t bigBodyBytes)
   _server->set_keep_alive_timeout(1);
   _server->set_tcp_nodelay(true);
   // A thread per open connection: idle kept-alive ones of an earlier run must not starve the next.
-  _server->new_task_queue = [] { return new httplib::ThreadPool(64); };
+  _server->new_task_queue = [] { return new httplib::ThreadPool(256); };
   auto count = [this](const httplib::Request& request) {
     std::lock_guard lock(_mutex);
     _remotePorts.insert(request.remote_port);
@@ -31,7 +33,7 @@ LoopbackServer::LoopbackServer(size_t bigBodyBytes)
                                     return sink.write(_bigBody.data() + offset, std::min<size_t>(length, 1 << 16));
                                   });
   });
-  _port = _server->bind_to_any_port("127.0.0.1");
+  _port = Backend::BindWithFullBacklog(*_server, "127.0.0.1", 0);
   if (_port <= 0) throw std::runtime_error("LoopbackServer: cannot bind 127.0.0.1");
   _thread = std::thread([this] { _server->listen_after_bind(); });
   while (!_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

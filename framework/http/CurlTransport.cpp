@@ -1,6 +1,7 @@
 #include "framework/http/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "framework/http/HttpRedirect.h"
 
@@ -26,6 +28,10 @@ constexpr int MAX_REDIRECTS = 10;
 // new ones.
 constexpr long CONNECTION_CACHE_SIZE = 32;
 constexpr size_t IDLE_HANDLES = 16;
+// After handing an answer over, the worker stays awake this long before it sleeps: an answer
+// is often followed at once by the next request, which then needs no wake-up (a system call
+// on the sending thread and a thread switch on the worker).
+constexpr auto FOLLOW_UP_WATCH = std::chrono::microseconds(50);
 // A declared body length up to this is reserved at once; a larger (or hostile) one grows
 // as the bytes come.
 constexpr int64_t MAX_RESERVE = int64_t{256} << 20;
@@ -374,6 +380,8 @@ struct CurlTransport::Transfer {
 struct CurlTransport::State {
   std::mutex mutex;
   std::vector<std::unique_ptr<Transfer>> queued;
+  // A transfer is queued or the worker is to stop: read without the lock on every round.
+  std::atomic<bool> anyQueued{false};
   bool stopping = false;
   // The worker is (about to be) asleep in its poll: only then does a new request need to
   // wake it, and a busy worker is spared a wake-up per request.
@@ -407,6 +415,7 @@ void CurlTransport::Stop() {
   {
     std::lock_guard lock(_state->mutex);
     _state->stopping = true;
+    _state->anyQueued.store(true, std::memory_order_release);
   }
   curl_multi_wakeup(_state->multi);
   if (!_thread.joinable()) return;
@@ -431,12 +440,14 @@ void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, S
     if (!_state->stopping) {
       first = _state->queued.empty();
       _state->queued.push_back(std::move(transfer));
+      _state->anyQueued.store(true, std::memory_order_release);
       transfer = nullptr;
     }
   }
   if (!transfer) {
-    // One wake-up per batch: the worker takes the whole queue when it wakes.
-    if (first) curl_multi_wakeup(_state->multi);
+    // One wake-up per batch, and only for a worker that is (about to be) asleep: the worker
+    // takes the whole queue when it wakes, and looks at it before every sleep.
+    if (first && _state->polling.load()) curl_multi_wakeup(_state->multi);
     return;
   }
   // Stopped (the process is exiting): fail at once instead of waiting for a worker that is gone.
@@ -449,6 +460,7 @@ void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, S
 }
 
 void CurlTransport::Run(std::shared_ptr<State> state) {
+  pthread_setname_np(pthread_self(), "quintar-http");  // names it in debuggers and profiles
   CURLM* multi = state->multi;
   std::vector<std::unique_ptr<Transfer>> running;
 
@@ -482,12 +494,14 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     complete(transfer);
   };
 
+  auto watchUntil = Clock::time_point::min();
   for (;;) {
     std::vector<std::unique_ptr<Transfer>> incoming;
-    bool stopping;
-    {
+    bool stopping = false;
+    if (state->anyQueued.load(std::memory_order_acquire)) {
       std::lock_guard lock(state->mutex);
       incoming.swap(state->queued);
+      state->anyQueued.store(false, std::memory_order_relaxed);
       stopping = state->stopping;
     }
     for (auto& transfer : incoming) {
@@ -498,6 +512,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     if (stopping) break;
 
     int stillRunning = 0;
+    bool answered = false;
     curl_multi_perform(multi, &stillRunning);
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
@@ -512,6 +527,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       }
       if (transfer->result.error.empty()) transfer->Finish(code);
       complete(transfer);
+      answered = true;
     }
 
     // Time-outs, and how long the poll may sleep before the next one is due.
@@ -528,6 +544,17 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     for (Transfer* transfer : expired) {
       transfer->TimeOut();
       complete(transfer);
+    }
+    if (answered) watchUntil = now + FOLLOW_UP_WATCH;
+    if (now < watchUntil) {
+      // Watching: look at the sockets without sleeping and go round again; a request queued
+      // now needs no wake-up.
+      int ready = 0;
+      if (!state->anyQueued.load(std::memory_order_acquire) &&
+          curl_multi_poll(multi, nullptr, 0, 0, &ready) == CURLM_OK && ready == 0) {
+        std::this_thread::yield();
+      }
+      continue;
     }
     const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
     // Announce the sleep, then look once more: a request queued before the announcement is

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -69,7 +70,13 @@ bool ScreenFixture::Click(std::string_view name, const Engine::GameObject* withi
   if (!object) return false;
   if (auto* button = object->GetComponent<Engine::UI::Button>()) return button->Click();
   if (auto* toggle = object->GetComponent<Engine::UI::Toggle>()) return toggle->Click();
-  return false;
+  // A click handler that is no control (a switch), where the pointer reaches it; other
+  // controls (an input field) are not clicked.
+  if (object->GetComponent<Engine::UI::Selectable>()) return false;
+  auto* handler = object->GetComponent<Engine::UI::IPointerClickHandler>();
+  if (!handler || !Engine::UI::EventSystem::ReceivesPointer(*object)) return false;
+  handler->OnPointerClick({});
+  return true;
 }
 
 bool ScreenFixture::Type(std::string_view name, std::string_view text, const Engine::GameObject* within) {

@@ -41,8 +41,9 @@ class ScreenFixture : public EngineFixture {
   // The first active object of that name below `within` (depth-first), or in the loaded
   // scenes when `within` is null.
   static Engine::GameObject* FindActive(std::string_view name, const Engine::GameObject* within = nullptr);
-  // Clicks the button (or toggle) of that name as a player would: false when there is none
-  // or the click does not get through (not interactable, behind a modal overlay).
+  // Clicks the button (or toggle, or other click handler such as a switch) of that name as a
+  // player would: false when there is none or the click does not get through (a button or
+  // toggle not interactable or behind a modal overlay).
   static bool Click(std::string_view name, const Engine::GameObject* within = nullptr);
   // Focuses the input field of that name, types `text` and ends the edit, as a player
   // would; false when there is no such field or it refuses focus or the text.

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "backend/server/ConnectionDrop.h"
+#include "backend/server/FullBacklog.h"
 #include "framework/text/Ascii.h"
 
 namespace TestSupport {
@@ -158,7 +159,7 @@ TestHttpServer::TestHttpServer(Options options) : _options(std::move(options)) {
   _server->Put(".*", handler);
   _server->Delete(".*", handler);
 
-  _port = _server->bind_to_any_port("127.0.0.1");
+  _port = Backend::BindWithFullBacklog(*_server, "127.0.0.1", 0);
   if (_port <= 0) throw std::runtime_error("TestHttpServer: cannot bind 127.0.0.1");
   _thread = std::thread([this] { _server->listen_after_bind(); });
   // stop() before the loop runs would leave join() hanging.

@@ -7,6 +7,8 @@
 #include "app/competition/multipass/MultipassTournamentsEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
+#include "app/ui/account/AccountScreens.h"
+#include "app/ui/account/ProfileSettingsScreensEntity.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
 #include "app/ui/results/TournamentParticipationResultScreenEntity.h"
@@ -95,6 +97,88 @@ void AddScreenFactories(UI::ApplicationScreensEntity::ScreenFactories& screens) 
       return nullptr;
     }
   };
+}
+
+// The account stack's screens and profile settings, on the hub's members and this state's
+// account operations. Profile settings holds the state weakly: the hub is the state's child.
+UI::ApplicationScreensEntity::ScreenFactories AccountScreenFactories(const std::shared_ptr<ProfileGamingState>& state) {
+  using Hub = UI::ApplicationScreensEntity;
+  using Root = Engine::GameObjectHandle;
+  using ScreenPtr = Hub::ScreenPtr;
+  const auto views = state->GetCtx().contentStorage->UIViews();
+  Hub::ScreenFactories f;
+  f.signUp = [views](Hub& hub, Root root, std::shared_ptr<Hub::OperationEvent<std::string>> signUp) -> ScreenPtr {
+    const auto& m = hub.GetMembers();
+    return UI::SignUpScreenEntity::Create(
+        {views.signUpScreenView,
+         root,
+         {m.closeSubscreenTrigger, m.showEnterPasswordScreenTrigger, m.showSignInScreenTrigger, signUp}});
+  };
+  f.enterPassword = [views](Hub& hub, Root root, Hub::Trigger back) -> ScreenPtr {
+    const auto& m = hub.GetMembers();
+    return UI::EnterPasswordScreenEntity::Create(
+        {views.enterPasswordScreenView,
+         root,
+         {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger, back, hub.GetCtx().sendEmailCodeEvent}});
+  };
+  f.signIn = [views](Hub& hub, Root root) -> ScreenPtr {
+    const auto& m = hub.GetMembers();
+    return UI::SignInScreenEntity::Create(
+        {views.signInScreenView,
+         root,
+         {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger, m.showForgotPasswordScreenTrigger, m.showPrivacyPolicy,
+          m.showTerms, hub.GetCtx().signInEvent}});
+  };
+  f.forgotPassword = [views](Hub& hub, Root root,
+                             std::shared_ptr<Hub::OperationEvent<std::string>> forgot) -> ScreenPtr {
+    const auto& m = hub.GetMembers();
+    return UI::ForgotPasswordScreenEntity::Create(
+        {views.forgotPasswordScreenView,
+         root,
+         {m.closeSubscreenTrigger, m.showChangePasswordScreenTrigger, m.resetPasswordEmail, forgot}});
+  };
+  f.resetPassword = [views](Hub& hub, Root root, std::shared_ptr<Hub::OperationEvent<ResetPasswordData>> reset,
+                            Hub::Trigger back) -> ScreenPtr {
+    const auto& m = hub.GetMembers();
+    return UI::ResetPasswordScreenEntity::Create({views.resetPasswordScreenView,
+                                                  root,
+                                                  {m.closeSubscreenTrigger, m.closeAllSubscreensTrigger, back,
+                                                   m.showSignInScreenTrigger, m.resetPasswordEmail, reset}});
+  };
+  std::weak_ptr<ProfileGamingState> weak = state;
+  f.profileSettings = [weak](Hub& hub, Root root) -> ScreenPtr {
+    auto self = weak.lock();
+    if (!self || self->IsDisposed()) return nullptr;
+    const auto& c = self->GetCtx();
+    const auto& m = self->GetMembers();
+    const auto& h = hub.GetMembers();
+    return UI::ProfileSettingsScreensEntity::Create({
+        .spritesStorage = c.spritesStorage,
+        .contentStorage = c.contentStorage,
+        .uiRoot = root,
+        .authData = c.authData,
+        .profileData = m.profileData,
+        .avatarsList = m.avatarsList,
+        .playSoundEvent = m.playSoundEvent,
+        .callHapticEvent = m.callHapticEvent,
+        .changePasswordEvent = m.changePasswordEvent,
+        .changeNameEvent = m.changeNameEvent,
+        .changeAvatarEvent = m.changeAvatarEvent,
+        .deleteProfileEvent = c.removeProfileEvent,
+        .signOutTrigger = c.signOutTrigger,
+        .showHelp = h.showHelp,
+        .showPrivacyPolicy = h.showPrivacyPolicy,
+        .showTerms = h.showTerms,
+        .showLegal = h.showLegal,
+        .showSignUpScreenTrigger = h.showSignUpScreenTrigger,
+        .soundsDisabled = m.profileData.soundsDisabled,
+        .hapticsDisabled = m.profileData.hapticsDisabled,
+        .notificationsDisabled = m.profileData.notificationsDisabled,
+        .notificationsSystemPromptShown = m.notificationsSystemPromptShown,
+        .promptUserForPushNotifications = m.promptUserForPushNotifications,
+    });
+  };
+  return f;
 }
 
 }  // namespace
@@ -230,6 +314,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.localKeyValueStorage = _ctx.localKeyValueStorage;
   hub.remoteKeyValueStorage = m.remoteKeyValueStorage;
   hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
+  hub.screens = AccountScreenFactories(Weak().lock());
   AddScreenFactories(hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }

@@ -2,6 +2,8 @@
 
 #include "app/profile/settings/ContentStorage.h"
 #include "app/profile/settings/SettingsAssets.h"
+#include "app/ui/account/AccountTemplates.h"
+#include "app/ui/battle_city/BattleCityScene.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
@@ -63,6 +65,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   TournamentTemplates::AddTo(views, theme);
   ResultsTemplates::AddTo(views, theme);
   LeaguesTemplates::AddTo(views, theme);
+  AccountTemplates::AddTo(views, theme);
   return views;
 }
 
@@ -93,6 +96,7 @@ void Register(const std::filesystem::path& assetsDir, std::shared_ptr<Framework:
   BlocksScene::Register(assetsDir, *theme);
   Engine::Resources::SetPackagedFolder(assetsDir);
   TetrisScene::Register(*theme);
+  BattleCityScene::Register(*theme);
   UfoRushScene::Register(*theme);
   Match3Scene::Register(*theme);
   Game2048Scene::Register(*theme);

@@ -1,5 +1,7 @@
 #include "app/ui/menu/AvatarView.h"
 
+#include "app/ui/menu/AvatarSpriteLoad.h"
+
 namespace Vornek::Quintar::UI {
 
 void AvatarView::SetCtx(Ctx ctx) {
@@ -14,30 +16,12 @@ void AvatarView::SetCtx(Ctx ctx) {
 void AvatarView::ShowKey(const std::string& key) {
   DisposePendingLoad();
   if (!_ctx.spritesStorage) return;
-  auto operation = KeepOperation(_ctx.spritesStorage->GetSpriteAsync(key));
-  if (!operation) return;
-  spriteAwaitingOperation = operation;
-  Engine::ComponentHandle<AvatarView> self = this;
-  std::weak_ptr<Framework::Async::IAwaiter<SpritePtr>> weakOperation = operation;
-  operation->OnCompleted(Framework::Async::Continuation(std::function<void()>([self, weakOperation] {
-    auto* view = self.Get();
-    auto done = weakOperation.lock();
-    if (!view || !done || view->spriteAwaitingOperation != done) return;
-    view->spriteAwaitingOperation = nullptr;
-    try {
-      auto sprite = done->GetResult();
-      if (auto* image = view->avatarImage.Get()) image->SetSprite(sprite ? sprite->name : std::string());
-    } catch (...) {
-      // A failed avatar load is not reported: the old picture stays.
-    }
-  })));
+  // A failed avatar load is not reported: the old picture stays.
+  AvatarSpriteLoad::ShowWhenLoaded(*this, &AvatarView::spriteAwaitingOperation, &AvatarView::avatarImage,
+                                   KeepOperation(_ctx.spritesStorage->GetSpriteAsync(key)), /*logFailure=*/false);
 }
 
-void AvatarView::DisposePendingLoad() {
-  auto pending = std::move(spriteAwaitingOperation);
-  spriteAwaitingOperation = nullptr;
-  if (auto disposable = std::dynamic_pointer_cast<::Rx::IDisposable>(pending)) disposable->Dispose();
-}
+void AvatarView::DisposePendingLoad() { AvatarSpriteLoad::DisposePending(spriteAwaitingOperation); }
 
 void AvatarView::OnDestroyed() {
   DisposePendingLoad();

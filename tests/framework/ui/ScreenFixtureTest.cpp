@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
 namespace {
@@ -15,6 +17,12 @@ namespace {
 struct FormView : Engine::Component {
   Engine::ComponentHandle<Engine::UI::Button> okButton;
   Engine::ComponentHandle<Engine::UI::InputField> nameField;
+};
+
+// A tap target that is no button, as a switch is.
+struct Tappable : Engine::Component, Engine::UI::IPointerClickHandler {
+  int taps = 0;
+  void OnPointerClick(const Engine::UI::PointerEventData&) override { ++taps; }
 };
 
 class ScreenFixtureTest : public ScreenFixture {
@@ -55,6 +63,16 @@ TEST_F(ScreenFixtureTest, ClicksAndTypesOnlyWhereAPlayerCould) {
   EXPECT_FALSE(Type("Name", "x", &second->gameObject()));
   EXPECT_FALSE(Type("Ok", "x", &second->gameObject()));
   EXPECT_EQ(second->nameField->GetText(), "Ada");
+}
+
+TEST_F(ScreenFixtureTest, TapsAClickHandlerThatIsNoButtonOnlyWhereThePointerReachesIt) {
+  auto* tappable = AddPanel(UiRoot(), "Switch").AddComponent<Tappable>();
+  EXPECT_TRUE(Click("Switch"));
+  EXPECT_EQ(tappable->taps, 1);
+  auto& overlay = AddPanel(UiRoot(), "Overlay");
+  overlay.AddComponent<Engine::UI::CanvasGroup>()->SetModal(true);
+  EXPECT_FALSE(Click("Switch"));
+  EXPECT_EQ(tappable->taps, 1);
 }
 
 }  // namespace

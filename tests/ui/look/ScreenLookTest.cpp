@@ -13,8 +13,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
+#include "app/ui/account/AccountTemplates.h"
+#include "app/ui/account/ProfileSettingsScreensEntity.h"
+#include "app/ui/battle_city/BattleCityScene.h"
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
@@ -157,6 +161,65 @@ TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
     ExpectReadable("MainMenu" + std::to_string(static_cast<int>(tab)));
   }
   menu->Dispose();
+  Step();
+  for (auto& member : members) member->Dispose();
+}
+
+// The account screens: the account stack's forms, profile settings as its entity binds it,
+// and the sub-screens it opens.
+TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  const Vornek::Framework::ViewTemplate templates[] = {
+      views.signUpScreenView,
+      views.enterPasswordScreenView,
+      views.signInScreenView,
+      views.forgotPasswordScreenView,
+      views.resetPasswordScreenView,
+      AccountTemplates::ProfileEditTemplate(theme),
+      AccountTemplates::AccountTemplate(theme),
+      AccountTemplates::ChangePasswordTemplate(theme),
+      AccountTemplates::DeleteAccountTemplate(theme),
+  };
+  for (const auto& t : templates) {
+    SCOPED_TRACE(t.Name());
+    auto* object = t.InstantiateObject(*uiRoot);
+    ASSERT_NE(object, nullptr);
+    ExpectReadable(t.Name());
+    Engine::DestroyImmediate(object);
+  }
+
+  std::vector<::Rx::DisposablePtr> members;
+  auto flag = [] { return std::make_shared<::Rx::ReactiveProperty<bool>>(false); };
+  auto profile = Data::ProfileData::Assemble(
+      {std::make_shared<::Rx::ReactiveProperty<std::string>>(), flag(), flag(), flag(), flag()},
+      [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  profile.name->SetValue("Ann_Lee");
+  profile.hapticsDisabled->SetValue(true);
+  ContentStorage::Assets assets;
+  assets.uiViews = views;
+  auto content = std::make_shared<ContentStorage>(std::move(assets));
+  auto auth = std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::Networking::AuthenticationDataPtr>>(
+      std::make_shared<Vornek::Framework::Networking::AuthenticationData>(
+          Vornek::Framework::Networking::AuthenticationData{"6f1c2a9e-41d7-4c55-9a0b-7e3d2f18c604", "t"}));
+  ProfileSettingsScreensEntity::Ctx ctx;
+  ctx.contentStorage = content;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.authData = auth;
+  ctx.profileData = profile;
+  ctx.avatarsList = std::make_shared<::Rx::ReactiveCollection<std::string>>(
+      std::vector<std::string>{"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"});
+  ctx.soundsDisabled = profile.soundsDisabled;
+  ctx.hapticsDisabled = profile.hapticsDisabled;
+  ctx.notificationsDisabled = profile.notificationsDisabled;
+  auto settings = ProfileSettingsScreensEntity::Create(std::move(ctx));
+  ASSERT_NE(settings->View(), nullptr);
+  ExpectReadable("ProfileSettingsScreenView");
+  ASSERT_TRUE(Click("EditProfileButton"));
+  ExpectReadable("ProfileEditWithAvatars");
+  settings->Dispose();
   Step();
   for (auto& member : members) member->Dispose();
 }
@@ -358,6 +421,32 @@ TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
   ExpectReadable("LeagueMedalsEmpty");
   medals->Dispose();
   Step(2);
+
+TEST_F(ScreenLookTest, TheTankGamesScreensAreReadable) {
+  BattleCityScene::Register(theme);
+  Engine::SceneManager::LoadSceneAsync(BattleCityScene::SCENE_NAME, Engine::LoadSceneMode::Additive);
+  Step(3);
+  auto* game = Engine::GameObject::FindObjectOfType<BattleCity::BattleCityGame>();
+  ASSERT_TRUE(game && game->World());
+  auto* start = game->startScreen.Get();
+  ExpectReadable("BattleCityTutorial");
+  StepSeconds(1.1);
+  ASSERT_TRUE(start->tutorial->_nextPageButton->Click());
+  ExpectReadable("BattleCityTutorialPage2");
+  ASSERT_TRUE(start->closeTutorialButton->Click());
+  ExpectReadable("BattleCityStart");
+  ASSERT_TRUE(start->startGameButton->Click());
+  StepSeconds(3);
+  auto& manager = game->World()->MutableManager();
+  manager.CollectBoost(BattleCity::Boosts::BoostType::SHIELD);
+  manager.CollectBoost(BattleCity::Boosts::BoostType::SPEED_SHOOT);
+  StepSeconds(2);
+  EXPECT_TRUE(game->boostUI->fistBoosterSlot->gameObject().ActiveInHierarchy());
+  EXPECT_TRUE(game->boostUI->secondBoosterSlot->gameObject().ActiveInHierarchy());
+  ExpectReadable("BattleCityPlaying");
+  manager.DefeatGame(BattleCity::DeadReason::FUEL_IS_END);
+  StepSeconds(0.5);
+  ExpectReadable("BattleCityOutOfFuel");
 }
 
 // Within the loading screen's 0.6 s minimum: a second in, start-up may have ended and closed it.

@@ -22,23 +22,15 @@ void GameManager::Init(ScoreSettings scoreSettings, uint64_t seed) {
   if (auto* panel = _boosterPanel.Get()) panel->SetBoosterProgress(_logic->BoostTotalLevel());
   if (auto* tutorial = tutorialView.Get()) tutorial->Hide();
   // `this` in callbacks of the level, removed when this component goes.
-  if (auto* level = levelView.Get()) {
-    _levelListeners.emplace_back(0, level->OnGameStarted.Add([this] { _logic->StartGame(); }));
-    _levelListeners.emplace_back(1, level->GamePaused.Add([this](bool paused) { _logic->UpdatePause(paused); }));
-    _levelListeners.emplace_back(
-        2, level->GameOverExternal.Add([this](GameOverExternalReason reason) { OnGameOverExternal(reason); }));
-  }
+  if (auto* level = levelView.Get())
+    _levelListeners.Add(
+        *level, [this] { _logic->StartGame(); }, [this](bool paused) { _logic->UpdatePause(paused); },
+        [this](GameOverExternalReason reason) { OnGameOverExternal(reason); });
 }
 
 void GameManager::OnDestroyed() {
   if (_scheduler) _scheduler->Dispose();
-  if (auto* level = levelView.Get())
-    for (auto [kind, id] : _levelListeners) {
-      if (kind == 0) level->OnGameStarted.Remove(id);
-      if (kind == 1) level->GamePaused.Remove(id);
-      if (kind == 2) level->GameOverExternal.Remove(id);
-    }
-  _levelListeners.clear();
+  _levelListeners.Remove();
   BaseComponent::OnDestroyed();
 }
 

@@ -15,6 +15,7 @@
 #include "app/games/game2048/game/TutorialView.h"
 #include "app/games/host/EngineCoreAdapters.h"
 #include "app/games/host/LevelView.h"
+#include "app/games/host/LevelViewListeners.h"
 #include "framework/core/BaseComponent.h"
 #include "framework/ui/popups/PopupScreenView.h"
 #include "framework/ui/screens/ViewTemplate.h"
@@ -75,7 +76,7 @@ class GameManager : public Framework::BaseComponent, private Listener {
   std::unique_ptr<Games::EngineRandom> _random;
   std::unique_ptr<Games::EngineScheduler> _scheduler;
   std::unique_ptr<Game2048Logic> _logic;
-  std::vector<std::pair<int, Engine::ListenerId>> _levelListeners;  // 0 start, 1 pause, 2 game over
+  Games::LevelViewListeners _levelListeners;
 };
 
 }  // namespace Vornek::Quintar::Game2048
