@@ -421,6 +421,7 @@ TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
   ExpectReadable("LeagueMedalsEmpty");
   medals->Dispose();
   Step(2);
+}
 
 TEST_F(ScreenLookTest, TheTankGamesScreensAreReadable) {
   BattleCityScene::Register(theme);
