@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
 #include "engine/Preferences.h"
@@ -59,6 +61,25 @@ class BootEndToEndFixture : public ::testing::Test {
     Engine::Preferences::SetString("USER_ID_KEY", player.id);
     Engine::Preferences::SetString("AUTHENTICATION_TOKEN_KEY", player.token);
   }
+  // A new account that has been through the onboarding.
+  TestSupport::BackendCredentials PlayerPastTheTutorial() {
+    auto player = backend.NewAccount();
+    for (const auto& [path, body] : {std::pair<const char*, Backend::Json>{"onboarding/commit-score", {{"score", 10}}},
+                                     {"onboarding/profile-setup", {}},
+                                     {"onboarding/complete", {}}}) {
+      auto answer = Call(player, path, body);
+      EXPECT_TRUE(answer.value("success", false)) << path << ": " << answer.dump();
+    }
+    return player;
+  }
+  // Boots with the app's own gaming state, which `gaming` then holds weakly.
+  void BootKeepingGamingState() {
+    Boot([this](Vornek::Quintar::ProfileGamingState::Ctx ctx) -> ::Rx::DisposablePtr {
+      auto state = Vornek::Quintar::ProfileGamingState::Create(std::move(ctx));
+      gaming = state;
+      return state;
+    });
+  }
   // A call to the stand-in as that player.
   Backend::Json Call(const TestSupport::BackendCredentials& player, const std::string& path, Backend::Json body = {}) {
     if (body.is_null()) body = Backend::Json::object();
@@ -67,6 +88,7 @@ class BootEndToEndFixture : public ::testing::Test {
     return backend.Call(path, body);
   }
 
+  std::weak_ptr<Vornek::Quintar::ProfileGamingState> gaming;
   TestSupport::LoopbackTestEnv env;
   TestSupport::ProbeTarget probe;
   TestSupport::BackendFixture backend;

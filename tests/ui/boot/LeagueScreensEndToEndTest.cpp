@@ -29,13 +29,7 @@ class LeagueScreensEndToEndTest : public BootEndToEndFixture {
 };
 
 TEST_F(LeagueScreensEndToEndTest, TheTabsLeagueEntryOpensTheStandInsLeagueWithItsCountdown) {
-  auto player = backend.NewAccount();
-  for (const auto& [path, body] : {std::pair<const char*, Backend::Json>{"onboarding/commit-score", {{"score", 10}}},
-                                   {"onboarding/profile-setup", {}},
-                                   {"onboarding/complete", {}}}) {
-    auto answer = Call(player, path, body);
-    ASSERT_TRUE(answer.value("success", false)) << path << ": " << answer.dump();
-  }
+  auto player = PlayerPastTheTutorial();
   // Two earlier games: the player is ranked in the running game-score leagues.
   for (uint32_t score : {2400u, 1800u}) {
     auto start = Call(player, "multipass-tournament/start", {{"tournament_id", "combined-main"}, {"ad_payment", true}});
@@ -44,12 +38,7 @@ TEST_F(LeagueScreensEndToEndTest, TheTabsLeagueEntryOpensTheStandInsLeagueWithIt
     ASSERT_TRUE(commit.value("success", false)) << commit.dump();
   }
   StorePlayer(player);
-  std::weak_ptr<ProfileGamingState> gaming;
-  Boot([&gaming](ProfileGamingState::Ctx ctx) -> ::Rx::DisposablePtr {
-    auto state = ProfileGamingState::Create(std::move(ctx));
-    gaming = state;
-    return state;
-  });
+  BootKeepingGamingState();
   ASSERT_TRUE(env.PumpUntil([&] {
     auto state = gaming.lock();
     return state && Engine::GameObject::FindObjectOfType<UI::MainMenuScreenView>() &&
