@@ -3,6 +3,7 @@
 // waits on, if any; the part plugs in by replacing its builder's body with its construction.
 #include <utility>
 
+#include "app/competition/activities/ActivitiesPm.h"
 #include "app/competition/leaderboards/LeaderboardsEntity.h"
 #include "app/competition/multipass/MultipassTournamentsEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
@@ -11,6 +12,8 @@
 #include "app/ui/account/ProfileSettingsScreensEntity.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
+#include "app/ui/recent/ActivitiesResultScreenEntity.h"
+#include "app/ui/recent/LastActivitiesScreenEntity.h"
 #include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "engine/Application.h"
@@ -181,6 +184,37 @@ UI::ApplicationScreensEntity::ScreenFactories AccountScreenFactories(const std::
   return f;
 }
 
+// The hub keeps both in its slots; the members they use are the state's, which outlives it.
+void AddActivityScreens(const ProfileGamingState::Members& m, const std::shared_ptr<const ContentStorage>& views,
+                        UI::ApplicationScreensEntity::ScreenFactories& screens) {
+  screens.lastActivities = [views, disabled = m.profileData.notificationsDisabled,
+                            promptShown = m.notificationsSystemPromptShown, prompt = m.promptUserForPushNotifications,
+                            history = m.profileData.historyActivities](UI::ApplicationScreensEntity& hub,
+                                                                       Engine::GameObjectHandle root) {
+    const auto& own = hub.GetMembers();
+    return UI::ApplicationScreensEntity::ScreenPtr(UI::LastActivitiesScreenEntity::Create({
+        .viewAsset = views->UIViews().lastActivityScreenView,
+        .uiRoot = root,
+        .notificationsDisabled = disabled,
+        .notificationsSystemPromptShown = promptShown,
+        .promptUserForPushNotifications = prompt,
+        .historyActivities = history,
+        .showTournamentResultScreen = own.showTournamentParticipationResultScreenCommand,
+        .showLeaderboardScreen = own.showLeaderboardScreenCommand,
+    }));
+  };
+  screens.activitiesResult = [views, active = m.activitiesResultScreenActive](
+                                 UI::ApplicationScreensEntity&, Engine::GameObjectHandle root,
+                                 const UI::ApplicationScreensEntity::Activities& activities) {
+    return UI::ApplicationScreensEntity::ScreenPtr(UI::ActivitiesResultScreenEntity::Create({
+        .viewAsset = views->UIViews().activitiesResultScreenView,
+        .uiRoot = root,
+        .activities = activities,
+        .activitiesResultScreenActive = active,
+    }));
+  };
+}
+
 }  // namespace
 
 void ProfileGamingState::PassOver(const std::string& link, const std::string& instead) {
@@ -296,6 +330,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.showGameNotConnectionScreenEvent = m.showGameNotConnectionScreenEvent;
   // A short balance opens the no-money pop-up, whose button leads to the bank.
   hub.showNoMoneyScreenCommand = m.showShopScreenCommand;
+  hub.tournamentsRepositoryUpdated = m.tournamentsRepositoryUpdated;
   hub.multipleAdsShowScreenData = m.multipleAdsShowScreenData;
   hub.showMultipleAdsShowScreenCommand = m.showMultipleAdsShowScreenCommand;
   hub.closeMultipleAdsShowScreenCommand = m.closeMultipleAdsShowScreenCommand;
@@ -316,6 +351,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
   hub.screens = AccountScreenFactories(Weak().lock());
   AddScreenFactories(hub.screens);
+  AddActivityScreens(m, _ctx.contentStorage, hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
 
@@ -332,7 +368,26 @@ void ProfileGamingState::OnLeaderboardsInitialized() {
                                  *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime, false);
 }
 
-void ProfileGamingState::CreateActivitiesPm() { PassOver("the activities (ActivitiesPm)"); }
+void ProfileGamingState::CreateActivitiesPm() {
+  const auto& m = _members;
+  const auto& profile = m.profileData;
+  AddUnsafe(Activities::ActivitiesPm::Create({
+      .userId = UserId(),
+      .tournamentParticipations = profile.tournamentsParticipations,
+      .leaderboardParticipations = profile.leaderboardParticipations,
+      .tournamentParticipationActivities = profile.tournamentParticipationActivities,
+      .leaderboardActivities = profile.leaderboardActivities,
+      .historyActivities = profile.historyActivities,
+      .newActivitiesCount = profile.newActivitiesCount,
+      .showActivityDetailsEvent = m.showActivityDetailsEvent,
+      .showActivitiesHistoryScreenCommand = m.showNotificationsScreenCommand,
+      .tryToShowActivitiesResult = m.tryToShowActivitiesResult,
+      .showActivitiesResultScreenCommand = m.showActivitiesResultScreenCommand,
+      .tournamentsRepositoryUpdated = m.tournamentsRepositoryUpdated,
+      .leaderboardsRepositoryUpdated = m.leaderboardsRepositoryUpdated,
+      .activitiesResultScreenActive = m.activitiesResultScreenActive,
+  }));
+}
 
 // A player who finished the tutorial gets none.
 void ProfileGamingState::TryCreateTutorialEntity() {

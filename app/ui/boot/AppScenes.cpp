@@ -14,6 +14,7 @@
 #include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
+#include "app/ui/recent/RecentTemplates.h"
 #include "app/ui/results/ResultsTemplates.h"
 #include "app/ui/tetris/TetrisScene.h"
 #include "app/ui/theme/Theme.h"
@@ -60,6 +61,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   BootTemplates::AddTo(views, theme);
   HubTemplates::AddTo(views, theme);
   MenuTemplates::AddTo(views, theme);
+  RecentTemplates::AddTo(views, theme);
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
   TournamentTemplates::AddTo(views, theme);

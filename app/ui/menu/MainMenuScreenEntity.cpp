@@ -1,5 +1,7 @@
 #include "app/ui/menu/MainMenuScreenEntity.h"
 
+#include "framework/core/Debug.h"
+
 namespace Vornek::Quintar::UI {
 
 std::shared_ptr<MainMenuScreenEntity> MainMenuScreenEntity::Create(Ctx ctx) {
@@ -37,10 +39,31 @@ std::shared_ptr<MainMenuScreenEntity> MainMenuScreenEntity::Create(Ctx ctx) {
         .showActivitiesResultScreenCommand = c.showActivitiesResultScreenCommand,
         .showLeaderboardScreenCommand = c.showLeaderboardScreenCommand,
     }));
+    raw->CreateRecentTab(opened);
     return MainMenuScreenView::Ctx{MainMenuTabType::Tournament, c.profileData.tutorialStep, c.startupSettings,
                                    c.analytics};
   });
   return entity;
+}
+
+void MainMenuScreenEntity::CreateRecentTab(MainMenuScreenView& view) {
+  auto* page = view.recentTabView.Get();
+  auto* recentView = page ? page->GetComponent<RecentTabScreenView>() : nullptr;
+  if (!recentView || !_ctx.keyValueStorage) {
+    ::Debug::LogError("MainMenuScreenEntity: no recent tab page or no server-synced store, the recent tab stays empty");
+    return;
+  }
+  showHistoryTournaments = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false));
+  _recentTab = AddUnsafe(RecentTabScreenEntity::Create({
+      .view = recentView,
+      .showHistoryTournaments = showHistoryTournaments,
+      .applicationScreensDisplayState = _ctx.applicationScreensDisplayState,
+      .tournamentActivities = _ctx.profileData.tournamentParticipationActivities,
+      .historyActivities = _ctx.profileData.historyActivities,
+      .tournamentsRepositoryUpdated = _ctx.tournamentsRepositoryUpdated,
+      .showParticipationResultScreenCommand = _ctx.showParticipationResultScreenCommand,
+      .keyValueStorage = _ctx.keyValueStorage,
+  }));
 }
 
 }  // namespace Vornek::Quintar::UI

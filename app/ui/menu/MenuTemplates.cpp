@@ -3,6 +3,7 @@
 #include "app/ui/menu/AppBarScreenView.h"
 #include "app/ui/menu/AvatarView.h"
 #include "app/ui/menu/MainMenuScreenView.h"
+#include "app/ui/menu/RecentTabTemplates.h"
 #include "app/ui/menu/TabsCarouselView.h"
 #include "app/ui/theme/UiBuild.h"
 #include "app/ui/tournaments/TournamentTemplates.h"
@@ -16,6 +17,7 @@ using Engine::GameObject;
 using Engine::GameObjectHandle;
 using Engine::UI::RectTransform;
 using UiBuild::MoveBy;
+using UiBuild::Picture;
 using UiBuild::TextStyle;
 
 constexpr float BAR_HEIGHT = 220;
@@ -32,14 +34,6 @@ GameObject& Band(std::string name, GameObject& parent, bool top, float height) {
   rect.SetSizeDelta({0, height});
   rect.SetAnchoredPosition({0, 0});
   return band;
-}
-
-Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color, bool raycast = false) {
-  auto* image = object.AddComponent<Engine::UI::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(color);
-  image->SetRaycastTarget(raycast);
-  return *image;
 }
 
 // A square place at the left (x > 0) or right (x < 0) edge of the parent, centred vertically.
@@ -165,7 +159,9 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         view->tabsCarouselView = carouselArea.AddComponent<TabsCarouselView>();
         view->fastTournamentTabView = &TournamentTemplates::BuildTournamentTab(
             TabPage(carouselArea, "TournamentTab", "Tournaments", theme), theme);
-        view->recentTabView = &TabPage(carouselArea, "RecentTab", "Recent", theme);
+        auto& recentTab = TabPage(carouselArea, "RecentTab", "Recent", theme);
+        RecentTabTemplates::BuildRecentTab(recentTab, theme);
+        view->recentTabView = &recentTab;
         view->withdrawTabView = &TabPage(carouselArea, "WithdrawTab", "Wallet", theme);
 
         auto& topBar = Band("AppBar", root, true, BAR_HEIGHT);

@@ -109,6 +109,24 @@ Engine::UI::Button& Button(std::string name, Engine::GameObject& parent, std::st
   return *button;
 }
 
+Engine::UI::Image& Picture(Engine::GameObject& object, std::string sprite, Engine::Color color, bool raycast) {
+  auto* image = object.AddComponent<Engine::UI::Image>();
+  image->SetSprite(std::move(sprite));
+  image->SetColor(color);
+  image->SetRaycastTarget(raycast);
+  return *image;
+}
+
+Engine::GameObject& TopBand(std::string name, Engine::GameObject& parent, float height, float y) {
+  auto& band = FullScreen(std::move(name), &parent);
+  auto& rect = Engine::UI::RectTransform::Of(band);
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetSizeDelta({0, height});
+  rect.SetAnchoredPosition({0, -y});
+  return band;
+}
+
 void MoveBy(Engine::GameObject& object, float x, float y) {
   Engine::UI::RectTransform::Of(object).SetAnchoredPosition({x, y});
 }

@@ -43,6 +43,10 @@ Engine::UI::Text& Label(std::string name, Engine::GameObject& parent, std::strin
 // A rounded button with a centred label: primary (filled) or secondary.
 Engine::UI::Button& Button(std::string name, Engine::GameObject& parent, std::string label, const Theme& theme,
                            bool primary = true, float width = 0);
+// A plain image on `object` (no sprite: a flat rectangle); `raycast` makes it take taps.
+Engine::UI::Image& Picture(Engine::GameObject& object, std::string sprite, Engine::Color color, bool raycast = false);
+// A new object across the parent's top edge, `y` below it, `height` high (pivot on its top edge).
+Engine::GameObject& TopBand(std::string name, Engine::GameObject& parent, float height, float y = 0);
 // Moves `object` by (x, y) from where its anchors put it.
 void MoveBy(Engine::GameObject& object, float x, float y);
 // A turning three-quarter ring of `color`, `y` above the parent's centre.

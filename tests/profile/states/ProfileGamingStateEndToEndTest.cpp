@@ -151,9 +151,9 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_NE(M().advertisement, nullptr);
   EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
-  for (const char* link : {"ActivitiesPm", "TutorialEntity"})
-    EXPECT_EQ(LogLines(std::string("(") + link + ")"), 1u) << link;
-  for (const char* built : {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity"})
+  EXPECT_EQ(LogLines("(TutorialEntity)"), 1u);
+  for (const char* built :
+       {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity", "ActivitiesPm"})
     EXPECT_EQ(LogLines(std::string("(") + built + ")"), 0u) << built << " is built";
   // The tournaments part is linked: its claims ran their start-up request before it reported.
   EXPECT_EQ(Posts("multipass-tournament/participation/claim-slice"), 1u);
@@ -180,7 +180,6 @@ TEST_F(ProfileGamingStateEndToEndTest, APlayerWhoFinishedTheTutorialGetsNoTutori
   StartUp();
   EXPECT_EQ(M().profileData.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_EQ(LogLines("(TutorialEntity)"), 0u);
-  EXPECT_EQ(LogLines("(ActivitiesPm)"), 1u);
 }
 
 TEST_F(ProfileGamingStateEndToEndTest, APlaceTheServerRefusesStopsTheChainAfterTheLocationCheck) {

@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
+#include "app/competition/activities/ActivityData.h"
 #include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
@@ -24,6 +26,8 @@
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
+#include "app/ui/recent/ActivitiesResultScreenEntity.h"
+#include "app/ui/recent/LastActivitiesScreenEntity.h"
 #include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/SceneManager.h"
@@ -36,6 +40,7 @@
 #include "framework/startup/LoadingScreenView.h"
 #include "sdk/core/Installed.h"
 #include "sdk/localization/Localization.h"
+#include "support/MemoryKeyValueStorage.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -104,6 +109,15 @@ class ScreenLookTest : public ScreenFixture {
     }
   }
 
+  // A profile record at its initial values; `members` receives what to dispose.
+  static Data::ProfileData NewProfile(std::vector<::Rx::DisposablePtr>& members) {
+    return Data::ProfileData::Assemble(
+        {std::make_shared<::Rx::ReactiveProperty<std::string>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+         std::make_shared<::Rx::ReactiveProperty<bool>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+         std::make_shared<::Rx::ReactiveProperty<bool>>()},
+        [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  }
+
   std::unique_ptr<Engine::Render::Renderer> renderer;
   Theme theme;
   Engine::GameObject* uiRoot = nullptr;
@@ -139,11 +153,7 @@ TEST_F(ScreenLookTest, TheLoadingScreenShowsItsVariantOnTheThemeBackground) {
 TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
-  auto profile = Data::ProfileData::Assemble(
-      {std::make_shared<::Rx::ReactiveProperty<std::string>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
-       std::make_shared<::Rx::ReactiveProperty<bool>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
-       std::make_shared<::Rx::ReactiveProperty<bool>>()},
-      [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  auto profile = NewProfile(members);
   profile.tokens->SetValue(1234.5);
   profile.newActivitiesCount->SetValue(12);
   auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
@@ -154,7 +164,11 @@ TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
                                             .showShopScreenCommand = nullptr,
                                             .showProfileSettingsScreenCommand = nullptr,
                                             .startupSettings = nullptr,
-                                            .analytics = nullptr});
+                                            .analytics = nullptr,
+                                            .applicationScreensDisplayState = nullptr,
+                                            .tournamentsRepositoryUpdated = nullptr,
+                                            .showParticipationResultScreenCommand = nullptr,
+                                            .keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>()});
   ASSERT_NE(menu->View(), nullptr);
   for (auto tab : {MainMenuTabType::Tournament, MainMenuTabType::Recent, MainMenuTabType::Withdraw}) {
     menu->View()->ShowTab(tab, false);
@@ -220,6 +234,101 @@ TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
   ASSERT_TRUE(Click("EditProfileButton"));
   ExpectReadable("ProfileEditWithAvatars");
   settings->Dispose();
+  Step();
+  for (auto& member : members) member->Dispose();
+}
+
+// The recent tab with running and finished rows, the last-activities screen and the
+// new-results pop-up, with the shipped texts.
+TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  std::vector<::Rx::DisposablePtr> members;
+  auto profile = NewProfile(members);
+  auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
+  tournament->name = "Quick Blocks";
+  tournament->maxParticipantCount = 5;
+  tournament->totalReward.tokens = 2.5;
+  const auto participation = [&](const char* id, Tournaments::MultipassTournamentParticipationState state,
+                                 int64_t created) {
+    auto p = std::make_shared<Tournaments::MultipassTournamentParticipationData>();
+    p->id = id;
+    p->number = 3;
+    p->participantCount = 4;
+    p->ownBestPlace = 2;
+    p->state->SetValue(state);
+    p->createDateTime = p->roomCreateDateTime = Vornek::Framework::DateTimeFromUnixSeconds(1709251200 + created);
+    p->tournament = tournament;
+    return p;
+  };
+  using State = Tournaments::MultipassTournamentParticipationState;
+  profile.tournamentParticipationActivities->Add(participation("open", State::OPEN, 600));
+  profile.tournamentParticipationActivities->Add(participation("closed", State::CLOSE, 0));
+  std::vector<Data::ProfileData::ActivityPtr> finished;
+  for (auto [id, place, tokens] : {std::tuple{"won", 1u, 2.0}, std::tuple{"lost", 4u, 0.0}}) {
+    auto a = std::make_shared<Activities::TournamentActivityData>();
+    a->sourceId = id;
+    a->name = "Quick Blocks";
+    a->type = Activities::ActivityType::BLOCKS_TOURNAMENT;
+    a->place = place;
+    a->reward.tokens = tokens;
+    a->source = participation(id, State::CLAIMED, -600);
+    finished.push_back(a);
+    profile.historyActivities->Add(a);
+  }
+  auto league = std::make_shared<Activities::LeaderboardActivityData>();
+  league->sourceId = "league";
+  league->name = "Hourly League";
+  league->type = Activities::ActivityType::GAME_SCORE_LEADERBOARD;
+  league->place = 3;
+  league->reward.tokens = 10;
+  league->reward.medals = 5;
+  finished.push_back(league);
+  profile.historyActivities->Add(league);
+  auto store = std::make_shared<TestSupport::MemoryKeyValueStorage>();
+  store->Save(RecentTabScreenEntity::SHOW_HISTORY_TOURNAMENTS, true);
+  auto displayed = std::make_shared<::Rx::ReactiveProperty<bool>>(true);
+
+  auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
+                                            .viewAsset = views.mainMenuScreenView,
+                                            .uiRoot = uiRoot->Handle(),
+                                            .profileData = profile,
+                                            .showNotificationsScreenCommand = nullptr,
+                                            .showShopScreenCommand = nullptr,
+                                            .showProfileSettingsScreenCommand = nullptr,
+                                            .startupSettings = nullptr,
+                                            .analytics = nullptr,
+                                            .applicationScreensDisplayState = displayed,
+                                            .tournamentsRepositoryUpdated = nullptr,
+                                            .showParticipationResultScreenCommand = nullptr,
+                                            .keyValueStorage = store});
+  ASSERT_NE(menu->RecentTab(), nullptr);
+  menu->View()->ShowTab(MainMenuTabType::Recent, false);
+  ExpectReadable("RecentTab");
+
+  auto history = LastActivitiesScreenEntity::Create({
+      .viewAsset = views.lastActivityScreenView,
+      .uiRoot = uiRoot->Handle(),
+      .notificationsDisabled = std::make_shared<::Rx::ReactiveProperty<bool>>(true),
+      .notificationsSystemPromptShown = std::make_shared<::Rx::ReactiveProperty<bool>>(false),
+      .promptUserForPushNotifications = nullptr,
+      .historyActivities = profile.historyActivities,
+      .showTournamentResultScreen = nullptr,
+      .showLeaderboardScreen = nullptr,
+  });
+  ExpectReadable("LastActivities");
+  history->Dispose();
+  auto results = ActivitiesResultScreenEntity::Create({
+      .viewAsset = views.activitiesResultScreenView,
+      .uiRoot = uiRoot->Handle(),
+      .activities = finished,
+      .activitiesResultScreenActive = std::make_shared<::Rx::ReactiveProperty<bool>>(true),
+  });
+  ExpectReadable("ActivitiesResult");
+  results->Dispose();
+  menu->Dispose();
   Step();
   for (auto& member : members) member->Dispose();
 }

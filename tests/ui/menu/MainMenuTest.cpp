@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/AppAnalyticsScope.h"
+#include "support/MemoryKeyValueStorage.h"
 
 using namespace Vornek::Quintar;
 using namespace Vornek::Quintar::UI;
@@ -55,6 +56,10 @@ class MainMenuTest : public ScreenFixture {
         .showProfileSettingsScreenCommand = settings,
         .startupSettings = startupSettings,
         .analytics = analytics->facade,
+        .applicationScreensDisplayState = nullptr,
+        .tournamentsRepositoryUpdated = nullptr,
+        .showParticipationResultScreenCommand = nullptr,
+        .keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>(),
     });
     Step();
   }

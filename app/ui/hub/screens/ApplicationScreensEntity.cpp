@@ -107,6 +107,10 @@ void ApplicationScreensEntity::CreatePermanentScreens() {
       .activitiesResultScreenActive = _ctx.activitiesResultScreenActive,
       .startupSettings = _ctx.startupSettings,
       .analytics = _ctx.analytics,
+      .applicationScreensDisplayState = _ctx.applicationScreensDisplayState,
+      .tournamentsRepositoryUpdated = _ctx.tournamentsRepositoryUpdated,
+      .showParticipationResultScreenCommand = m.showTournamentParticipationResultScreenCommand,
+      .keyValueStorage = _ctx.remoteKeyValueStorage,
   }));
   _thirdGameTutorial = AddUnsafe(TournamentThirdGameTutorialEntity::Create({
       .viewTemplate = views.tournamentEntryOptionsTutorialThirdGameScreenView,

@@ -129,6 +129,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Command<::Rx::Unit> showNotificationsScreenCommand;
     std::shared_ptr<Framework::Rx::IReadOnlyReactiveEvent<std::function<void()>>> showGameNotConnectionScreenEvent;
     Command<UI::ShowScreenCtx> showNoMoneyScreenCommand;
+    std::shared_ptr<Framework::Rx::IReadOnlyReactiveTrigger> tournamentsRepositoryUpdated;
     // Ads.
     std::shared_ptr<::Rx::ReactiveProperty<Advertisements::MultipleAdsShowScreenData>> multipleAdsShowScreenData;
     Command<::Rx::Unit> showMultipleAdsShowScreenCommand;
