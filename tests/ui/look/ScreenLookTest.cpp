@@ -156,19 +156,12 @@ TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
   auto profile = NewProfile(members);
   profile.tokens->SetValue(1234.5);
   profile.newActivitiesCount->SetValue(12);
-  auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
-                                            .viewAsset = views.mainMenuScreenView,
-                                            .uiRoot = uiRoot->Handle(),
-                                            .profileData = profile,
-                                            .showNotificationsScreenCommand = nullptr,
-                                            .showShopScreenCommand = nullptr,
-                                            .showProfileSettingsScreenCommand = nullptr,
-                                            .startupSettings = nullptr,
-                                            .analytics = nullptr,
-                                            .applicationScreensDisplayState = nullptr,
-                                            .tournamentsRepositoryUpdated = nullptr,
-                                            .showParticipationResultScreenCommand = nullptr,
-                                            .keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>()});
+  MainMenuScreenEntity::Ctx ctx;
+  ctx.viewAsset = views.mainMenuScreenView;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.profileData = profile;
+  ctx.keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>();
+  auto menu = MainMenuScreenEntity::Create(std::move(ctx));
   ASSERT_NE(menu->View(), nullptr);
   for (auto tab : {MainMenuTabType::Tournament, MainMenuTabType::Recent, MainMenuTabType::Withdraw}) {
     menu->View()->ShowTab(tab, false);
@@ -291,19 +284,13 @@ TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
   store->Save(RecentTabScreenEntity::SHOW_HISTORY_TOURNAMENTS, true);
   auto displayed = std::make_shared<::Rx::ReactiveProperty<bool>>(true);
 
-  auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
-                                            .viewAsset = views.mainMenuScreenView,
-                                            .uiRoot = uiRoot->Handle(),
-                                            .profileData = profile,
-                                            .showNotificationsScreenCommand = nullptr,
-                                            .showShopScreenCommand = nullptr,
-                                            .showProfileSettingsScreenCommand = nullptr,
-                                            .startupSettings = nullptr,
-                                            .analytics = nullptr,
-                                            .applicationScreensDisplayState = displayed,
-                                            .tournamentsRepositoryUpdated = nullptr,
-                                            .showParticipationResultScreenCommand = nullptr,
-                                            .keyValueStorage = store});
+  MainMenuScreenEntity::Ctx ctx;
+  ctx.viewAsset = views.mainMenuScreenView;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.profileData = profile;
+  ctx.applicationScreensDisplayState = displayed;
+  ctx.keyValueStorage = store;
+  auto menu = MainMenuScreenEntity::Create(std::move(ctx));
   ASSERT_NE(menu->RecentTab(), nullptr);
   menu->View()->ShowTab(MainMenuTabType::Recent, false);
   ExpectReadable("RecentTab");
