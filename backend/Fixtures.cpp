@@ -207,6 +207,63 @@ void LoadLeaderboards(Fixtures& f, const Json& json) {
   });
 }
 
+void LoadSingle(Fixtures& f, const Json& json) {
+  Reader r(json, "single.json");
+  r.Each("tournaments", [&](const Reader& entry) {
+    if (!entry.Value().is_object()) entry.Fail("", "must be an object");
+    Reader t = entry.Object("tournament");
+    SingleTournament tournament;
+    if (t.String("id").empty()) t.Fail("id", "must not be empty");
+    for (const auto& known : f.singleTournaments)
+      if (known.Id() == t.String("id")) t.Fail("id", "repeats " + known.Id());
+    t.String("system_name");
+    t.String("name");
+    const std::string game = t.String("game");
+    bool knownGame = false;
+    for (const auto& g : f.games) knownGame |= g.at("id") == game;
+    if (!knownGame) t.Fail("game", "names no game of games.json");
+    t.String("state");
+    t.Number("start_unix_time");
+    t.Number("end_unix_time");
+    size_t rounds = 0;
+    t.Each("rounds", [&](const Reader& round) {
+      ++rounds;
+      Reader price = round.Object("start_price");
+      price.UInt("ticket");
+      price.Amount("token");
+      if (!price.Field("ad_allowed").is_boolean()) price.Fail("ad_allowed", "must be true or false");
+      price.UInt("ad_count");
+      const uint32_t size = round.UInt("max_players");
+      if (size == 0 || size > 1000) round.Fail("max_players", "must be between 1 and 1000");
+      const uint32_t winners = round.UInt("winners");
+      if (winners == 0 || winners > size) round.Fail("winners", "must be between 1 and max_players");
+      round.Number("lb_score_rate");
+      if (!round.Field("can_restart").is_boolean()) round.Fail("can_restart", "must be true or false");
+      int64_t previous = -1;
+      round.Each("rewards", [&](const Reader& range) {
+        const uint32_t low = range.UInt("low_place");
+        if (static_cast<int64_t>(low) <= previous || low >= size)
+          range.Fail("low_place", "must rise and stay below max_players");
+        previous = low;
+        range.UInt("ticket");
+        range.Amount("token");
+        range.UInt("lb_medals_ad");
+      });
+    });
+    if (rounds == 0) t.Fail("rounds", "must not be empty");
+    Reader room = entry.Object("room");
+    tournament.roomDurationSeconds = room.UInt("duration_seconds");
+    tournament.opponentIntervalSeconds = room.UInt("opponent_interval_seconds");
+    if (tournament.roomDurationSeconds == 0) room.Fail("duration_seconds", "must be positive");
+    if (tournament.opponentIntervalSeconds == 0) room.Fail("opponent_interval_seconds", "must be positive");
+    tournament.scoreMin = room.UInt("score_min");
+    tournament.scoreMax = room.UInt("score_max");
+    if (tournament.scoreMin > tournament.scoreMax) room.Fail("score_min", "must not exceed score_max");
+    tournament.wire = entry.Value().at("tournament");
+    f.singleTournaments.push_back(std::move(tournament));
+  });
+}
+
 void LoadRules(Fixtures& f, const Json& json) {
   Reader r(json, "service.json");
   ServiceRules& rules = f.rules;
@@ -236,6 +293,7 @@ Fixtures Fixtures::Load(const std::filesystem::path& dir) {
   LoadRules(f, ReadFile(dir, "service.json"));
   LoadMultipass(f, ReadFile(dir, "multipass.json"));
   LoadLeaderboards(f, ReadFile(dir, "leaderboards.json"));
+  LoadSingle(f, ReadFile(dir, "single.json"));
   return f;
 }
 
@@ -346,6 +404,12 @@ const Region* Fixtures::RegionAt(double latitude, double longitude) const {
   for (const auto& region : regions)
     if (latitude >= region.south && latitude <= region.north && longitude >= region.west && longitude <= region.east)
       return &region;
+  return nullptr;
+}
+
+const SingleTournament* Fixtures::FindSingleTournament(std::string_view id) const {
+  for (const auto& tournament : singleTournaments)
+    if (tournament.Id() == id) return &tournament;
   return nullptr;
 }
 

@@ -1,8 +1,8 @@
 // The stand-in's data, read once at start from readable JSON files (backend/fixtures/ by
 // default): the common configuration, shop products, games with their tuning, the
 // onboarding bots and prize table, the location blacklist, the service's rules and the
-// multipass tournaments with their simulated opponents and the leaderboards with their
-// schedules.
+// multipass and single tournaments with their simulated opponents and the leaderboards
+// with their schedules.
 // A missing or malformed file raises FixtureError naming the file and the field.
 //
 //   Fixtures fixtures = Fixtures::Load(Fixtures::DefaultDir());
@@ -85,6 +85,19 @@ struct Leaderboard {
   std::string Id() const { return wire.at("id").get<std::string>(); }
 };
 
+// A single (round-based) tournament: its record as "tournament/list" sends it, and how its
+// rooms run (opened by a round's start, joined by a simulated opponent every interval until
+// the round's room is full, ranked when the duration is over).
+struct SingleTournament {
+  Json wire;
+  uint32_t roomDurationSeconds = 0;
+  uint32_t opponentIntervalSeconds = 0;
+  uint32_t scoreMin = 0;
+  uint32_t scoreMax = 0;
+
+  std::string Id() const { return wire.at("id").get<std::string>(); }
+};
+
 struct ServiceRules {
   std::string namePrefix = "Player";
   Cents newAccountTokens = 0;
@@ -110,6 +123,7 @@ struct Fixtures {
   std::vector<std::string> opponentNames;
   uint64_t opponentSeed = 0;
   std::vector<Leaderboard> leaderboards;
+  std::vector<SingleTournament> singleTournaments;
 
   static std::filesystem::path DefaultDir();
   static Fixtures Load(const std::filesystem::path& dir);
@@ -120,6 +134,7 @@ struct Fixtures {
   const Region* RegionAt(double latitude, double longitude) const;
   // The prize range holding a place; nullptr when the place wins nothing.
   const Prize* PrizeFor(uint32_t place) const;
+  const SingleTournament* FindSingleTournament(std::string_view id) const;
   // Checks one {"tournament", "room"} entry (its game must be one of `games`); FixtureError
   // names `where` and the field.
   MultipassTournament ReadMultipassTournament(const Json& entry, const std::string& where) const;

@@ -17,6 +17,7 @@ void RegisterWithdraw(Router& router);     // withdraw/*
 void RegisterLocation(Router& router);     // geocoding/*
 void RegisterMultipass(Router& router);    // game/list, multipass-tournament/*
 void RegisterLeaderboards(Router& router);  // leaderboard/*
+void RegisterSingle(Router& router);        // tournament/*
 
 inline void RegisterAll(Router& router) {
   RegisterAccounts(router);
@@ -30,6 +31,7 @@ inline void RegisterAll(Router& router) {
   RegisterLocation(router);
   RegisterMultipass(router);
   RegisterLeaderboards(router);
+  RegisterSingle(router);
 }
 
 }  // namespace Backend::Areas

@@ -178,6 +178,28 @@ CREATE TABLE leaderboard_entries (
 CREATE INDEX leaderboard_entries_by_account ON leaderboard_entries(account_id, leaderboard_id, period_start);
 )sql";
 
+// Single (round-based) tournaments: the player's participations and one room per round
+// played (a restart replaces the round's room); opponents are drawn, not stored.
+constexpr const char* kVersion4 = R"sql(
+CREATE TABLE single_participations (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  account_id TEXT NOT NULL,
+  tournament_id TEXT NOT NULL,
+  created_at INTEGER NOT NULL,
+  ad_payment INTEGER NOT NULL,
+  state TEXT NOT NULL
+);
+CREATE INDEX single_participations_by_account ON single_participations(account_id, tournament_id, id);
+CREATE TABLE single_rooms (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  participation_id INTEGER NOT NULL,
+  round INTEGER NOT NULL,
+  created_at INTEGER NOT NULL,
+  score INTEGER
+);
+CREATE INDEX single_rooms_by_participation ON single_rooms(participation_id, round);
+)sql";
+
 }  // namespace
 
 void Prepare(Database& db) {
@@ -191,7 +213,8 @@ void Prepare(Database& db) {
   if (version < 1) db.Exec(kVersion1);
   if (version < 2) db.Exec(kVersion2);
   if (version < 3) db.Exec(kVersion3);
-  db.Exec("PRAGMA user_version = 3");
+  if (version < 4) db.Exec(kVersion4);
+  db.Exec("PRAGMA user_version = 4");
   transaction.Commit();
 }
 

@@ -7,7 +7,7 @@
 
 namespace Backend::Schema {
 
-inline constexpr int VERSION = 3;
+inline constexpr int VERSION = 4;
 
 // Creates the tables of a new database and adds those of later versions to an older one;
 // a database of a newer version raises DatabaseError.

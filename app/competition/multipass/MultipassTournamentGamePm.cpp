@@ -1,4 +1,5 @@
 #include "app/competition/multipass/MultipassTournamentGamePm.h"
+#include "app/competition/multipass/GameRunWaits.h"
 
 #include <fmt/format.h>
 
@@ -341,7 +342,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::CommitAsync(
     if (!failure) break;
     Debug::LogException(failure);
     self->HideLoading();
-    auto closed = WaitForGameNotConnectedCloseAsync(self);
+    auto closed = WaitForScreenCloseAsync(self, self->_ctx.showGameNotConnectionScreenEvent);
     co_await closed;
     self->ShowLoading(LoadingScreenType::ExitTournament);
   }
@@ -355,7 +356,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::CommitAsync(
     analytics->GameEnd(tournament->id, participationId, result.score);
   }
 
-  auto ranked = WaitSecondsAsync(self, SERVER_RESULT_CALCULATE_DELAY_SECONDS);
+  auto ranked = WaitRealSecondsAsync(self, SERVER_RESULT_CALCULATE_DELAY_SECONDS);
   co_await ranked;
   auto fetch = self->KeepOperation(self->_ctx.apiClient->GetTournamentParticipationAsync(participationId));
   std::shared_ptr<const Networking::MultipassTournamentParticipationResponseData> fetched = co_await fetch;
@@ -393,31 +394,11 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::ReturnPassAsync(
     }
     if (!failure) break;
     Debug::LogException(failure);
-    auto closed = WaitForGameNotConnectedCloseAsync(self);
+    auto closed = WaitForScreenCloseAsync(self, self->_ctx.showGameNotConnectionScreenEvent);
     co_await closed;
   }
   self->_runHoldsPass = false;
   self->_ctx.tournamentPass->SetValue(nullptr);
-}
-
-MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::WaitForGameNotConnectedCloseAsync(
-    std::shared_ptr<MultipassTournamentGamePm> self) {
-  auto closed = std::make_shared<Framework::Async::ActionAwaiter<>>();
-  self->_ctx.showGameNotConnectionScreenEvent->Notify([closed] { closed->Continue(); });
-  auto wait = self->KeepOperation(closed);
-  co_await wait;
-}
-
-MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::WaitSecondsAsync(
-    std::shared_ptr<MultipassTournamentGamePm> self, double seconds) {
-  auto elapsed = std::make_shared<Framework::Async::ActionAwaiter<>>();
-  // Real time: the wait is the server's, whatever the engine's time scale.
-  auto timer = ::Rx::Observable::Timer(Engine::TimeKind::Real, seconds)->Subscribe([elapsed](const ::Rx::Unit&) {
-    elapsed->Continue();
-  });
-  auto wait = self->KeepOperation(elapsed);
-  co_await wait;
-  timer->Dispose();
 }
 
 void MultipassTournamentGamePm::HoldPass(const std::string& passId, const std::string& tournamentId, bool adPayed) {

@@ -26,8 +26,8 @@
 #include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/competition/multipass/MultipassTournamentOperations.h"
 #include "app/competition/multipass/MultipassTournamentsApiClient.h"
-#include "app/monetisation/ads/IMultipleAdsService.h"
 #include "app/games/host/GameExecutionContext.h"
+#include "app/monetisation/ads/IMultipleAdsService.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/data/AbGroupConfigs.h"
 #include "app/profile/data/DataEnums.h"
@@ -120,9 +120,6 @@ class MultipassTournamentGamePm : public Framework::BaseDisposable {
                             Games::GameResultData result);
   // Until the server takes the pass back; each failure waits for the game-not-connected screen.
   static Task<> ReturnPassAsync(std::shared_ptr<MultipassTournamentGamePm> self);
-  // Ends when the player closes the game-not-connected screen.
-  static Task<> WaitForGameNotConnectedCloseAsync(std::shared_ptr<MultipassTournamentGamePm> self);
-  static Task<> WaitSecondsAsync(std::shared_ptr<MultipassTournamentGamePm> self, double seconds);
 
   // Starts the tournament's game (by ads, or paid with the request's tokens) and holds the
   // pass it buys; false, logged, when the start fails.

@@ -10,8 +10,12 @@ using Networking::MultipassTournamentParticipationResponseData;
 using Networking::MultipassTournamentResponseData;
 using State = MultipassTournamentParticipationState;
 
-// Far above any real room; a larger size from the server would only exhaust memory.
-constexpr uint32_t MAX_ROOM_SIZE = 10000;
+State StateOf(const MultipassTournamentParticipationResponseData::RewardState& reward) {
+  if (!reward.is_rewarded) return State::OPEN;
+  return reward.is_claimed ? State::CLAIMED : State::CLOSE;
+}
+
+}  // namespace
 
 Data::EntryCostData EntryCostOf(const Networking::TournamentEntryCostResponseData& price) {
   Data::EntryCostData cost;
@@ -43,13 +47,6 @@ std::vector<Data::PlacementsRewardData> PlacementsOf(const std::vector<Networkin
   }
   return placements;
 }
-
-State StateOf(const MultipassTournamentParticipationResponseData::RewardState& reward) {
-  if (!reward.is_rewarded) return State::OPEN;
-  return reward.is_claimed ? State::CLAIMED : State::CLOSE;
-}
-
-}  // namespace
 
 void ApplyTournament(MultipassTournamentData& target, const MultipassTournamentResponseData& source,
                      Data::GameDataPtr game) {

@@ -27,6 +27,17 @@ class MissingGameError : public InvalidMultipassAnswerError {
   using InvalidMultipassAnswerError::InvalidMultipassAnswerError;
 };
 
+// Far above any real room; a larger size from the server would only exhaust memory.
+inline constexpr uint32_t MAX_ROOM_SIZE = 10000;
+
+// The entry price with its paid options, as the model holds it.
+Data::EntryCostData EntryCostOf(const Networking::TournamentEntryCostResponseData& price);
+
+// The reward tiers as zero-based, inclusive place ranges: a tier starts one place after the
+// previous tier's low_place (the first at 0); medals are the basic entry's, the options the
+// variants per medals multiplier, medalsTotal 0.
+std::vector<Data::PlacementsRewardData> PlacementsOf(const std::vector<Networking::RewardResponseData>& ranges);
+
 // Everything of a tournament but its id and participations, from the server's record.
 void ApplyTournament(MultipassTournamentData& target, const Networking::MultipassTournamentResponseData& source,
                      Data::GameDataPtr game);

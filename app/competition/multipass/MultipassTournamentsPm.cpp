@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "app/competition/multipass/GameCatalogue.h"
 #include "app/competition/multipass/MultipassTournamentMapping.h"
 #include "app/competition/multipass/MultipassTournamentStorageData.h"
 #include "engine/Application.h"
@@ -52,7 +53,7 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::InitializeAsync(std::shared
   try {
     auto gamesRequest = self->KeepOperation(self->_ctx.apiClient->GetGamesAsync());
     std::vector<Networking::GameResponseData> games = co_await gamesRequest;
-    self->UpdateGames(games);
+    MergeGameList(games, self->_games, *self->_ctx.games);
 
     auto tournamentsCache = LoadTournamentsCacheAsync(self);
     co_await tournamentsCache;
@@ -122,39 +123,6 @@ void MultipassTournamentsPm::OnInitializationFailed(std::exception_ptr failure) 
   _ctx.showNoInternetConnectionScreenEvent->Notify([weak] {
     if (auto self = weak.lock()) self->StartInitialization();
   });
-}
-
-void MultipassTournamentsPm::UpdateGames(const std::vector<Networking::GameResponseData>& games) {
-  for (const auto& record : games) {
-    if (record.gameplay.IsNull()) {
-      Debug::LogError("Gameplay null in game " + record.id + ". Game initialize was skiped.");
-      continue;
-    }
-    // By id against the shared list too: after a failed start-up the lookup is empty but
-    // the list still holds the games, which must be updated, not appended again.
-    Data::GameDataPtr game = FindGame(record.id);
-    std::optional<size_t> index;
-    for (size_t i = 0; i < _ctx.games->Count(); ++i) {
-      if ((*_ctx.games)[i] && (*_ctx.games)[i]->id == record.id) {
-        index = i;
-        if (!game) game = (*_ctx.games)[i];
-        break;
-      }
-    }
-    if (!game) {
-      game = std::make_shared<Data::GameData>();
-      game->id = record.id;
-    }
-    game->name = record.name;
-    game->scene = record.game_type;
-    game->gameplay = record.gameplay;
-    _games[record.id] = game;
-    if (index) {
-      _ctx.games->Set(*index, game);
-    } else {
-      _ctx.games->Add(game);
-    }
-  }
 }
 
 MultipassTournamentsPm::Task MultipassTournamentsPm::LoadTournamentsCacheAsync(

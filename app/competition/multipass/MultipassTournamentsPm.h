@@ -94,7 +94,6 @@ class MultipassTournamentsPm : public Framework::BaseDisposable {
   static Task InitializeAsync(std::shared_ptr<MultipassTournamentsPm> self);
   void OnInitialized();
   void OnInitializationFailed(std::exception_ptr failure);
-  void UpdateGames(const std::vector<Networking::GameResponseData>& games);
   static Task LoadTournamentsCacheAsync(std::shared_ptr<MultipassTournamentsPm> self);
   static Task LoadParticipationsCacheAsync(std::shared_ptr<MultipassTournamentsPm> self);
   void RenumberParticipations();
