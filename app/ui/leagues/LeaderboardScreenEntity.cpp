@@ -83,9 +83,8 @@ void LeaderboardScreenEntity::Build(const Framework::ViewTemplate& asset,
     row->SetCtx({user, placement.reward, outer});
     row->gameObject().SetActive(true);
     if (!user.isOwn || !stickyRoot) continue;
-    auto* sticky =
-        AttachComponent(list->playerLeaderboardElementViewTemplate.template Instantiate<typename TContainer::Sticky>(
-            *stickyRoot));
+    auto* sticky = AttachComponent(
+        list->playerLeaderboardElementViewTemplate.template Instantiate<typename TContainer::Sticky>(*stickyRoot));
     if (!sticky) continue;
     if (auto* copy = sticky->leaderboardElementView.Get()) {
       copy->SetCtx({user, placement.reward, {}});
@@ -102,8 +101,8 @@ void LeaderboardScreenEntity::Build(const Framework::ViewTemplate& asset,
   if (running && rows && empty && !placements.empty() && placements.size() < FILL_WITH_EMPTY_VIEWS_COUNT)
     FillWithPrizeRows(*rows, empty->leaderboardElementViewTemplate);
   if (auto* play = screen->playTournamentButton.Get()) {
-    play->SetCtx({_ctx.tournamentData, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand,
-                  PLAY_SOURCE});
+    play->SetCtx(
+        {_ctx.tournamentData, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand, PLAY_SOURCE});
     play->gameObject().SetActive(true);
   }
   screen->SetCtx({_ctx.data, showHowToPlayScreenCommand, closeScreenCommand});
@@ -121,13 +120,14 @@ void LeaderboardScreenEntity::CreateEmptyStateRows(LeaderboardScreenView& screen
   }
 }
 
-void LeaderboardScreenEntity::FillWithPrizeRows(Engine::GameObject& rows, const Framework::ViewTemplate& emptyRow) const {
+void LeaderboardScreenEntity::FillWithPrizeRows(Engine::GameObject& rows,
+                                                const Framework::ViewTemplate& emptyRow) const {
   for (size_t place = _ctx.data->placements->Value().size(); place < FILL_WITH_EMPTY_VIEWS_COUNT; ++place) {
     const auto* range = RangeOf(placementsRewards, place);
     auto* row = emptyRow.Instantiate<EmptyParticipationLeaderboardElementView>(rows);
     if (!row) continue;
-    row->SetCtx({static_cast<int32_t>(place + 1), range ? range->reward.tokens : 0, range ? range->reward.medals : 0,
-                 true});
+    row->SetCtx(
+        {static_cast<int32_t>(place + 1), range ? range->reward.tokens : 0, range ? range->reward.medals : 0, true});
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/ui/leagues/LeagueTimeText.h"
 #include "app/ui/results/ResultsText.h"
+#include "app/ui/tournaments/ScreenButtons.h"
 #include "engine/Time.h"
 #include "framework/localization/TextLabelLocalizedTextExtension.h"
 #include "framework/text/Formatter.h"
@@ -22,16 +23,6 @@ LeagueTimeText::Units Units() {
           TranslateForDisplay(LeaderboardScreenView::MINUTE_TERM)};
 }
 
-void BindButton(const Engine::ComponentHandle<Engine::UI::Button>& handle,
-                const std::shared_ptr<::Rx::ReactiveCommand<>>& command) {
-  auto* button = handle.Get();
-  if (!button || !command) return;
-  std::weak_ptr<::Rx::ReactiveCommand<>> weak = command;
-  button->AddOnClick([weak] {
-    if (auto c = weak.lock()) c->Execute();
-  });
-}
-
 }  // namespace
 
 void LeaderboardScreenView::SetCtx(Ctx ctx) {
@@ -47,8 +38,8 @@ void LeaderboardScreenView::SetCtx(Ctx ctx) {
                     return Framework::Text::Formatter::Format(text, place);
                   }),
               *this);
-  BindButton(closeScreenButton, _ctx.closeScreenCommand);
-  for (const auto& button : howToPlayButtons) BindButton(button, _ctx.showHowToPlayScreenCommand);
+  ScreenButtons::Bind(closeScreenButton, _ctx.closeScreenCommand);
+  for (const auto& button : howToPlayButtons) ScreenButtons::Bind(button, _ctx.showHowToPlayScreenCommand);
   ResultsText::SetText(prizeValueText, "$" + ResultsText::Tokens(league.totalReward.tokens));
   const bool running = data.state->Value() == Data::LeaderboardParticipationState::IN_PROGRESS;
   ResultsText::SetActive(progressStatusContainer, running);
@@ -56,9 +47,11 @@ void LeaderboardScreenView::SetCtx(Ctx ctx) {
   if (!running)
     if (auto* date = dateContainer.Get(); date && remainingTimeContainer)
       date->SetAnchoredPosition({date->AnchoredPosition().x, remainingTimeContainer->AnchoredPosition().y});
-  ::Rx::AddTo(::Rx::Observable::Interval(Engine::TimeKind::Real, COUNTDOWN_PERIOD_SECONDS)
-                  ->Subscribe([this](const uint64_t&) { UpdateRemainingTime(); }),
-              *this);
+  ::Rx::AddTo(
+      ::Rx::Observable::Interval(Engine::TimeKind::Real, COUNTDOWN_PERIOD_SECONDS)->Subscribe([this](const uint64_t&) {
+        UpdateRemainingTime();
+      }),
+      *this);
   if (CountdownFollowsLanguage()) languageChange.emplace([this] { UpdateRemainingTime(); });
   UpdateRemainingTime();
 }

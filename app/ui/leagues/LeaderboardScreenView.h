@@ -85,7 +85,7 @@ class GameScoreLeaderboardScreenView : public LeaderboardScreenView {
 class MedalsLeaderboardScreenView : public LeaderboardScreenView {
  public:
   Engine::ComponentHandle<MedalsLeaderboardContainerView> medalsLeaderboardContainerView;  // editor-set
-  Engine::GameObjectHandle screenContentContainer;                                        // not used
+  Engine::GameObjectHandle screenContentContainer;                                         // not used
 
  protected:
   Engine::GameObject* RowsRoot() const override;

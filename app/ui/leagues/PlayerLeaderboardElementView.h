@@ -18,7 +18,7 @@ template <class TRow>
 class LeagueStickyRowView : public Framework::BaseComponent {
  public:
   struct Ctx {
-    Engine::ComponentHandle<TRow> originalLeaderboardElementView;  // the list row
+    Engine::ComponentHandle<TRow> originalLeaderboardElementView;       // the list row
     Engine::ComponentHandle<Engine::UI::RectTransform> outerContainer;  // the area it moves in
   };
 

@@ -1,14 +1,11 @@
 #include "app/ui/results/ParticipationLeaderboardScreenView.h"
 
+#include "app/ui/tournaments/ScreenButtons.h"
+
 namespace Vornek::Quintar::UI {
 
 void ParticipationLeaderboardScreenView::SetCtx(std::shared_ptr<::Rx::ReactiveCommand<>> closeScreenCommand) {
-  if (auto* button = closeScreenButton.Get()) {
-    std::weak_ptr<::Rx::ReactiveCommand<>> weak = closeScreenCommand;
-    button->AddOnClick([weak] {
-      if (auto command = weak.lock()) command->Execute();
-    });
-  }
+  ScreenButtons::Bind(closeScreenButton, closeScreenCommand);
 }
 
 void ParticipationLeaderboardScreenView::UpdateContentContainerSize() {

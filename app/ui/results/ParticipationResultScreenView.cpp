@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/ui/results/ResultsText.h"
+#include "app/ui/tournaments/ScreenButtons.h"
 #include "rx/AddTo.h"
 
 namespace Vornek::Quintar::UI {
@@ -10,20 +11,13 @@ namespace Vornek::Quintar::UI {
 void ParticipationResultScreenView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
   if (auto* button = playNewParticipationButton.Get())
-    button->SetCtx({_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playTournamentGameCommand,
-                    PLAY_SOURCE});
-  if (auto* button = closeScreenButton.Get())
-    button->AddOnClick([this] {
-      if (_ctx.closeScreenCommand) _ctx.closeScreenCommand->Execute();
-    });
+    button->SetCtx(
+        {_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playTournamentGameCommand, PLAY_SOURCE});
+  ScreenButtons::Bind(closeScreenButton, _ctx.closeScreenCommand);
   const int32_t participants = _ctx.data ? _ctx.data->participantCount : 0;
   ResultsText::SetActive(leaderboardHeaderContainer, participants > 3);
-  if (auto* button = showFullLeaderboardButton.Get()) {
-    button->gameObject().SetActive(participants > 6);
-    button->AddOnClick([this] {
-      if (_ctx.showLeaderboardScreenCommand) _ctx.showLeaderboardScreenCommand->Execute();
-    });
-  }
+  if (auto* button = showFullLeaderboardButton.Get()) button->gameObject().SetActive(participants > 6);
+  ScreenButtons::Bind(showFullLeaderboardButton, _ctx.showLeaderboardScreenCommand);
   // Hidden until the waiting tutorial is done; this view never shows it again.
   auto hideBeforeTutorial = [this] {
     const bool tutorialDone = _ctx.waitingScreenTutorialSave && _ctx.waitingScreenTutorialSave->Value();

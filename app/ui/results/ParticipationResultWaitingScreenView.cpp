@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ui/results/ResultsText.h"
+#include "app/ui/tournaments/ScreenButtons.h"
 #include "framework/localization/TextLabelLocalizedTextExtension.h"
 #include "framework/text/Formatter.h"
 #include "rx/AddTo.h"
@@ -17,12 +18,9 @@ bool Playable(const Tournaments::MultipassTournamentDataPtr& tournament) { retur
 void ParticipationResultWaitingScreenView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
   if (auto* button = playNewParticipationButton.Get())
-    button->SetCtx({_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand,
-                    PLAY_SOURCE});
-  if (auto* button = closeScreenButton.Get())
-    button->AddOnClick([this] {
-      if (_ctx.closeScreenCommand) _ctx.closeScreenCommand->Execute();
-    });
+    button->SetCtx(
+        {_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand, PLAY_SOURCE});
+  ScreenButtons::Bind(closeScreenButton, _ctx.closeScreenCommand);
   // The room's size comes from its tournament; a table without it counts its own seats.
   const auto& data = *_ctx.data;
   const auto tournament = data.tournament.lock();

@@ -1,6 +1,7 @@
 #include "app/ui/results/ParticipationWinScreenView.h"
 
 #include "app/ui/results/ResultsText.h"
+#include "app/ui/tournaments/ScreenButtons.h"
 #include "framework/localization/LocalizationChange.h"
 #include "framework/localization/TextLabelLocalizedTextExtension.h"
 #include "framework/text/Formatter.h"
@@ -28,10 +29,7 @@ std::string ParticipationWinScreenView::PlaceToOrdinal(uint32_t place) {
 
 void ParticipationWinScreenView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
-  if (auto* button = closeScreenButton.Get())
-    button->AddOnClick([this] {
-      if (_ctx.closeScreenCommand) _ctx.closeScreenCommand->Execute();
-    });
+  ScreenButtons::Bind(closeScreenButton, _ctx.closeScreenCommand);
   const uint32_t place = _ctx.place;
   ::Rx::AddTo(Framework::Localization::TextLabelLocalizedTextExtension::FromLocalizedText(
                   placeText, OrdinalTerm(place), place,

@@ -53,16 +53,6 @@ Engine::UI::Image& Rounded(GameObject& object, Color color, int radius) {
   return image;
 }
 
-// An object `width` x `height` whose top edge is `top` below the parent's top, centred.
-GameObject& Band(std::string name, GameObject& parent, float top, float width, float height) {
-  auto& band = UiBuild::Sized(std::move(name), parent, width, height);
-  auto& rect = RectTransform::Of(band);
-  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetAnchoredPosition({0, -top});
-  return band;
-}
-
 // A row of the lists: LIST_WIDTH x ROW_HEIGHT with its backgrounds.
 GameObject& Row(std::string name, GameObject& parent, const Theme& theme, RowBackgrounds& backgrounds) {
   auto& row = UiBuild::Sized(std::move(name), parent, LIST_WIDTH, ROW_HEIGHT);
@@ -187,27 +177,23 @@ RoundLeaderboardPedestalElementView& BuildPedestal(GameObject& parent, const The
   view->backgroundImage = &Rounded(block, kPlaceColors[index], theme.radii.card / 2);
   view->backgroundColor = kPlaceColors[index];
   view->ownBackgroundColor = theme.colors.primary;
-  auto& number = UiBuild::Label("Place", block, std::to_string(index + 1), TextStyle::Title, theme, 120, 100);
-  RectTransform::Of(number.gameObject()).SetAnchors({0.5f, 1}, {0.5f, 1});
-  MoveBy(number.gameObject(), 0, -60);
-  number.SetColor(theme.colors.onPrimary);
   auto stack = [&](GameObject& object, float y) {
     RectTransform::Of(object).SetAnchors({0.5f, 0}, {0.5f, 0});
     MoveBy(object, 0, y);
   };
-  auto& avatar = BuildAvatar(column, theme, 0, 130);
-  stack(avatar.gameObject(), height + 190);
+  auto& avatar = BuildAvatar(column, theme, 0, 120);
+  stack(avatar.gameObject(), height + 170);
   auto& name = UiBuild::Label("NameText", column, "", TextStyle::Body, theme, PEDESTAL_WIDTH, 60);
-  stack(name.gameObject(), height + 95);
+  stack(name.gameObject(), height + 85);
   view->nameText = &name;
   auto& score = UiBuild::Label("ScoreText", column, "", TextStyle::Caption, theme, PEDESTAL_WIDTH, 50);
-  stack(score.gameObject(), height + 40);
+  stack(score.gameObject(), height + 35);
   view->scoreText = &score;
   auto& tokens = UiBuild::Sized("TokensRewardContainer", block, PEDESTAL_WIDTH - 40, 60);
-  stack(tokens, 110);
+  stack(tokens, 105);
   view->tokensRewardContainer = &tokens;
-  view->tokensRewardText = &UiBuild::Label("TokensRewardText", tokens, "", TextStyle::Heading, theme,
-                                           PEDESTAL_WIDTH - 40, 60);
+  view->tokensRewardText =
+      &UiBuild::Label("TokensRewardText", tokens, "", TextStyle::Heading, theme, PEDESTAL_WIDTH - 40, 60);
   view->tokensRewardText->SetColor(theme.colors.onPrimary);
   auto& medals = UiBuild::Sized("MedalsRewardContainer", block, PEDESTAL_WIDTH - 40, 50);
   stack(medals, 50);
@@ -222,8 +208,8 @@ RoundLeaderboardPedestalElementView& BuildPedestal(GameObject& parent, const The
 // Three pedestals in a band `top` below the parent's top: second, first, third.
 std::array<RoundLeaderboardPedestalElementView*, 3> BuildPedestals(GameObject& parent, const Theme& theme, float top) {
   auto& band = Band("Pedestals", parent, top, LIST_WIDTH, 520);
-  return {&BuildPedestal(band, theme, 0, 0, 300), &BuildPedestal(band, theme, 1, -PEDESTAL_WIDTH - 20, 230),
-          &BuildPedestal(band, theme, 2, PEDESTAL_WIDTH + 20, 170)};
+  return {&BuildPedestal(band, theme, 0, 0, 260), &BuildPedestal(band, theme, 1, -PEDESTAL_WIDTH - 20, 200),
+          &BuildPedestal(band, theme, 2, PEDESTAL_WIDTH + 20, 150)};
 }
 
 Framework::ViewTemplate RoomLeaderboardTemplate(const Theme& theme) {
@@ -251,12 +237,11 @@ Framework::ViewTemplate RoomLeaderboardTemplate(const Theme& theme) {
             RectTransform::Of(sticky).SetPivot({0.5f, 1});  // the sticky rows measure from the top
             view->playerLeaderboardElementsRoot = &sticky;
             view->leaderboardElementViewTemplate = RoundRowTemplate(theme);
-            view->playerLeaderboardElementViewTemplate =
-                StickyTemplate<PlayerRoundLeaderboardElementView>(
-                    "PlayerRoundLeaderboardElementView", theme,
-                    [theme](GameObject& row, const RowBackgrounds& backgrounds) -> RoundLeaderboardElementView& {
-                      return BuildRoundRow<RoundLeaderboardElementView>(row, theme, backgrounds);
-                    });
+            view->playerLeaderboardElementViewTemplate = StickyTemplate<PlayerRoundLeaderboardElementView>(
+                "PlayerRoundLeaderboardElementView", theme,
+                [theme](GameObject& row, const RowBackgrounds& backgrounds) -> RoundLeaderboardElementView& {
+                  return BuildRoundRow<RoundLeaderboardElementView>(row, theme, backgrounds);
+                });
             root.SetActive(false);
             return GameObjectHandle(&root);
           }};
@@ -271,9 +256,10 @@ Framework::ViewTemplate ResultScreenTemplate(const Theme& theme) {
             view->closeScreenButton = &CloseButton(root, theme);
             for (auto* pedestal : BuildPedestals(root, theme, TOP_BAR + 20)) view->pedestalViews.push_back(pedestal);
             auto& header = Band("LeaderboardHeader", root, TOP_BAR + 560, LIST_WIDTH, 70);
-            for (auto [name, x, width, align] :
-                 {std::tuple{"Place", 20.0f, 80.0f, Align::MiddleCenter}, {"Player", 225.0f, 330.0f, Align::MiddleLeft},
-                  {"Score", 560.0f, 170.0f, Align::MiddleRight}, {"Prize", 740.0f, 240.0f, Align::MiddleRight}}) {
+            for (auto [name, x, width, align] : {std::tuple{"Place", 20.0f, 80.0f, Align::MiddleCenter},
+                                                 {"Player", 225.0f, 330.0f, Align::MiddleLeft},
+                                                 {"Score", 560.0f, 170.0f, Align::MiddleRight},
+                                                 {"Prize", 740.0f, 240.0f, Align::MiddleRight}}) {
               auto& label = RowLabel(name, header, theme, x, width, align, theme.fontSizes.caption);
               label.SetText(name);
               label.SetColor(theme.colors.textMuted);
@@ -320,10 +306,11 @@ Framework::ViewTemplate WaitingScreenTemplate(const Theme& theme) {
             auto& header = Band("PlayerHeader", root, TOP_BAR, LIST_WIDTH, 200);
             Rounded(header, theme.colors.surface, theme.radii.card);
             view->playerAvatarHeader = &BuildAvatar(header, theme, 110, 150);
-            view->playerNicknameHeaderText =
-                &RowLabel("PlayerNicknameHeaderText", header, theme, 210, 500, Align::MiddleLeft, theme.fontSizes.heading);
+            view->playerNicknameHeaderText = &RowLabel("PlayerNicknameHeaderText", header, theme, 210, 500,
+                                                       Align::MiddleLeft, theme.fontSizes.heading);
             MoveBy(view->playerNicknameHeaderText->gameObject(), 210, 35);
-            view->playerScoreHeaderText = &RowLabel("PlayerScoreHeaderText", header, theme, 210, 500, Align::MiddleLeft);
+            view->playerScoreHeaderText =
+                &RowLabel("PlayerScoreHeaderText", header, theme, 210, 500, Align::MiddleLeft);
             MoveBy(view->playerScoreHeaderText->gameObject(), 210, -40);
             auto& waiting = UiBuild::Label("WaitingPlayersText", root, "", TextStyle::Body, theme, LIST_WIDTH, 90);
             RectTransform::Of(waiting.gameObject()).SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -340,7 +327,8 @@ Framework::ViewTemplate WaitingScreenTemplate(const Theme& theme) {
             view->emptyLeaderboardElementViewTemplate = EmptyRowTemplate(theme);
             view->playerLeaderboardElementViewTemplate = StickyTemplate<PlayerParticipationLeaderboardElementView>(
                 "PlayerParticipationLeaderboardElementView", theme,
-                [theme](GameObject& row, const RowBackgrounds& backgrounds) -> DetailedParticipationLeaderboardElementView& {
+                [theme](GameObject& row,
+                        const RowBackgrounds& backgrounds) -> DetailedParticipationLeaderboardElementView& {
                   auto* inner = row.AddComponent<DetailedParticipationLeaderboardElementView>();
                   BuildDetailedRow(row, *inner, theme, backgrounds);
                   return *inner;
@@ -414,6 +402,15 @@ Framework::ViewTemplate WinScreenTemplate(const Theme& theme) {
 
 }  // namespace
 
+GameObject& Band(std::string name, GameObject& parent, float top, float width, float height) {
+  auto& band = UiBuild::Sized(std::move(name), parent, width, height);
+  auto& rect = RectTransform::Of(band);
+  rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetAnchoredPosition({0, -top});
+  return band;
+}
+
 Framework::ViewTemplate RoomRowTemplate(const Theme& theme) { return RoundRowTemplate(theme); }
 Framework::ViewTemplate RoomLeaderboardScreenTemplate(const Theme& theme) { return RoomLeaderboardTemplate(theme); }
 std::array<RoundLeaderboardPedestalElementView*, 3> BuildRoomPedestals(GameObject& parent, const Theme& theme,
@@ -443,7 +440,9 @@ AvatarView& BuildAvatar(GameObject& parent, const Theme& theme, float x, float s
   rect.SetAnchors({0, 0.5f}, {0, 0.5f});
   rect.SetAnchoredPosition({x, 0});
   auto* view = place.AddComponent<AvatarView>();
-  view->avatarImage = &Picture(place, Engine::Sprites::Circle(static_cast<int>(size)), theme.colors.secondary);
+  // Until its picture loads: a shade that shows on every row background.
+  const Color placeholder{theme.colors.textMuted.r, theme.colors.textMuted.g, theme.colors.textMuted.b, 0.3f};
+  view->avatarImage = &Picture(place, Engine::Sprites::Circle(static_cast<int>(size)), placeholder);
   return *view;
 }
 

@@ -39,6 +39,8 @@ Framework::ViewTemplate EmptyRowTemplate(const Theme& theme = {});
 RankElementView& BuildRank(Engine::GameObject& parent, const Theme& theme, float x, float width);
 // A round avatar `size` wide, centred at `x` from the parent's left edge.
 AvatarView& BuildAvatar(Engine::GameObject& parent, const Theme& theme, float x, float size);
+// An object `width` x `height` whose top edge is `top` below the parent's top, centred.
+Engine::GameObject& Band(std::string name, Engine::GameObject& parent, float top, float width, float height);
 // A text `width` wide whose left edge is `x` from the parent's left, vertically centred.
 Engine::UI::Text& RowLabel(std::string name, Engine::GameObject& parent, const Theme& theme, float x, float width,
                            Engine::UI::Text::Alignment alignment, float fontSize = 0);

@@ -72,11 +72,11 @@ void TournamentParticipationResultScreenEntity::CreateCommands() {
   AddUnsafe(closeLeaderboardScreenCommand->Subscribe(
       [self](const ::Rx::Unit&) { DestroyView(self->leaderboardScreenView); }));
   closeWinScreenCommand = AddUnsafe(std::make_shared<::Rx::ReactiveCommand<>>());
-  AddUnsafe(closeWinScreenCommand->Subscribe(
-      [self](const ::Rx::Unit&) { DestroyView(self->winScreenView); }));
+  AddUnsafe(closeWinScreenCommand->Subscribe([self](const ::Rx::Unit&) { DestroyView(self->winScreenView); }));
 }
 
-Data::LeaderboardUserData TournamentParticipationResultScreenEntity::Shown(const Data::LeaderboardUserData& user) const {
+Data::LeaderboardUserData TournamentParticipationResultScreenEntity::Shown(
+    const Data::LeaderboardUserData& user) const {
   Data::LeaderboardUserData shown = user;
   if (!user.isOwn) return shown;
   if (_ctx.playerName) shown.name = _ctx.playerName->Value();
@@ -89,7 +89,8 @@ void TournamentParticipationResultScreenEntity::BindAvatar(const Engine::Compone
   if (auto* view = avatar.Get()) view->SetCtx({_ctx.spritesStorage, Fixed(image)});
 }
 
-void TournamentParticipationResultScreenEntity::BindPlayerAvatar(const Engine::ComponentHandle<AvatarView>& avatar) const {
+void TournamentParticipationResultScreenEntity::BindPlayerAvatar(
+    const Engine::ComponentHandle<AvatarView>& avatar) const {
   if (auto* view = avatar.Get()) view->SetCtx({_ctx.spritesStorage, _ctx.playerAvatarImage});
 }
 
@@ -107,20 +108,23 @@ void TournamentParticipationResultScreenEntity::CreateWaitingScreen() {
   for (size_t i = 0; rows && i < data.leaderboardPlaces.size(); ++i) {
     const auto& entry = data.leaderboardPlaces[i];
     if (!Taken(entry)) {
-      if (auto* row = view->emptyLeaderboardElementViewTemplate.Instantiate<EmptyParticipationLeaderboardElementView>(*rows))
+      if (auto* row =
+              view->emptyLeaderboardElementViewTemplate.Instantiate<EmptyParticipationLeaderboardElementView>(*rows))
         row->SetCtx({static_cast<int32_t>(i + 1), entry.reward.tokens, entry.reward.medals, false});
       continue;
     }
     auto* row = view->leaderboardElementViewTemplate.Instantiate<DetailedParticipationLeaderboardElementView>(*rows);
     if (!row) continue;
     const auto user = Shown(entry.user);
-    const DetailedParticipationLeaderboardElementView::Ctx rowCtx{user, entry.reward.tokens, entry.reward.medals, false};
+    const DetailedParticipationLeaderboardElementView::Ctx rowCtx{user, entry.reward.tokens, entry.reward.medals,
+                                                                  false};
     BindAvatar(row->avatarView, user.avatarImage);
     row->SetCtx(rowCtx);
     row->gameObject().SetActive(true);
     if (!user.isOwn || !stickyRoot) continue;
-    if (auto* sticky = view->playerLeaderboardElementViewTemplate.Instantiate<PlayerParticipationLeaderboardElementView>(
-            *stickyRoot)) {
+    if (auto* sticky =
+            view->playerLeaderboardElementViewTemplate.Instantiate<PlayerParticipationLeaderboardElementView>(
+                *stickyRoot)) {
       if (auto* copy = sticky->ElementView()) {
         BindPlayerAvatar(copy->avatarView);
         copy->SetCtx(rowCtx);
@@ -133,10 +137,11 @@ void TournamentParticipationResultScreenEntity::CreateWaitingScreen() {
   ResultsText::FitColumnHeight(view->leaderboardElementsRoot);
 
   const std::string score = ResultsText::Score(data.ownBestScore);
-  ::Rx::AddTo(Framework::Localization::TextLabelLocalizedTextExtension::FromLocalizedText(
-                  view->playerScoreHeaderText, WAITING_SCREEN_SCORE_TERM, score,
-                  [](const std::string& text, const std::string& s) { return Framework::Text::Formatter::Format(text, s); }),
-              *view);
+  ::Rx::AddTo(
+      Framework::Localization::TextLabelLocalizedTextExtension::FromLocalizedText(
+          view->playerScoreHeaderText, WAITING_SCREEN_SCORE_TERM, score,
+          [](const std::string& text, const std::string& s) { return Framework::Text::Formatter::Format(text, s); }),
+      *view);
   ResultsText::SetName(view->playerNicknameHeaderText, _ctx.playerName ? _ctx.playerName->Value() : std::string());
   BindPlayerAvatar(view->playerAvatarHeader);
 
@@ -145,7 +150,8 @@ void TournamentParticipationResultScreenEntity::CreateWaitingScreen() {
   CreateWaitingScreenTutorials(*view);
 }
 
-void TournamentParticipationResultScreenEntity::CreateWaitingScreenTutorials(ParticipationResultWaitingScreenView& view) {
+void TournamentParticipationResultScreenEntity::CreateWaitingScreenTutorials(
+    ParticipationResultWaitingScreenView& view) {
   auto* self = this;
   const bool waitingDone = _ctx.waitingScreenTutorialSave && _ctx.waitingScreenTutorialSave->Value();
   if (!waitingDone) {
@@ -265,9 +271,8 @@ void TournamentParticipationResultScreenEntity::ShowLeaderboardScreen() {
     row->SetCtx({user, entry.reward});
     row->gameObject().SetActive(true);
     if (!user.isOwn || !stickyRoot) continue;
-    if (auto* sticky =
-            AttachComponent(view->playerLeaderboardElementViewTemplate.Instantiate<PlayerRoundLeaderboardElementView>(
-                *stickyRoot))) {
+    if (auto* sticky = AttachComponent(
+            view->playerLeaderboardElementViewTemplate.Instantiate<PlayerRoundLeaderboardElementView>(*stickyRoot))) {
       if (auto* copy = sticky->ElementView()) {
         BindPlayerAvatar(copy->avatarView);
         copy->SetCtx({user, entry.reward});

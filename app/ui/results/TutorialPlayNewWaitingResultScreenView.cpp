@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/ui/results/TutorialWaitingResultScreenView.h"
+#include "app/ui/tournaments/ScreenButtons.h"
 #include "rx/AddTo.h"
 
 namespace Vornek::Quintar::UI {
@@ -10,12 +11,9 @@ namespace Vornek::Quintar::UI {
 void TutorialPlayNewWaitingResultScreenView::SetCtx(Ctx ctx) {
   _ctx = std::move(ctx);
   if (auto* button = playNewParticipationButton.Get())
-    button->SetCtx({_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand,
-                    PLAY_SOURCE});
-  if (auto* button = closeScreenButton.Get())
-    button->AddOnClick([this] {
-      if (_ctx.closeScreenCommand) _ctx.closeScreenCommand->Execute();
-    });
+    button->SetCtx(
+        {_ctx.combinedTournament, _ctx.lastPlayTournamentGameData, _ctx.playLastTournamentGameCommand, PLAY_SOURCE});
+  ScreenButtons::Bind(closeScreenButton, _ctx.closeScreenCommand);
   auto show = [this](const Tournaments::MultipassTournamentDataPtr& active) {
     const bool tutorialDone = _ctx.waitingScreenTutorialSave && _ctx.waitingScreenTutorialSave->Value();
     if (auto* button = playNewParticipationButton.Get())

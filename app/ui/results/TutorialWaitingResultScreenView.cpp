@@ -1,17 +1,13 @@
 #include "app/ui/results/TutorialWaitingResultScreenView.h"
 
+#include "app/ui/tournaments/ScreenButtons.h"
 #include "rx/AddTo.h"
 #include "rx/Timers.h"
 
 namespace Vornek::Quintar::UI {
 
 void TutorialWaitingResultScreenView::SetCtx(std::shared_ptr<::Rx::ReactiveCommand<>> closeScreenCommand) {
-  if (auto* button = closeScreenButton.Get()) {
-    std::weak_ptr<::Rx::ReactiveCommand<>> weak = closeScreenCommand;
-    button->AddOnClick([weak] {
-      if (auto command = weak.lock()) command->Execute();
-    });
-  }
+  ScreenButtons::Bind(closeScreenButton, closeScreenCommand);
   ShowContentDelayed(*this, content, showContentDelay);
 }
 

@@ -21,8 +21,7 @@ class TutorialWaitingResultScreenView : public Framework::BaseComponent {
   void SetCtx(std::shared_ptr<::Rx::ReactiveCommand<>> closeScreenCommand);
 
   // Hides the content and shows it after showContentDelay, for the view's life.
-  static void ShowContentDelayed(Framework::BaseComponent& view, const Engine::GameObjectHandle& content,
-                                 float delay);
+  static void ShowContentDelayed(Framework::BaseComponent& view, const Engine::GameObjectHandle& content, float delay);
 };
 
 }  // namespace Vornek::Quintar::UI

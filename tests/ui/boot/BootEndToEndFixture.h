@@ -7,13 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/QuintarRootHandOver.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "framework/startup/ProcessSettings.h"
 #include "framework/startup/Root.h"
 #include "sdk/amplitude/Amplitude.h"
@@ -27,7 +32,15 @@
 
 class BootEndToEndFixture : public ::testing::Test {
  protected:
-  BootEndToEndFixture() { probe.Loopback(backend->Port()); }
+  // With `standInOnAppClock` the stand-in's time is the app's clock (suites whose dates must
+  // agree on both sides: the leagues' periods); otherwise its fixed epoch.
+  explicit BootEndToEndFixture(bool standInOnAppClock = false)
+      : backend(":memory:",
+                standInOnAppClock
+                    ? Engine::Time::UtcNow()
+                    : Backend::TimePoint(std::chrono::seconds(TestSupport::BackendFixture::kEpochUnixSeconds))) {
+    probe.Loopback(backend->Port());
+  }
   ~BootEndToEndFixture() override {
     Vornek::Framework::Root::Shutdown();
     env.runtime.StepFrame(0);
@@ -43,6 +56,39 @@ class BootEndToEndFixture : public ::testing::Test {
     Engine::SceneManager::LoadSceneAsync(Vornek::Quintar::UI::AppScenes::BOOT_SCENE);
   }
 
+  // A returning player, signed in from the stored credentials.
+  void StorePlayer(const TestSupport::BackendCredentials& player) {
+    Engine::Preferences::SetString("USER_ID_KEY", player.id);
+    Engine::Preferences::SetString("AUTHENTICATION_TOKEN_KEY", player.token);
+  }
+  // A new account that has been through the onboarding.
+  TestSupport::BackendCredentials PlayerPastTheTutorial() {
+    auto player = backend.NewAccount();
+    for (const auto& [path, body] : {std::pair<const char*, Backend::Json>{"onboarding/commit-score", {{"score", 10}}},
+                                     {"onboarding/profile-setup", {}},
+                                     {"onboarding/complete", {}}}) {
+      auto answer = Call(player, path, body);
+      EXPECT_TRUE(answer.value("success", false)) << path << ": " << answer.dump();
+    }
+    return player;
+  }
+  // Boots with the app's own gaming state, which `gaming` then holds weakly.
+  void BootKeepingGamingState() {
+    Boot([this](Vornek::Quintar::ProfileGamingState::Ctx ctx) -> ::Rx::DisposablePtr {
+      auto state = Vornek::Quintar::ProfileGamingState::Create(std::move(ctx));
+      gaming = state;
+      return state;
+    });
+  }
+  // A call to the stand-in as that player.
+  Backend::Json Call(const TestSupport::BackendCredentials& player, const std::string& path, Backend::Json body = {}) {
+    if (body.is_null()) body = Backend::Json::object();
+    body["id"] = player.id;
+    body["token"] = player.token;
+    return backend.Call(path, body);
+  }
+
+  std::weak_ptr<Vornek::Quintar::ProfileGamingState> gaming;
   TestSupport::LoopbackTestEnv env;
   TestSupport::ProbeTarget probe;
   TestSupport::BackendFixture backend;

@@ -23,17 +23,6 @@ namespace ProcessSettings = Vornek::Framework::ProcessSettings;
 
 class MainMenuEndToEndTest : public BootEndToEndFixture {
  protected:
-  // A returning player, signed in from the stored credentials.
-  void StorePlayer(const TestSupport::BackendCredentials& player) {
-    Engine::Preferences::SetString("USER_ID_KEY", player.id);
-    Engine::Preferences::SetString("AUTHENTICATION_TOKEN_KEY", player.token);
-  }
-  Backend::Json Call(const TestSupport::BackendCredentials& player, const std::string& path, Backend::Json body = {}) {
-    if (body.is_null()) body = Backend::Json::object();
-    body["id"] = player.id;
-    body["token"] = player.token;
-    return backend.Call(path, body);
-  }
   template <class T>
   static T* Find() {
     return Engine::GameObject::FindObjectOfType<T>(false);

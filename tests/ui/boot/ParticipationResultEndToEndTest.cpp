@@ -22,7 +22,6 @@
 #include "app/ui/results/RoundLeaderboardElementView.h"
 #include "backend/store/Accounts.h"
 #include "engine/GameObject.h"
-#include "engine/Preferences.h"
 #include "framework/text/Formatter.h"
 
 namespace {
@@ -33,12 +32,6 @@ namespace BlocksAutoPlayer = Blocks::BlocksAutoPlayer;
 
 class ParticipationResultEndToEndTest : public BootEndToEndFixture {
  protected:
-  Backend::Json Call(const TestSupport::BackendCredentials& player, const std::string& path, Backend::Json body = {}) {
-    if (body.is_null()) body = Backend::Json::object();
-    body["id"] = player.id;
-    body["token"] = player.token;
-    return backend.Call(path, body);
-  }
   template <class T>
   static T* Find(bool inactive = false) {
     return Engine::GameObject::FindObjectOfType<T>(inactive);
@@ -71,24 +64,12 @@ class ParticipationResultEndToEndTest : public BootEndToEndFixture {
 };
 
 TEST_F(ParticipationResultEndToEndTest, AfterAGameTheWaitingScreenThenTheRoomsResultWithPedestalsAndTheClaim) {
-  auto player = backend.NewAccount();
-  for (const auto& [path, body] : {std::pair<const char*, Backend::Json>{"onboarding/commit-score", {{"score", 10}}},
-                                   {"onboarding/profile-setup", {}},
-                                   {"onboarding/complete", {}}}) {
-    auto answer = Call(player, path, body);
-    ASSERT_TRUE(answer.value("success", false)) << path << ": " << answer.dump();
-  }
+  auto player = PlayerPastTheTutorial();
   backend->Routes().Locked([&](Backend::Database& db) { Backend::Accounts::AddTokens(db, player.id, 300); });
   // The short rooms (five seats, ten minutes) and no ads after the game.
   remoteConfig->SetServerValues({{"core_tournament_ab_group", "short_rounds"}, {"core_ads_ab_group", "no_ads"}});
-  Engine::Preferences::SetString("USER_ID_KEY", player.id);
-  Engine::Preferences::SetString("AUTHENTICATION_TOKEN_KEY", player.token);
-  std::weak_ptr<ProfileGamingState> gaming;
-  Boot([&gaming](ProfileGamingState::Ctx ctx) -> ::Rx::DisposablePtr {
-    auto state = ProfileGamingState::Create(std::move(ctx));
-    gaming = state;
-    return state;
-  });
+  StorePlayer(player);
+  BootKeepingGamingState();
   ASSERT_TRUE(env.PumpUntil([&] {
     auto state = gaming.lock();
     return state && state->ApplicationScreens() && Find<UI::MainMenuScreenView>() &&
@@ -146,11 +127,7 @@ TEST_F(ParticipationResultEndToEndTest, AfterAGameTheWaitingScreenThenTheRoomsRe
   Vornek::Framework::Root::Shutdown();
   env.runtime.StepFrame(0);
   gaming.reset();
-  Boot([&gaming](ProfileGamingState::Ctx ctx) -> ::Rx::DisposablePtr {
-    auto state = ProfileGamingState::Create(std::move(ctx));
-    gaming = state;
-    return state;
-  });
+  BootKeepingGamingState();
   ASSERT_TRUE(env.PumpUntil([&] {
     auto next = gaming.lock();
     return next && next->ApplicationScreens() && Find<UI::MainMenuScreenView>();

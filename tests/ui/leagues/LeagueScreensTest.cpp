@@ -12,13 +12,14 @@
 
 #include "ScreenFixture.h"
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
-#include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/leagues/LeagueTimeText.h"
+#include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/results/EmptyParticipationLeaderboardElementView.h"
 #include "app/ui/tournaments/HowToPlayScreenView.h"
 #include "app/ui/tournaments/TournamentTemplates.h"
 #include "engine/Time.h"
 #include "framework/core/Exceptions.h"
+#include "framework/localization/LocalizationChange.h"
 #include "sdk/core/Installed.h"
 #include "sdk/localization/Localization.h"
 
@@ -48,7 +49,7 @@ TEST(LeagueTimeTextTest, CountdownsAndStartTimes) {
     const char* shown;
   } cases[] = {
       {2 * 24h + 3h, "02d 03h"}, {2 * 24h + 3h + 59min, "02d 03h"}, {24h, "01d 00h"}, {23h + 59min + 59s, "23h 59m"},
-      {5h + 7min, "05h 07m"},    {5h + 7min + 30s, "05h 07m"},     {59s, "00h 01m"},  {-3h, "00h 01m"},
+      {5h + 7min, "05h 07m"},    {5h + 7min + 30s, "05h 07m"},      {59s, "00h 01m"}, {-3h, "00h 01m"},
   };
   for (const auto& c : cases) EXPECT_EQ(LeagueTimeText::RemainingTime(now + c.left, now, units), c.shown) << c.shown;
   EXPECT_EQ(LeagueTimeText::StartTime(At(9, 5), units), "#9h 5m");
@@ -84,7 +85,9 @@ class LeagueScreensTest : public ScreenFixture {
     league->type = type;
     league->totalReward.tokens = 150.5;
     auto range = [](double tokens, uint32_t medals, uint32_t from, uint32_t to) {
-      return Data::PlacementsRewardData{.reward = {.tokens = tokens, .medals = medals, .options = {}, .medalsTotal = 0}, .fromPlaceIndex = from, .toPlaceIndex = to};
+      return Data::PlacementsRewardData{.reward = {.tokens = tokens, .medals = medals, .options = {}, .medalsTotal = 0},
+                                        .fromPlaceIndex = from,
+                                        .toPlaceIndex = to};
     };
     league->placementsRewards = {range(50, 0, 0, 0), range(20, 0, 1, 2), range(5, 3, 3, 6)};
     auto p = std::make_shared<Data::LeaderboardParticipationData>();
@@ -126,7 +129,8 @@ class LeagueScreensTest : public ScreenFixture {
 
   Engine::GameObject* Rows() {
     auto* view = screen->View();
-    if (auto* g = dynamic_cast<GameScoreLeaderboardScreenView*>(view)) return g->leaderboardContainerView->leaderboardElementsRoot.Get();
+    if (auto* g = dynamic_cast<GameScoreLeaderboardScreenView*>(view))
+      return g->leaderboardContainerView->leaderboardElementsRoot.Get();
     auto* m = dynamic_cast<MedalsLeaderboardScreenView*>(view);
     return m ? m->medalsLeaderboardContainerView->leaderboardElementsRoot.Get() : nullptr;
   }
@@ -200,7 +204,8 @@ TEST_F(LeagueScreensTest, AnEmptyLeagueShowsTheFirstThreePrizes) {
   std::vector<std::string> shown;
   for (auto* row : prizes->Children()) {
     auto* r = row->GetComponent<EmptyParticipationLeaderboardElementView>();
-    shown.push_back(r->rankElementView->iconRankText->GetText() + " " + r->rewardElementView->rewardTokensText->GetText());
+    shown.push_back(r->rankElementView->iconRankText->GetText() + " " +
+                    r->rewardElementView->rewardTokensText->GetText());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"1 $50", "2 $20", "3 $5"}));
   EXPECT_EQ(Rows()->ChildCount(), 0u);
@@ -225,6 +230,26 @@ TEST_F(LeagueScreensTest, TheHeaderShowsTheLeagueAndItsCountdownOnTheVirtualCloc
   EXPECT_EQ(view->remainingTimeValueText->GetText(), "02h 29m");
   StepSeconds(3 * 3600, 5);  // past the end: never below a minute
   EXPECT_EQ(view->remainingTimeValueText->GetText(), "00h 01m");
+}
+
+// The game-score countdown is written again in a new language at once; the medals one at its
+// next minute.
+TEST_F(LeagueScreensTest, OnlyTheGameScoreCountdownFollowsALanguageChangeAtOnce) {
+  for (auto [type, follows] : {std::pair{LedaerboardType::GAME_SCORE, true}, {LedaerboardType::MEDALS, false}}) {
+    (*localization)->SetCurrentLanguage("English");
+    Open(League(type, 3, {}, LeaderboardParticipationState::IN_PROGRESS));
+    auto* view = screen->View();
+    const std::string english = view->remainingTimeValueText->GetText();
+    (*localization)->SetCurrentLanguage("Test");
+    Step();
+    EXPECT_EQ(view->remainingTimeValueText->GetText() != english, follows) << static_cast<int>(type);
+    StepSeconds(61, 0.5);
+    EXPECT_NE(view->remainingTimeValueText->GetText().find(
+                  Vornek::Framework::Localization::TranslateForDisplay(LeaderboardScreenView::MINUTE_TERM)),
+              std::string::npos);
+    screen->Dispose();
+    Step(2);
+  }
 }
 
 TEST_F(LeagueScreensTest, AFinishedLeagueMovesItsDateIntoTheCountdownsPlace) {

@@ -8,12 +8,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
 
 #include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
+#include "app/competition/activities/ActivityData.h"
 #include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
@@ -23,15 +25,17 @@
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
-#include "app/competition/activities/ActivityData.h"
+#include "app/ui/leagues/LeaderboardScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
 #include "app/ui/onboarding/WelcomeScreenEntity.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
+#include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/theme/Theme.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -156,19 +160,12 @@ TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
   auto profile = NewProfile(members);
   profile.tokens->SetValue(1234.5);
   profile.newActivitiesCount->SetValue(12);
-  auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
-                                            .viewAsset = views.mainMenuScreenView,
-                                            .uiRoot = uiRoot->Handle(),
-                                            .profileData = profile,
-                                            .showNotificationsScreenCommand = nullptr,
-                                            .showShopScreenCommand = nullptr,
-                                            .showProfileSettingsScreenCommand = nullptr,
-                                            .startupSettings = nullptr,
-                                            .analytics = nullptr,
-                                            .applicationScreensDisplayState = nullptr,
-                                            .tournamentsRepositoryUpdated = nullptr,
-                                            .showParticipationResultScreenCommand = nullptr,
-                                            .keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>()});
+  MainMenuScreenEntity::Ctx ctx;
+  ctx.viewAsset = views.mainMenuScreenView;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.profileData = profile;
+  ctx.keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>();
+  auto menu = MainMenuScreenEntity::Create(std::move(ctx));
   ASSERT_NE(menu->View(), nullptr);
   for (auto tab : {MainMenuTabType::Tournament, MainMenuTabType::Recent, MainMenuTabType::Withdraw}) {
     menu->View()->ShowTab(tab, false);
@@ -354,19 +351,13 @@ TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
   store->Save(RecentTabScreenEntity::SHOW_HISTORY_TOURNAMENTS, true);
   auto displayed = std::make_shared<::Rx::ReactiveProperty<bool>>(true);
 
-  auto menu = MainMenuScreenEntity::Create({.spritesStorage = nullptr,
-                                            .viewAsset = views.mainMenuScreenView,
-                                            .uiRoot = uiRoot->Handle(),
-                                            .profileData = profile,
-                                            .showNotificationsScreenCommand = nullptr,
-                                            .showShopScreenCommand = nullptr,
-                                            .showProfileSettingsScreenCommand = nullptr,
-                                            .startupSettings = nullptr,
-                                            .analytics = nullptr,
-                                            .applicationScreensDisplayState = displayed,
-                                            .tournamentsRepositoryUpdated = nullptr,
-                                            .showParticipationResultScreenCommand = nullptr,
-                                            .keyValueStorage = store});
+  MainMenuScreenEntity::Ctx ctx;
+  ctx.viewAsset = views.mainMenuScreenView;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.profileData = profile;
+  ctx.applicationScreensDisplayState = displayed;
+  ctx.keyValueStorage = store;
+  auto menu = MainMenuScreenEntity::Create(std::move(ctx));
   ASSERT_NE(menu->RecentTab(), nullptr);
   menu->View()->ShowTab(MainMenuTabType::Recent, false);
   ExpectReadable("RecentTab");
@@ -457,6 +448,142 @@ TEST_F(ScreenLookTest, TheHostsScreensAreReadableThroughAGame) {
   ExpectReadable("GameOver");
   host->Dispose();
   Step(4);
+}
+
+// The participation result screens and the league screens with a full room and league, as
+// a player sees them after a game: waiting (with its tutorial), result, room leaderboard,
+// win pop-up; a running game-score league and an empty medals league.
+TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  auto property = [](auto value) { return std::make_shared<::Rx::ReactiveProperty<decltype(value)>>(value); };
+  auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
+  tournament->enabled = true;
+  tournament->maxParticipantCount = 10;
+  auto active = property(tournament);
+  auto lastPlay = property(std::make_shared<Tournaments::PlayMultipassTournamentGameData>(
+      Tournaments::PlayMultipassTournamentGameData{.tournament = tournament, .tokens = 1}));
+  const char* names[] = {"Aria", "Bodhi", "Cleo", "Dax", "Elin", "Finn", "Gaia", "Hugo", "Iris", "Jonas"};
+  auto room = [&](size_t taken, Tournaments::MultipassTournamentParticipationState state) {
+    auto p = std::make_shared<Tournaments::MultipassTournamentParticipationData>();
+    p->tournament = tournament;
+    for (size_t i = 0; i < 10; ++i) {
+      Tournaments::ParticipationPlacementData entry;
+      entry.reward.tokens = i == 0 ? 5.0 : i < 3 ? 2.0 : i < 5 ? 0.5 : 0.0;
+      entry.reward.medals = i < 3 ? 30u : 5u;
+      if (i < taken)
+        entry.user = {"u" + std::to_string(i),
+                      names[i],
+                      "",
+                      static_cast<uint32_t>(i + 1),
+                      static_cast<uint32_t>(4200 - 370 * i),
+                      i == 4};
+      p->leaderboardPlaces.push_back(entry);
+    }
+    p->participantCount = static_cast<int32_t>(taken);
+    p->passCount = 1;
+    p->ownBestScore = 2720;
+    p->ownBestPlace = 5;
+    p->ownBestPlaceReward.tokens = 0.5;
+    p->ownBestPlaceReward.medals = 5;
+    p->state->SetValue(state);
+    return p;
+  };
+  auto tutorialSave = property(false);
+  auto open = [&](const Tournaments::MultipassTournamentParticipationDataPtr& data, bool win) {
+    return TournamentParticipationResultScreenEntity::Create({
+        .spritesStorage = nullptr,
+        .resultWaitingScreenView = views.participationResultWaitingScreenView,
+        .resultScreenView = views.participationResultScreenView,
+        .winScreenView = views.participationWinScreenView,
+        .uiRoot = uiRoot->Handle(),
+        .data = data,
+        .combinedTournament = active,
+        .active = property(false),
+        .showWinScreen = win,
+        .playerName = property(std::string("Me")),
+        .playerAvatarImage = property(std::string()),
+        .tutorialStep = nullptr,
+        .waitingScreenTutorialSave = tutorialSave,
+        .tryShowStartThirdRealTournamentScreen = nullptr,
+        .lastPlayTournamentGameData = lastPlay,
+        .playTournamentGameCommand = std::make_shared<::Rx::ReactiveCommand<StartTournamentGameContext>>(),
+        .showSystemNotificationPopUp = nullptr,
+        .keyValueStorage = nullptr,
+        .analytics = nullptr,
+    });
+  };
+  auto waiting = open(room(6, Tournaments::MultipassTournamentParticipationState::OPEN), false);
+  StepSeconds(1);
+  ExpectReadable("ParticipationWaitingTutorial");
+  ASSERT_TRUE(waiting->WaitingScreenView()->tutorialWaitingResultScreenView->closeScreenButton->Click());
+  ExpectReadable("ParticipationWaiting");
+  waiting->Dispose();
+  Step();
+  auto result = open(room(10, Tournaments::MultipassTournamentParticipationState::CLAIMED), true);
+  Step();
+  ExpectReadable("ParticipationWin");
+  ASSERT_TRUE(result->WinScreenView()->closeScreenButton->Click());
+  ExpectReadable("ParticipationResult");
+  ASSERT_TRUE(result->ResultScreenView()->showFullLeaderboardButton->Click());
+  ExpectReadable("ParticipationRoomLeaderboard");
+  result->Dispose();
+  Step();
+
+  auto league = [&](Data::LedaerboardType type, size_t entries) {
+    auto data = std::make_shared<Data::LeaderboardData>();
+    data->name = type == Data::LedaerboardType::MEDALS ? "Medals" : "Top score";
+    data->type = type;
+    data->totalReward.tokens = 120;
+    auto range = [](double tokens, uint32_t from, uint32_t to) {
+      return Data::PlacementsRewardData{.reward = {.tokens = tokens, .medals = 0, .options = {}, .medalsTotal = 0},
+                                        .fromPlaceIndex = from,
+                                        .toPlaceIndex = to};
+    };
+    data->placementsRewards = {range(50, 0, 0), range(20, 1, 2), range(5, 3, 7)};
+    auto p = std::make_shared<Data::LeaderboardParticipationData>();
+    p->leaderboard = data;
+    p->startTime =
+        std::chrono::sys_days{std::chrono::year{2026} / 12 / 30} + std::chrono::hours(9) + std::chrono::minutes(5);
+    p->finishTime = Engine::Time::UtcNow() + std::chrono::hours(53);
+    p->state->SetValue(Data::LeaderboardParticipationState::IN_PROGRESS);
+    std::vector<Data::LeaderboardPlacementData> placements;
+    for (size_t i = 0; i < entries; ++i) {
+      Data::LeaderboardPlacementData placement;
+      placement.user = {"u" + std::to_string(i),
+                        names[i],
+                        "",
+                        static_cast<uint32_t>(i + 1),
+                        static_cast<uint32_t>(9800 - 640 * i),
+                        i == 3};
+      placement.reward.tokens = i == 0 ? 50.0 : i < 3 ? 20.0 : 5.0;
+      placements.push_back(placement);
+    }
+    p->ownPlace->SetValue(entries > 3 ? 4 : 0);
+    p->placements->SetValue(placements);
+    return LeaderboardScreenEntity::Create({.spritesStorage = nullptr,
+                                            .gameScoreLeaderboardViewAsset = views.gameScoreLeaderboardScreenView,
+                                            .medalsLeaderboardViewAsset = views.medalsLeaderboardScreenView,
+                                            .uiRoot = uiRoot->Handle(),
+                                            .data = p,
+                                            .showRewardsScreenCommand = nullptr,
+                                            .playerName = property(std::string("Me")),
+                                            .playerAvatarImage = property(std::string()),
+                                            .tournamentData = active,
+                                            .lastPlayTournamentGameData = lastPlay,
+                                            .playLastTournamentGameCommand = nullptr,
+                                            .analytics = nullptr});
+  };
+  auto scores = league(Data::LedaerboardType::GAME_SCORE, 6);
+  ExpectReadable("LeagueGameScore");
+  scores->Dispose();
+  Step();
+  auto medals = league(Data::LedaerboardType::MEDALS, 0);
+  ExpectReadable("LeagueMedalsEmpty");
+  medals->Dispose();
+  Step(2);
 }
 
 TEST_F(ScreenLookTest, TheTankGamesScreensAreReadable) {

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
-#include <tuple>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ScreenFixture.h"
@@ -280,7 +280,8 @@ TEST_F(ResultScreensTest, TheResultScreenShowsTheTopThreeOnPedestalsAndThePlayer
 }
 
 TEST_F(ResultScreensTest, TheHeaderAndTheFullLeaderboardButtonFollowTheNumberOfPlayers) {
-  for (auto [players, header, button] : {std::tuple{3, false, false}, {4, true, false}, {6, true, false}, {7, true, true}}) {
+  for (auto [players, header, button] :
+       {std::tuple{3, false, false}, {4, true, false}, {6, true, false}, {7, true, true}}) {
     Open(Room(10, players, {0}, MultipassTournamentParticipationState::CLOSE));
     auto* view = screen->ResultScreenView();
     EXPECT_EQ(view->leaderboardHeaderContainer->ActiveSelf(), header) << players;
@@ -357,8 +358,8 @@ TEST_F(ResultScreensTest, TheWinPopUpShowsThePlaceAsAnOrdinalOverItsBackground) 
     std::string ordinal;
     size_t background;
   } cases[] = {
-      {1, 30, 0, "1st", 0},   {2, 20, 4, "2nd", 1},  {3, 10, 0, "3rd", 2},   {5, 10, 0, "5th", 3},
-      {5, 0, 7, "5th", 4},    {11, 1, 0, "11th", 3}, {12, 1, 0, "12th", 3},  {13, 1, 0, "13th", 3},
+      {1, 30, 0, "1st", 0},    {2, 20, 4, "2nd", 1},  {3, 10, 0, "3rd", 2},  {5, 10, 0, "5th", 3},
+      {5, 0, 7, "5th", 4},     {11, 1, 0, "11th", 3}, {12, 1, 0, "12th", 3}, {13, 1, 0, "13th", 3},
       {111, 1, 0, "111th", 3}, {21, 1, 0, "21st", 3}, {22, 1, 0, "22nd", 3}, {23, 1, 0, "23rd", 3},
   };
   for (const auto& c : cases) {
@@ -423,7 +424,9 @@ TEST_F(ResultScreensTest, NamesFromTheServerCannotInjectMarkup) {
   EXPECT_EQ(board->pedestalThirdPlaceView->nameText->PlainText(), names[0]);
   std::vector<std::string> shown;
   for (size_t i = 0; i < 3; ++i)
-    shown.push_back(board->leaderboardElementsRoot->GetChild(i)->GetComponent<RoundLeaderboardElementView>()->nameText->PlainText());
+    shown.push_back(board->leaderboardElementsRoot->GetChild(i)
+                        ->GetComponent<RoundLeaderboardElementView>()
+                        ->nameText->PlainText());
   EXPECT_EQ(shown, (std::vector<std::string>{names[1], names[2], names[3]}));
   for (auto* text : board->gameObject().GetComponentsInChildren<Engine::UI::Text>(true))
     EXPECT_TRUE(text->Links().empty()) << text->GetText();
