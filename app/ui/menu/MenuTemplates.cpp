@@ -147,12 +147,16 @@ GameObject& WithdrawPage(GameObject& carousel, const Theme& theme) {
                                  TextStyle::Body, theme);
   view->saveProfileMessage = &message.gameObject();
   view->saveProfileButton = &UiBuild::Button("SaveProfileButton", card, "Save profile", theme);
+  // Built as a player without a validated e-mail sees it; the card fits that.
   view->showWithdrawScreenButton = &UiBuild::Button("ShowWithdrawScreenButton", card, "Withdraw", theme);
+  view->showWithdrawScreenButton->gameObject().SetActive(false);
   auto& locked = UiBuild::Button("ShowWithdrawScreenButtonLocked", card, "Withdraw", theme, false);
   locked.SetInteractable(false);
   view->showWithdrawScreenButtonLocked = &locked;
   view->showPayPalFeesButton = &UiBuild::Button("ShowPayPalFeesButton", card, "PayPal fees", theme, false);
   UiBuild::FitCard(card);
+  // Below the page's title.
+  UiBuild::MoveBy(card, 0, -theme.spacing.large);
   return page;
 }
 

@@ -26,9 +26,12 @@ using Engine::UI::InputField;
 using Framework::ViewTemplate;
 using UiBuild::TextStyle;
 
+// The locked look of a button: shown in its place while the action is not possible. Built
+// hidden, so the card is sized for one of the two.
 Engine::UI::Button& LockedButton(std::string name, GameObject& parent, std::string label, const Theme& theme) {
   auto& button = UiBuild::Button(std::move(name), parent, std::move(label), theme, false);
   button.SetInteractable(false);
+  button.gameObject().SetActive(false);
   return button;
 }
 
@@ -110,14 +113,16 @@ ViewTemplate AdsPopupTemplate(const char* name, const Theme& theme, const char* 
           }};
 }
 
+float WheelHeight(const Theme& theme) { return theme.sizes.buttonHeight * 2.5f; }
+
 // A wheel with the selected entry as its label, and a button on each side that turns it.
 Engine::UI::ScrollWheelPicker& Wheel(std::string name, GameObject& row, const Theme& theme, float width) {
-  auto& wheel = UiBuild::Sized(std::move(name), row, width, theme.sizes.buttonHeight * 2);
+  auto& wheel = UiBuild::Sized(std::move(name), row, width, WheelHeight(theme));
   auto* picker = wheel.AddComponent<Engine::UI::ScrollWheelPicker>();
   wheel.AddComponent<Engine::UI::VerticalLayoutGroup>();
-  auto& up = UiBuild::Button("Up", wheel, "^", theme, false, width);
+  auto& up = UiBuild::Button("Up", wheel, "\u25B2", theme, false, width);
   auto& label = UiBuild::Label("Selected", wheel, "", TextStyle::Body, theme, width, theme.sizes.buttonHeight / 2);
-  auto& down = UiBuild::Button("Down", wheel, "v", theme, false, width);
+  auto& down = UiBuild::Button("Down", wheel, "\u25BC", theme, false, width);
   Engine::ComponentHandle<Engine::UI::ScrollWheelPicker> handle(picker);
   Engine::ComponentHandle<Engine::UI::Text> text(&label);
   up.AddOnClick([handle] {
@@ -146,8 +151,8 @@ ViewTemplate AgeRequestTemplate(const Theme& theme) {
                                          "You must be 18 or older to withdraw your winnings.");
             auto* view = d.root.AddComponent<AgeRequestScreenView>();
             const float inner = theme.sizes.cardWidth - 2 * theme.spacing.large;
-            auto& row = Row("Birthday", d.card, theme, theme.sizes.buttonHeight * 2);
-            view->monthScrollWheel = &Wheel("MonthScrollWheel", row, theme, inner * 0.4f);
+            auto& row = Row("Birthday", d.card, theme, WheelHeight(theme));
+            view->monthScrollWheel = &Wheel("MonthScrollWheel", row, theme, inner * 0.37f);
             view->dayScrollWheel = &Wheel("DayScrollWheel", row, theme, inner * 0.25f);
             view->yearScrollWheel = &Wheel("YearScrollWheel", row, theme, inner * 0.3f);
             auto& error = UiBuild::Label("ErrorMessage", d.card, "You must be 18 or older.", TextStyle::Body, theme);
@@ -162,6 +167,7 @@ ViewTemplate AgeRequestTemplate(const Theme& theme) {
             auto* sw = toggle.AddComponent<Switch>();
             auto& on = UiBuild::Label("On", toggle, "On", TextStyle::Button, theme, inner * 0.35f);
             on.SetColor(theme.colors.primary);
+            on.gameObject().SetActive(false);
             auto& off = UiBuild::Label("Off", toggle, "Off", TextStyle::Button, theme, inner * 0.35f);
             sw->activeStateObjects.push_back(&on.gameObject());
             sw->disabledStateObjects.push_back(&off.gameObject());
@@ -198,15 +204,24 @@ ViewTemplate PayPalEmailTemplate(const Theme& theme) {
 
 ViewTemplate PrimaryAddressTemplate(const Theme& theme) {
   return {"PrimaryAddressScreenView", [theme](GameObject& parent) {
-            auto d = UiBuild::MakeDialog("PrimaryAddressScreenView", parent, theme, "Primary address", "");
-            auto* view = d.root.AddComponent<PrimaryAddressScreenView>();
+            auto& root = UiBuild::Backdrop("PrimaryAddressScreenView", parent, theme);
+            auto* view = root.AddComponent<PrimaryAddressScreenView>();
+            auto& card = UiBuild::Card("Card", root, theme);
+            UiBuild::Label("Title", card, "Primary address", TextStyle::Title, theme);
             const std::pair<Engine::ComponentHandle<InputField>*, const char*> fields[] = {
                 {&view->firstNameInputField, "First name"},  {&view->lastNameInputField, "Last name"},
-                {&view->streetAddress1InputField, "Street"}, {&view->streetAddress2InputField, "Street, line 2"},
+                {&view->streetAddress1InputField, "Street"}, {&view->streetAddress2InputField, "Line 2"},
                 {&view->countryInputField, "Country"},       {&view->cityInputField, "City"},
                 {&view->stateInputField, "State"},           {&view->postalCodeInputField, "Postal code"}};
-            for (const auto& [field, hint] : fields)
-              *field = &UiBuild::InputField(std::string(hint) + "InputField", d.card, hint, theme);
+            // Two fields a row, so the whole form fits a phone's height.
+            const float half = (theme.sizes.cardWidth - 2 * theme.spacing.large - theme.spacing.small) / 2;
+            GameObject* row = nullptr;
+            for (size_t i = 0; i < std::size(fields); ++i) {
+              if (i % 2 == 0) row = &Row("Row" + std::to_string(i / 2), card, theme, theme.sizes.buttonHeight);
+              *fields[i].first = &UiBuild::InputField(std::string(fields[i].second) + "InputField", *row,
+                                                      fields[i].second, theme, InputField::ContentType::Standard, half);
+            }
+            UiBuild::Dialog d{root, card};
             view->saveButton = &UiBuild::Button("SaveButton", d.card, "Save", theme);
             view->saveButtonLocked = &LockedButton("SaveButtonLocked", d.card, "Save", theme);
             view->closeScreenButton = &UiBuild::Button("CloseScreenButton", d.card, "Back", theme, false);
