@@ -213,6 +213,8 @@ TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
                                             .showNotificationsScreenCommand = nullptr,
                                             .showShopScreenCommand = nullptr,
                                             .showProfileSettingsScreenCommand = nullptr,
+                                            .showWithdrawScreenTrigger = nullptr,
+                                            .showSignUpScreenTrigger = nullptr,
                                             .startupSettings = nullptr,
                                             .analytics = nullptr,
                                             .applicationScreensDisplayState = nullptr,
