@@ -1,6 +1,5 @@
 #include "app/ui/wallet/BankScreenEntity.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -22,45 +21,55 @@ std::shared_ptr<BankScreenEntity> BankScreenEntity::Create(Ctx ctx) {
   auto* opened = parent ? entity->AttachComponent(c.viewAsset.Instantiate<BankScreenView>(*parent)) : nullptr;
   if (!opened) return entity;
   entity->view = opened;
-  entity->ShowProducts();
+  entity->BindProducts();
   UiBind::Show(opened->purchaseResultView, false);
   UiBind::OnClick(opened->closeButton, [raw] { raw->closeScreenCommand->Execute(); });
   return entity;
 }
 
+// Each package's button is bound once; which packages show follows the shop's list, so a
+// list that arrives after the bank opened still fills it.
+void BankScreenEntity::BindProducts() {
+  for (const auto& handle : view->productButtons) {
+    auto* productView = handle.Get();
+    if (!productView) continue;
+    productView->gameObject().SetActive(false);
+    auto* button = productView->buyProductButton.Get();
+    if (productView->productId.empty() || !button) continue;
+    button->AddOnClick([this, id = productView->productId] { Buy(id); });
+    if (_ctx.tryBuyProductCommand)
+      ::Rx::AddTo(
+          _ctx.tryBuyProductCommand->CanExecute().Subscribe([button = productView->buyProductButton](const bool& can) {
+            if (auto* b = button.Get()) b->SetInteractable(can);
+          }),
+          productView->gameObject());
+  }
+  ShowProducts();
+  if (_ctx.products)
+    AddUnsafe(_ctx.products->ObserveCountChanged()->Subscribe([this](const size_t&) { ShowProducts(); }));
+}
+
 void BankScreenEntity::ShowProducts() {
   auto* bank = view.Get();
-  std::map<std::string, ProductView*> byId;
-  for (const auto& handle : bank->productButtons) {
-    auto* product = handle.Get();
-    if (!product) continue;
-    product->gameObject().SetActive(false);
-    if (!product->productId.empty()) byId[product->productId] = product;
-  }
-  if (!_ctx.products) return;
+  if (!bank || IsDisposed()) return;
+  for (const auto& handle : bank->productButtons)
+    if (auto* productView = handle.Get())
+      productView->gameObject().SetActive(!productView->productId.empty() && productView->buyProductButton.Get() &&
+                                          FindProduct(productView->productId));
+}
+
+Shoping::ProductDataPtr BankScreenEntity::FindProduct(const std::string& id) const {
+  if (!_ctx.products) return nullptr;
   const auto& products = *_ctx.products;
-  for (size_t i = 0; i < products.Count(); ++i) {
-    const Shoping::ProductDataPtr product = products[i];
-    if (!product) continue;
-    auto it = byId.find(product->id);
-    if (it == byId.end()) continue;
-    ProductView& productView = *it->second;
-    if (auto* button = productView.buyProductButton.Get()) {
-      button->AddOnClick([this, product] { Buy(product); });
-      if (_ctx.tryBuyProductCommand)
-        ::Rx::AddTo(
-            _ctx.tryBuyProductCommand->CanExecute().Subscribe([button = productView.buyProductButton](const bool& can) {
-              if (auto* b = button.Get()) b->SetInteractable(can);
-            }),
-            productView.gameObject());
-    }
-    productView.gameObject().SetActive(true);
-  }
+  for (size_t i = 0; i < products.Count(); ++i)
+    if (products[i] && products[i]->id == id) return products[i];
+  return nullptr;
 }
 
 // The click handler is the view's, which goes with this entity: `this` is alive here.
-void BankScreenEntity::Buy(const Shoping::ProductDataPtr& product) {
-  if (IsDisposed() || !_ctx.tryBuyProductCommand) return;
+void BankScreenEntity::Buy(const std::string& productId) {
+  const auto product = FindProduct(productId);
+  if (IsDisposed() || !product || !_ctx.tryBuyProductCommand) return;
   if (!_ctx.tryBuyProductCommand->CanExecute().Value()) return;
   if (_ctx.showWaitingScreen && !_waiting) {
     _waiting = true;

@@ -1,12 +1,13 @@
 // The bank: a buy button for each shop product whose id a product view of the asset
-// declares (in the products' order; the rest stay hidden). A press shows the waiting
-// overlay and executes the shop's buy command with the product and the screen's source;
-// the button is usable only while that command can run (one purchase at a time). The
-// shop's success or failure hides the overlay and shows the result view, whose close
-// button closes the bank. The purchase itself is the shop's.
+// declares (the rest stay hidden; the shop's list may arrive after the bank opened). A press
+// shows the waiting overlay and executes the shop's buy command with the product and the
+// screen's source; the button is usable only while that command can run (one purchase at a
+// time). The shop's success or failure hides the overlay and shows the result view, whose
+// close button closes the bank. The purchase itself is the shop's.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/monetisation/shop/ShopData.h"
@@ -43,8 +44,10 @@ class BankScreenEntity : public Framework::BaseDisposable {
 
  private:
   explicit BankScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
+  void BindProducts();
   void ShowProducts();
-  void Buy(const Shoping::ProductDataPtr& product);
+  Shoping::ProductDataPtr FindProduct(const std::string& id) const;
+  void Buy(const std::string& productId);
   void ShowResult(bool success);
 
   Ctx _ctx;

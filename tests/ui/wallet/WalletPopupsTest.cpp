@@ -92,6 +92,15 @@ TEST_F(BankScreenTest, OffersOnlyTheProductsThatBothTheShopAndTheAssetKnow) {
   ASSERT_NE(bank->View(), nullptr);
   EXPECT_EQ(Offered(*bank), (std::vector<std::string>{"tokens_10", "tokens_25"}));
   EXPECT_FALSE(bank->View()->purchaseResultView->gameObject().ActiveSelf());
+  // The shop's list changing while the bank is open (it arrived late, or was loaded again).
+  products->Add(Product("tokens_50"));
+  EXPECT_EQ(Offered(*bank), (std::vector<std::string>{"tokens_10", "tokens_25", "tokens_50"}));
+  products->Clear();
+  EXPECT_TRUE(Offered(*bank).empty());
+  products->Add(Product("tokens_5"));
+  ASSERT_TRUE(Click("Product_tokens_5"));
+  ASSERT_EQ(purchases.size(), 1u) << "a package bound twice buys twice";
+  EXPECT_EQ(purchases[0].product->id, "tokens_5");
 }
 
 TEST_F(BankScreenTest, ABuyShowsTheOverlayAndAnOutcomeHidesItAndShowsTheResult) {
