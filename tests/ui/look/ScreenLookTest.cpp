@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
+#include "app/competition/activities/ActivityData.h"
 #include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
@@ -23,7 +24,6 @@
 #include "app/ui/boot/AppScenes.h"
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
-#include "app/competition/activities/ActivityData.h"
 #include "app/ui/location/LocationCheckScreensView.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
@@ -413,6 +413,8 @@ TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
                                             .showNotificationsScreenCommand = nullptr,
                                             .showShopScreenCommand = nullptr,
                                             .showProfileSettingsScreenCommand = nullptr,
+                                            .showWithdrawScreenTrigger = nullptr,
+                                            .showSignUpScreenTrigger = nullptr,
                                             .startupSettings = nullptr,
                                             .analytics = nullptr,
                                             .applicationScreensDisplayState = displayed,
