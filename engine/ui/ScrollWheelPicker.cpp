@@ -10,6 +10,10 @@ namespace Engine::UI {
 
 int ScrollWheelPicker::Clamp(int index) const {
   if (options_.empty()) return -1;
+  if (endless_) {
+    const int count = static_cast<int>(options_.size());
+    return ((index % count) + count) % count;
+  }
   return std::clamp(index, 0, static_cast<int>(options_.size()) - 1);
 }
 
@@ -36,6 +40,10 @@ bool ScrollWheelPicker::Select(int index) {
 bool ScrollWheelPicker::ScrollBy(int steps) {
   // In 64 bits: a long flick must not overflow past the wheel's ends.
   const int64_t target = int64_t{selected_} + steps;
+  if (endless_ && !options_.empty()) {
+    const auto count = static_cast<int64_t>(options_.size());
+    return Select(static_cast<int>(((target % count) + count) % count));
+  }
   return Select(static_cast<int>(std::clamp<int64_t>(target, 0, static_cast<int64_t>(options_.size()))));
 }
 

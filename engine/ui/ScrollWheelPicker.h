@@ -1,7 +1,8 @@
 // Engine::UI::ScrollWheelPicker: a wheel of options (months, days, years) with one
 // selected. Select and ScrollBy are the player's flicks (refused when the pointer cannot
 // reach the wheel); SetSelectedIndex is code. The index is clamped to the options; with no
-// options it is -1. OnSelectedIndexChanged fires on a change only.
+// options it is -1. An endless wheel (SetEndless) wraps a flick past either end round to
+// the other; code indexes wrap too. OnSelectedIndexChanged fires on a change only.
 #pragma once
 
 #include <string>
@@ -22,6 +23,9 @@ class ScrollWheelPicker : public Component {
   std::string SelectedOption() const;
   void SetSelectedIndex(int index, bool notify = true);
 
+  bool Endless() const { return endless_; }
+  void SetEndless(bool endless) { endless_ = endless; }
+
   bool Select(int index);
   bool ScrollBy(int steps);
   CallbackList<int>& OnSelectedIndexChanged() { return onSelectedIndexChanged_; }
@@ -31,6 +35,7 @@ class ScrollWheelPicker : public Component {
 
   std::vector<std::string> options_;
   int selected_ = -1;
+  bool endless_ = false;
   CallbackList<int> onSelectedIndexChanged_{"picker selection changed"};
 };
 

@@ -18,8 +18,8 @@ std::shared_ptr<LocationEntity> LocationEntity::Create(Ctx ctx) {
 LocationEntity::LocationEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
 
 void LocationEntity::Start() {
-  _locationAccessRequestedFirst =
-      AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(Preferences::HasKey(FIRST_TIME_LOCATION_ACCESS_REQUESTED)));
+  _locationAccessRequestedFirst = AddUnsafe(
+      std::make_shared<::Rx::ReactiveProperty<bool>>(Preferences::HasKey(FIRST_TIME_LOCATION_ACCESS_REQUESTED)));
   AddUnsafe(_locationAccessRequestedFirst->Skip(1)->Subscribe([](const bool& asked) {
     if (!asked || Preferences::HasKey(FIRST_TIME_LOCATION_ACCESS_REQUESTED)) return;
     Preferences::SetInt(FIRST_TIME_LOCATION_ACCESS_REQUESTED, 1);
@@ -30,7 +30,16 @@ void LocationEntity::Start() {
   _showLocationNotAccessScreenEvent = AddUnsafe(std::make_shared<LocationPm::ScreenEvent>());
   _showLocationRejectedScreenEvent = AddUnsafe(std::make_shared<LocationPm::ScreenEvent>());
   _closeScreenTrigger = AddUnsafe(std::make_shared<Framework::Rx::ReactiveTrigger>());
-  // The location screens container (viewAsset under uiRoot) takes the members above.
+  if (_ctx.createLocationCheckScreens)
+    _screens = AddUnsafe(_ctx.createLocationCheckScreens({
+        .viewAsset = _ctx.viewAsset,
+        .uiRoot = _ctx.uiRoot,
+        .locationAccessRequestedFirst = _locationAccessRequestedFirst,
+        .showLocationRequestScreenEvent = _showLocationRequestScreenEvent,
+        .showLocationNotAccessScreenEvent = _showLocationNotAccessScreenEvent,
+        .showLocationRejectedScreenEvent = _showLocationRejectedScreenEvent,
+        .closeScreen = _closeScreenTrigger,
+    }));
 
   _pm = AddUnsafe(LocationPm::Create({
       .locationApiClient = std::make_shared<LocationApiClient>(_ctx.locationApiHost, _ctx.authData),

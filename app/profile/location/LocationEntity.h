@@ -8,6 +8,7 @@
 //   auto location = LocationEntity::Create({.locationApiHost = hosts.GeolocationApiHost(), ...});
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,18 @@ namespace Vornek::Quintar::Location {
 
 class LocationEntity : public Framework::BaseDisposable {
  public:
+  // What the location screens container is built with: this entity's members it shares.
+  struct ScreensCtx {
+    Framework::ViewTemplate viewAsset;
+    Engine::GameObjectHandle uiRoot;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> locationAccessRequestedFirst;
+    std::shared_ptr<LocationPm::RetryEvent> showLocationRequestScreenEvent;
+    std::shared_ptr<LocationPm::ScreenEvent> showLocationNotAccessScreenEvent;
+    std::shared_ptr<LocationPm::ScreenEvent> showLocationRejectedScreenEvent;
+    std::shared_ptr<Framework::Rx::ReactiveTrigger> closeScreen;
+  };
+  using ScreensFactory = std::function<std::shared_ptr<Framework::BaseDisposable>(const ScreensCtx&)>;
+
   struct Ctx {
     // The location screens' template and parent (ContentStorage's locationCheckView).
     Framework::ViewTemplate viewAsset{};
@@ -35,6 +48,8 @@ class LocationEntity : public Framework::BaseDisposable {
     // The per-user local store.
     std::shared_ptr<IKeyValueStorage> keyValueStorage;
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
+    // Builds the location screens container (the screens live above this layer); none: no screens.
+    ScreensFactory createLocationCheckScreens;
   };
 
   // Device-wide engine preference, 1 once the player has been asked on this device.
@@ -52,6 +67,7 @@ class LocationEntity : public Framework::BaseDisposable {
   std::shared_ptr<LocationPm::ScreenEvent> _showLocationNotAccessScreenEvent;
   std::shared_ptr<LocationPm::ScreenEvent> _showLocationRejectedScreenEvent;
   std::shared_ptr<Framework::Rx::ReactiveTrigger> _closeScreenTrigger;
+  std::shared_ptr<Framework::BaseDisposable> _screens;
   std::shared_ptr<LocationPm> _pm;
 };
 

@@ -17,6 +17,7 @@
 #include "app/profile/withdraw/WithdrawPm.h"
 #include "app/ui/browser/InAppBrowserEntity.h"
 #include "app/ui/hub/NotificationsRequestScreenEntity.h"
+#include "app/ui/location/LocationCheckScreensEntity.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Debug.h"
 
@@ -210,6 +211,18 @@ void ProfileGamingState::CreateLocationEntity() {
       .showNoInternetConnectionScreenEvent = _ctx.showNoInternetConnectionScreenEvent,
       .keyValueStorage = _ctx.localKeyValueStorage,
       .analytics = _ctx.analytics,
+      .createLocationCheckScreens =
+          [](const Location::LocationEntity::ScreensCtx& screens) -> std::shared_ptr<Framework::BaseDisposable> {
+        return UI::LocationCheckScreensEntity::Create({
+            .viewAsset = screens.viewAsset,
+            .uiRoot = screens.uiRoot,
+            .locationAccessRequestedFirst = screens.locationAccessRequestedFirst,
+            .showLocationRequestScreenEvent = screens.showLocationRequestScreenEvent,
+            .showLocationNotAccessScreenEvent = screens.showLocationNotAccessScreenEvent,
+            .showLocationRejectedScreenEvent = screens.showLocationRejectedScreenEvent,
+            .closeScreen = screens.closeScreen,
+        });
+      },
   }));
 }
 

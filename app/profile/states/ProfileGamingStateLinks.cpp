@@ -17,6 +17,7 @@
 #include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
+#include "app/ui/wallet/WalletScreens.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
@@ -353,6 +354,14 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.screens = AccountScreenFactories(Weak().lock());
   AddScreenFactories(hub.screens);
   AddActivityScreens(m, _ctx.contentStorage, hub.screens);
+  UI::WalletScreens::AddTo(hub.screens, {
+                                            .products = m.products,
+                                            .tryBuyProductCommand = m.tryBuyProductCommand,
+                                            .onBuyProductSuccess = m.onBuyProductSuccess,
+                                            .onBuyProductFailed = m.onBuyProductFailed,
+                                            .getWithdrawalAvailableItems = m.getWithdrawalAvailableItems,
+                                            .withdrawEvent = m.withdrawEvent,
+                                        });
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
 

@@ -15,6 +15,7 @@
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
 #include "app/ui/leagues/LeaguesTemplates.h"
+#include "app/ui/location/LocationTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
@@ -23,6 +24,7 @@
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
 #include "app/ui/tournaments/TournamentTemplates.h"
+#include "app/ui/wallet/WalletTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -70,6 +72,8 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   ResultsTemplates::AddTo(views, theme);
   LeaguesTemplates::AddTo(views, theme);
   OnboardingTemplates::AddTo(views, theme);
+  WalletTemplates::AddTo(views, theme);
+  LocationTemplates::AddTo(views, theme);
   return views;
 }
 

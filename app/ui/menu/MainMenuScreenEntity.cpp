@@ -40,6 +40,15 @@ std::shared_ptr<MainMenuScreenEntity> MainMenuScreenEntity::Create(Ctx ctx) {
         .showLeaderboardScreenCommand = c.showLeaderboardScreenCommand,
     }));
     raw->CreateRecentTab(opened);
+    Engine::ComponentHandle<WithdrawTabScreenView> withdrawTab;
+    if (auto* page = opened.withdrawTabView.Get()) withdrawTab = page->GetComponent<WithdrawTabScreenView>();
+    raw->_withdrawTab = raw->AddUnsafe(WithdrawTabScreenEntity::Create({
+        .view = withdrawTab,
+        .playerTokens = c.profileData.tokens,
+        .emailValidated = c.profileData.emailValidated,
+        .showWithdrawScreenTrigger = c.showWithdrawScreenTrigger,
+        .showSignUpScreenTrigger = c.showSignUpScreenTrigger,
+    }));
     return MainMenuScreenView::Ctx{MainMenuTabType::Tournament, c.profileData.tutorialStep, c.startupSettings,
                                    c.analytics};
   });

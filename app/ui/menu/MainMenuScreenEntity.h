@@ -2,7 +2,7 @@
 // root, the tournament tab on its page, and selects the tournament tab (or the launch link's).
 // The tabs' pages are part of the view's layout; their content is built by the tabs' own
 // entities (the recent tab's RecentTabScreenEntity, with the history switch's value
-// `showHistoryTournaments`).
+// `showHistoryTournaments`, and the withdraw tab's WithdrawTabScreenEntity).
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "app/ui/menu/MainMenuScreenView.h"
 #include "app/ui/tournaments/TournamentTabScreenEntity.h"
 #include "app/ui/menu/RecentTabScreenEntity.h"
+#include "app/ui/menu/WithdrawTabScreenEntity.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveTrigger.h"
@@ -43,6 +44,8 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
     std::shared_ptr<::Rx::ReactiveCommand<>> showProfileSettingsScreenCommand;
     std::shared_ptr<::Rx::IReactiveCommand<TournamentTabScreenEntity::Activities>> showActivitiesResultScreenCommand;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> activitiesResultScreenActive;
+    std::shared_ptr<Framework::Rx::ReactiveTrigger> showWithdrawScreenTrigger;
+    std::shared_ptr<Framework::Rx::ReactiveTrigger> showSignUpScreenTrigger;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Framework::StartupSettings>> startupSettings;
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
     // The recent tab's.
@@ -58,6 +61,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   const std::shared_ptr<TournamentTabScreenEntity>& TournamentTab() const { return _tournamentTab; }
   // Null when the layout has no recent tab page or no server-synced store was given.
   const std::shared_ptr<RecentTabScreenEntity>& RecentTab() const { return _recentTab; }
+  const std::shared_ptr<WithdrawTabScreenEntity>& WithdrawTab() const { return _withdrawTab; }
 
  private:
   explicit MainMenuScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
@@ -70,6 +74,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   std::shared_ptr<TournamentTabScreenEntity> _tournamentTab;
   std::shared_ptr<::Rx::ReactiveProperty<bool>> showHistoryTournaments;
   std::shared_ptr<RecentTabScreenEntity> _recentTab;
+  std::shared_ptr<WithdrawTabScreenEntity> _withdrawTab;
 };
 
 }  // namespace Vornek::Quintar::UI

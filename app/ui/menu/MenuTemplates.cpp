@@ -5,6 +5,7 @@
 #include "app/ui/menu/MainMenuScreenView.h"
 #include "app/ui/menu/RecentTabTemplates.h"
 #include "app/ui/menu/TabsCarouselView.h"
+#include "app/ui/menu/WithdrawTabScreenView.h"
 #include "app/ui/theme/UiBuild.h"
 #include "app/ui/tournaments/TournamentTemplates.h"
 #include "engine/sprites/Sprites.h"
@@ -131,6 +132,34 @@ GameObject& TabPage(GameObject& carousel, const char* name, const char* title, c
   return page;
 }
 
+// The withdraw tab's page: balance and minimum on a card, then the way to the withdraw
+// screen (or to saving the profile first) and the fee page.
+GameObject& WithdrawPage(GameObject& carousel, const Theme& theme) {
+  auto& page = TabPage(carousel, "WithdrawTab", "Wallet", theme);
+  auto* view = page.AddComponent<WithdrawTabScreenView>();
+  auto& card = UiBuild::Card("WalletCard", page, theme);
+  UiBuild::Label("BalanceLabel", card, "Your balance", TextStyle::Caption, theme);
+  view->balanceText = &UiBuild::Label("BalanceText", card, "$ 0.00", TextStyle::Title, theme);
+  UiBuild::Label("MinimumLabel", card, "Minimum withdrawal", TextStyle::Caption, theme);
+  view->minimumWithdrawalAmountText =
+      &UiBuild::Label("MinimumWithdrawalAmountText", card, "$ 1.00", TextStyle::Heading, theme);
+  auto& message = UiBuild::Label("SaveProfileMessage", card, "Save your profile to withdraw your winnings.",
+                                 TextStyle::Body, theme);
+  view->saveProfileMessage = &message.gameObject();
+  view->saveProfileButton = &UiBuild::Button("SaveProfileButton", card, "Save profile", theme);
+  // Built as a player without a validated e-mail sees it; the card fits that.
+  view->showWithdrawScreenButton = &UiBuild::Button("ShowWithdrawScreenButton", card, "Withdraw", theme);
+  view->showWithdrawScreenButton->gameObject().SetActive(false);
+  auto& locked = UiBuild::Button("ShowWithdrawScreenButtonLocked", card, "Withdraw", theme, false);
+  locked.SetInteractable(false);
+  view->showWithdrawScreenButtonLocked = &locked;
+  view->showPayPalFeesButton = &UiBuild::Button("ShowPayPalFeesButton", card, "PayPal fees", theme, false);
+  UiBuild::FitCard(card);
+  // Below the page's title.
+  UiBuild::MoveBy(card, 0, -theme.spacing.large);
+  return page;
+}
+
 }  // namespace
 
 Framework::ViewTemplate AppBarTemplate(const Theme& theme) {
@@ -162,7 +191,7 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         auto& recentTab = TabPage(carouselArea, "RecentTab", "Recent", theme);
         RecentTabTemplates::BuildRecentTab(recentTab, theme);
         view->recentTabView = &recentTab;
-        view->withdrawTabView = &TabPage(carouselArea, "WithdrawTab", "Wallet", theme);
+        view->withdrawTabView = &WithdrawPage(carouselArea, theme);
 
         auto& topBar = Band("AppBar", root, true, BAR_HEIGHT);
         view->subscreensRoot = &RectTransform::Of(topBar);

@@ -127,6 +127,24 @@ Engine::GameObject& TopBand(std::string name, Engine::GameObject& parent, float 
   return band;
 }
 
+Engine::UI::InputField& InputField(std::string name, Engine::GameObject& parent, std::string placeholder,
+                                   const Theme& theme, Engine::UI::InputField::ContentType type, float width) {
+  auto& object = Sized(std::move(name), parent, ContentWidth(parent, width), theme.sizes.buttonHeight);
+  auto* image = object.AddComponent<Engine::UI::Image>();
+  image->SetSprite(Engine::Sprites::RoundedRect(theme.radii.button));
+  image->SetImageType(Engine::UI::Image::Type::Sliced);
+  image->SetColor(theme.colors.secondary);
+  auto* field = object.AddComponent<Engine::UI::InputField>();
+  field->SetContentType(type);
+  const float textWidth = ContentWidth(object, 0) - 2 * theme.spacing.medium;
+  auto& hint = Label("Placeholder", object, std::move(placeholder), TextStyle::Body, theme, textWidth);
+  hint.SetColor(theme.colors.textMuted);
+  auto& text = Label("Text", object, "", TextStyle::Body, theme, textWidth);
+  field->SetTextComponent(&text);
+  field->SetPlaceholder(&hint);
+  return *field;
+}
+
 void MoveBy(Engine::GameObject& object, float x, float y) {
   Engine::UI::RectTransform::Of(object).SetAnchoredPosition({x, y});
 }

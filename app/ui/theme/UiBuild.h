@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/screens/ViewTemplate.h"
@@ -47,6 +48,10 @@ Engine::UI::Button& Button(std::string name, Engine::GameObject& parent, std::st
 Engine::UI::Image& Picture(Engine::GameObject& object, std::string sprite, Engine::Color color, bool raycast = false);
 // A new object across the parent's top edge, `y` below it, `height` high (pivot on its top edge).
 Engine::GameObject& TopBand(std::string name, Engine::GameObject& parent, float height, float y = 0);
+// A rounded text box with a placeholder shown while it is empty.
+Engine::UI::InputField& InputField(
+    std::string name, Engine::GameObject& parent, std::string placeholder, const Theme& theme,
+    Engine::UI::InputField::ContentType type = Engine::UI::InputField::ContentType::Standard, float width = 0);
 // Moves `object` by (x, y) from where its anchors put it.
 void MoveBy(Engine::GameObject& object, float x, float y);
 // A turning three-quarter ring of `color`, `y` above the parent's centre.

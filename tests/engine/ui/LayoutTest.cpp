@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollWheelPicker.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ class LayoutTest : public EngineFixture {
     canvas->SetScaleFactor(2);
     canvasRect = &RectTransform::Of(*canvasObject);
   }
-  RectTransform& NewRect(const char* name, GameObject* parent) { return RectTransform::Of(*GameObject::Create(name, parent).Get()); }
+  RectTransform& NewRect(const char* name, GameObject* parent) {
+    return RectTransform::Of(*GameObject::Create(name, parent).Get());
+  }
 
   GameObject* canvasObject = nullptr;
   Canvas* canvas = nullptr;
@@ -87,8 +89,8 @@ TEST_F(LayoutTest, OffsetsMoveEdgesAndRotationTurnsChildren) {
   auto& panel = NewRect("Panel", canvasObject);
   panel.SetAnchors({0, 0}, {1, 1});
   panel.SetSizeDelta({0, 0});
-  panel.SetOffsetMin({0, 30});    // clear of a bottom inset
-  panel.SetOffsetMax({0, -45});   // and a notch
+  panel.SetOffsetMin({0, 30});   // clear of a bottom inset
+  panel.SetOffsetMax({0, -45});  // and a notch
   EXPECT_EQ(panel.Size(), (Vector2{540, 885}));
   EXPECT_EQ(panel.OffsetMin(), (Vector2{0, 30}));
   EXPECT_EQ(panel.OffsetMax(), (Vector2{0, -45}));
@@ -167,6 +169,20 @@ TEST_F(LayoutTest, WheelPickerClampsAndNotifiesChanges) {
   EXPECT_EQ(changes, (std::vector<int>{0, 2, 1, 0, 1}));
 }
 
+TEST_F(LayoutTest, AnEndlessWheelWrapsPastBothEnds) {
+  auto* picker = canvasObject->AddComponent<ScrollWheelPicker>();
+  picker->SetEndless(true);
+  picker->SetOptions({"Jan", "Feb", "Mar"});
+  picker->SetSelectedIndex(3);  // one past the end is the first again
+  EXPECT_EQ(picker->SelectedIndex(), 0);
+  EXPECT_TRUE(picker->ScrollBy(-1));
+  EXPECT_EQ(picker->SelectedOption(), "Mar");
+  EXPECT_TRUE(picker->ScrollBy(4));
+  EXPECT_EQ(picker->SelectedOption(), "Jan");
+  EXPECT_TRUE(picker->ScrollBy(std::numeric_limits<int>::min()));  // no overflow on a long flick
+  EXPECT_GE(picker->SelectedIndex(), 0);
+}
+
 TEST_F(LayoutTest, LayoutGroupsPlaceActiveChildrenInOrder) {
   auto& row = NewRect("Row", canvasObject);
   row.SetSizeDelta({500, 100});
@@ -179,7 +195,7 @@ TEST_F(LayoutTest, LayoutGroupsPlaceActiveChildrenInOrder) {
   a.SetSizeDelta({50, 40});
   b.SetSizeDelta({60, 40});
   hidden.gameObject().SetActive(false);
-  Step();  // arranged in the late update
+  Step();                                                               // arranged in the late update
   auto left = [](RectTransform& r) { return r.GetWorldCorners()[1]; };  // upper left
   Vector3 origin = row.GetWorldCorners()[1];
   ExpectNear((left(a) - origin) / 2, {10, -5, 0});

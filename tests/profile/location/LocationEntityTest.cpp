@@ -26,6 +26,7 @@ class LocationEntityTest : public LocationFixture {
         .showNoInternetConnectionScreenEvent = noInternet,
         .keyValueStorage = analytics.storage,
         .analytics = analytics.facade,
+        .createLocationCheckScreens = nullptr,
     });
   }
 

@@ -72,7 +72,7 @@ class ProfileEntityFixture : public ::testing::Test {
         .appMetadata = {.platform = "android",
                         .version = TestSupport::LoopbackTestEnv::kAppVersion,
                         .environment = "production"},
-        .startupSettings = std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::StartupSettings>>(),
+        .startupSettings = startupSettings,
         .spritesStorage = nullptr,
         .contentStorage = ContentStorage::Load(std::filesystem::path(QUINTAR_ASSETS_DIR), Templates(),
                                                NetworkSettings::ApiHosts{url, url, url}),
@@ -160,6 +160,9 @@ class ProfileEntityFixture : public ::testing::Test {
       std::make_shared<FRx::ReactiveEvent<Vornek::Framework::LoadingScreenType>>();
   std::shared_ptr<FRx::ReactiveEvent<std::string>> consoleCommands =
       std::make_shared<FRx::ReactiveEvent<std::string>>();
+  // The launch link and the links the platform hands over later, as the root parses them.
+  std::shared_ptr<::Rx::ReactiveProperty<Vornek::Framework::StartupSettings>> startupSettings =
+      std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::StartupSettings>>();
   std::shared_ptr<ProfileEntity> entity;
   std::vector<std::weak_ptr<ProfileGamingState>> gamingStates;
   int shows = 0;

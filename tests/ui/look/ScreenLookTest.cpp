@@ -26,6 +26,7 @@
 #include "app/ui/boot/BootTemplates.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
+#include "app/ui/location/LocationCheckScreensView.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
@@ -34,6 +35,11 @@
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
 #include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/theme/Theme.h"
+#include "app/ui/wallet/AgeRequestScreenEntity.h"
+#include "app/ui/wallet/BankScreenView.h"
+#include "app/ui/wallet/MultipleAdShowScreenView.h"
+#include "app/ui/wallet/WalletTemplates.h"
+#include "app/ui/wallet/WithdrawScreenView.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
@@ -143,6 +149,50 @@ TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
     ExpectReadable(t->Name());
     Engine::DestroyImmediate(object);
   }
+}
+
+// The wallet's and the location check's screens, sub-screens and messages included.
+TEST_F(ScreenLookTest, TheWalletAndLocationScreensAreReadable) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  auto* location = views.locationCheckView.Instantiate<LocationCheckScreensView>(*uiRoot);
+  ASSERT_NE(location, nullptr);
+  const Vornek::Framework::ViewTemplate templates[] = {
+      views.bankScreenView,
+      views.noMoneyScreenView,
+      views.multipleAdShowScreenView,
+      views.noAdsScreenView,
+      views.noAdsTryAgainScreenView,
+      views.adsWarningScreenView,
+      views.withdrawScreenView,
+      WalletTemplates::PayPalEmailTemplate(theme),
+      WalletTemplates::PrimaryAddressTemplate(theme),
+      WalletTemplates::WithdrawResultTemplate(theme),
+      location->locationRequestScreenViewTemplate,
+      location->locationNotAllowScreenViewTemplate,
+      location->locationNotAllowWithSettingsScreenViewTemplate,
+      location->locationRejectedScreenViewTemplate,
+  };
+  Engine::DestroyImmediate(&location->gameObject());
+  for (const auto& t : templates) {
+    SCOPED_TRACE(t.Name());
+    auto* object = t.InstantiateObject(*uiRoot);
+    ASSERT_NE(object, nullptr);
+    // The bank's result pane stays hidden until a purchase ends; the ad screen's text comes with its data.
+    if (auto* bank = object->GetComponent<BankScreenView>()) bank->purchaseResultView->gameObject().SetActive(false);
+    if (auto* ads = object->GetComponent<MultipleAdShowScreenView>()) ads->loadingAdsText->SetText("Loading ad 1 of 3");
+    ExpectReadable(t.Name());
+    Engine::DestroyImmediate(object);
+  }
+  // The age request as its entity fills it: the wheels on their first entries.
+  auto age = AgeRequestScreenEntity::Create({WalletTemplates::AgeRequestTemplate(theme), uiRoot->Handle(),
+                                             std::make_shared<::Rx::ReactiveProperty<bool>>(false), nullptr});
+  StepSeconds(0.3);
+  ExpectReadable("AgeRequestScreenView");
+  age->Dispose();
+  Step();
 }
 
 TEST_F(ScreenLookTest, TheLoadingScreenShowsItsVariantOnTheThemeBackground) {

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "ScreenFixture.h"
+#include "app/ui/hub/ExternalUrl.h"
 #include "app/ui/menu/AutoClickButton.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
 #include "app/ui/menu/MenuTemplates.h"
 #include "app/ui/menu/RichTextHyperlinks.h"
 #include "app/ui/menu/Switch.h"
 #include "app/ui/menu/TabsCarouselChildScrollRectView.h"
+#include "app/ui/menu/WithdrawTabScreenView.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/AppAnalyticsScope.h"
@@ -53,6 +55,8 @@ class MainMenuTest : public ScreenFixture {
     ctx.showNotificationsScreenCommand = notifications;
     ctx.showShopScreenCommand = shop;
     ctx.showProfileSettingsScreenCommand = settings;
+    ctx.showWithdrawScreenTrigger = showWithdraw;
+    ctx.showSignUpScreenTrigger = showSignUp;
     ctx.startupSettings = startupSettings;
     ctx.analytics = analytics->facade;
     ctx.keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>();
@@ -90,6 +94,10 @@ class MainMenuTest : public ScreenFixture {
   std::shared_ptr<::Rx::ReactiveCommand<>> settings = std::make_shared<::Rx::ReactiveCommand<>>();
   std::shared_ptr<::Rx::ReactiveProperty<Vornek::Framework::StartupSettings>> startupSettings =
       Property<Vornek::Framework::StartupSettings>();
+  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> showWithdraw =
+      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
+  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> showSignUp =
+      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   std::shared_ptr<MainMenuScreenEntity> menu;
 };
 
@@ -209,6 +217,37 @@ TEST_F(MainMenuTest, TheTopBarShowsBalanceAndNewResultsAndOpensItsScreens) {
   EXPECT_TRUE(Click("OpenShopButton"));
   EXPECT_TRUE(Click("OpenProfileSettingsButton"));
   EXPECT_EQ(opened, (std::vector<std::string>{"notifications", "shop combined_main", "settings"}));
+}
+
+TEST_F(MainMenuTest, TheWithdrawTabShowsTheBalanceAndLeadsToSavingTheProfileOrToWithdrawing) {
+  ExternalUrl::ResetForTests();
+  profile.tokens->SetValue(12.5);
+  Build();
+  auto* tab = View().withdrawTabView->GetComponent<WithdrawTabScreenView>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->balanceText->GetText(), "$ 12.50");
+  EXPECT_EQ(tab->minimumWithdrawalAmountText->GetText(), "$ 1.00");
+  profile.tokens->SetValue(0.5);
+  EXPECT_EQ(tab->balanceText->GetText(), "$ 0.50");
+  int withdraws = 0, signUps = 0;
+  showWithdraw->Subscribe([&] { ++withdraws; });
+  showSignUp->Subscribe([&] { ++signUps; });
+  const auto shown = [](const auto& part) { return part->gameObject().ActiveSelf(); };
+  for (bool validated : {false, true, false}) {
+    SCOPED_TRACE(validated ? "validated" : "not validated");
+    profile.emailValidated->SetValue(validated);
+    EXPECT_EQ(tab->saveProfileMessage->ActiveSelf(), !validated);
+    EXPECT_EQ(shown(tab->saveProfileButton), !validated);
+    EXPECT_EQ(shown(tab->showWithdrawScreenButtonLocked), !validated);
+    EXPECT_EQ(shown(tab->showWithdrawScreenButton), validated);
+  }
+  ASSERT_TRUE(tab->saveProfileButton->Click());
+  EXPECT_EQ(signUps, 1);
+  profile.emailValidated->SetValue(true);
+  ASSERT_TRUE(tab->showWithdrawScreenButton->Click());
+  EXPECT_EQ(withdraws, 1);
+  ASSERT_TRUE(tab->showPayPalFeesButton->Click());
+  EXPECT_EQ(ExternalUrl::LastOpened(), WithdrawTabScreenView::PAYPAL_FEES_URL);
 }
 
 TEST_F(MainMenuTest, SmallWidgets) {

@@ -105,6 +105,8 @@ void ApplicationScreensEntity::CreatePermanentScreens() {
       .showProfileSettingsScreenCommand = m.showProfileSettingsScreenCommand,
       .showActivitiesResultScreenCommand = _ctx.showActivitiesResultScreenCommand,
       .activitiesResultScreenActive = _ctx.activitiesResultScreenActive,
+      .showWithdrawScreenTrigger = m.showWithdrawScreenEvent,
+      .showSignUpScreenTrigger = m.showSignUpScreenTrigger,
       .startupSettings = _ctx.startupSettings,
       .analytics = _ctx.analytics,
       .applicationScreensDisplayState = _ctx.applicationScreensDisplayState,
