@@ -13,6 +13,7 @@
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
+#include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
@@ -140,6 +141,20 @@ void AddActivityScreens(const ProfileGamingState::Members& m, const std::shared_
   };
 }
 
+// The screens of the areas above the hub, opened through its factories.
+void AddScreenFactories(UI::ApplicationScreensEntity::ScreenFactories& screens) {
+  const auto rewards = [](Framework::ViewTemplate ScreenViewsContent::*asset) {
+    return [asset](UI::ApplicationScreensEntity& hub, Engine::GameObjectHandle root,
+                   const UI::ApplicationScreensEntity::Rewards& table) -> UI::ApplicationScreensEntity::ScreenPtr {
+      const auto& storage = hub.GetCtx().contentStorage;
+      if (!storage) return nullptr;
+      return UI::RewardsScreenEntity::Create({storage->UIViews().*asset, root, table});
+    };
+  };
+  screens.tournamentRewards = rewards(&ScreenViewsContent::tournamentRewardsScreenView);
+  screens.leagueRewards = rewards(&ScreenViewsContent::leagueRewardsScreenView);
+}
+
 }  // namespace
 
 void ProfileGamingState::PassOver(const std::string& link, const std::string& instead) {
@@ -247,6 +262,8 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.sendEmailCodeEvent = m.sendEmailCodeEvent;
   hub.forgotPasswordEvent = m.forgotPasswordEvent;
   hub.resetPasswordEvent = m.resetPasswordEvent;
+  hub.activeTournament = m.profileData.combinedTournament;
+  hub.playTournamentGameCommand = m.startNewTournamentParticipationCommand;
   hub.showTournamentParticipationResultScreenFirstTimeCommand = m.showTournamentParticipationResultScreenCommand;
   hub.showActivitiesResultScreenCommand = m.showActivitiesResultScreenCommand;
   hub.showNotificationsScreenCommand = m.showNotificationsScreenCommand;
@@ -271,6 +288,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
   hub.screens = AccountScreenFactories(Weak().lock());
   AddActivityScreens(m, _ctx.contentStorage, hub.screens);
+  AddScreenFactories(hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
 

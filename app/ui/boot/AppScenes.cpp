@@ -19,6 +19,9 @@
 #include "app/ui/recent/RecentTemplates.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
+#include "app/ui/tournaments/TournamentTemplates.h"
+#include "app/ui/ufo_rush/UfoRushScene.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +65,7 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   GameScreenTemplates::AddTo(views, theme);
   BrowserTemplates::AddTo(views, theme);
   AccountTemplates::AddTo(views, theme);
+  TournamentTemplates::AddTo(views, theme);
   return views;
 }
 

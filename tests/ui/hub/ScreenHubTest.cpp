@@ -126,6 +126,7 @@ class ScreenHubTest : public ScreenFixture {
     ctx.signUpEvent = signUpEvent;
     ctx.forgotPasswordEvent = forgotPasswordEvent;
     ctx.resetPasswordEvent = resetPasswordEvent;
+    ctx.playTournamentGameCommand = playCommand;
     ctx.showTournamentParticipationResultScreenFirstTimeCommand = firstTimeResultCommand;
     ctx.showNotificationsScreenCommand = notificationsCommand;
     ctx.showGameNotConnectionScreenEvent = gameNotConnected;
@@ -210,6 +211,8 @@ class ScreenHubTest : public ScreenFixture {
       std::make_shared<Hub::OperationEvent<std::string>>();
   std::shared_ptr<Hub::OperationEvent<ResetPasswordData>> resetPasswordEvent =
       std::make_shared<Hub::OperationEvent<ResetPasswordData>>();
+  Hub::Command<Hub::PlayTournamentGameData> playCommand =
+      std::make_shared<::Rx::ReactiveCommand<Hub::PlayTournamentGameData>>();
   Hub::Command<Hub::Participation> firstTimeResultCommand =
       std::make_shared<::Rx::ReactiveCommand<Hub::Participation>>();
   Hub::Command<::Rx::Unit> notificationsCommand = std::make_shared<::Rx::ReactiveCommand<>>();
@@ -573,4 +576,24 @@ TEST_F(ScreenHubTest, AdPopupsGetTheirRequestsCallbacksAndAnUnbuiltOneAnswersExi
   adsWarning->Notify([&](AdsPopupScreenResult r) { answers.emplace_back(3, r); });
   EXPECT_EQ(answers, (std::vector<std::pair<int, AdsPopupScreenResult>>{{2, AdsPopupScreenResult::TRY_AGAIN},
                                                                         {3, AdsPopupScreenResult::EXIT}}));
+}
+
+TEST_F(ScreenHubTest, PlayLastReplaysTheRecordedEntryOptionUnderTheNewSource) {
+  Build();
+  std::vector<Hub::PlayTournamentGameData> played;
+  auto subscription = playCommand->Subscribe([&](const Hub::PlayTournamentGameData& play) { played.push_back(play); });
+  const auto& m = hub->GetMembers();
+  m.playLastTournamentGameCommand->Execute({"combined_league"});
+  EXPECT_TRUE(played.empty());  // nothing recorded yet
+
+  auto option =
+      std::make_shared<Tournaments::PlayMultipassTournamentGameData>(Tournaments::PlayMultipassTournamentGameData{
+          .contextSource = "combined_main", .tokens = 2, .medalsMultiplier = 5});
+  m.lastPlayTournamentGameData->SetValue(option);
+  m.playLastTournamentGameCommand->Execute({"combined_tour_result"});
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0], option);
+  EXPECT_EQ(played[0]->contextSource, "combined_tour_result");
+  EXPECT_EQ(played[0]->medalsMultiplier, 5u);
+  subscription->Dispose();
 }

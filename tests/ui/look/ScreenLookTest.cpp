@@ -124,7 +124,7 @@ TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
   const Vornek::Framework::ViewTemplate* templates[] = {
       &views.noInternetConnectionScreenView, &views.gameNotConnectionScreenView, &views.mandatoryUpdateScreenView,
       &views.deletedAccountScreenView,       &views.waitingScreenView,           &views.notificationsRequestScreenView,
-      &views.inAppBrowserScreenView,
+      &views.inAppBrowserScreenView,         &views.tournamentRewardsScreenView, &views.leagueRewardsScreenView,
   };
   for (const auto* t : templates) {
     SCOPED_TRACE(t->Name());

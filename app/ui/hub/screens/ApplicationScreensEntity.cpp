@@ -52,8 +52,11 @@ void ApplicationScreensEntity::CreateMembers() {
   for (Trigger* trigger :
        {&m.showWithdrawScreenEvent, &m.showWaitingScreen, &m.hideWaitingScreen, &m.closeSubscreenTrigger,
         &m.closeAllSubscreensTrigger, &m.showSignInScreenTrigger, &m.showSignUpScreenTrigger,
-        &m.showForgotPasswordScreenTrigger, &m.showEnterPasswordScreenTrigger, &m.showChangePasswordScreenTrigger,
-        &m.showHelp, &m.showPrivacyPolicy, &m.showTerms, &m.showLegal})
+        &m.showForgotPasswordScreenTrigger, &m.showEnterPasswordScreenTrigger, &m.showChangePasswordScreenTrigger})
+    *trigger = Local<Framework::Rx::ReactiveTrigger>();
+  m.lastPlayTournamentGameData = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<PlayTournamentGameData>>());
+  m.playLastTournamentGameCommand = AddUnsafe(Make<::Rx::ReactiveCommand<StartTournamentGameContext>>());
+  for (Trigger* trigger : {&m.showHelp, &m.showPrivacyPolicy, &m.showTerms, &m.showLegal})
     *trigger = Local<Framework::Rx::ReactiveTrigger>();
   m.resetPasswordEmail = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<std::string>>(""));
   m.tournamentParticipationResultScreenActive = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<bool>>(false));
@@ -109,6 +112,8 @@ void ApplicationScreensEntity::Subscribe() {
   auto& m = _members;
   auto& f = _ctx.screens;
   auto* self = this;
+  AddUnsafe(m.playLastTournamentGameCommand->Subscribe(
+      [self](const StartTournamentGameContext& context) { self->PlayLastTournamentGame(context); }));
   const auto& links =
       _ctx.contentStorage ? _ctx.contentStorage->Settings().ExternalLinksSettings() : ExternalLinksSettings{};
   const std::pair<Trigger, std::pair<std::string, const char*>> linkTriggers[] = {
@@ -261,6 +266,14 @@ void ApplicationScreensEntity::CloseAllSubscreens() {
     subscreens.pop_back();
     if (top) top->Dispose();
   }
+}
+
+// The recorded option itself gets the new source: the game run reads it from the request.
+void ApplicationScreensEntity::PlayLastTournamentGame(const StartTournamentGameContext& context) {
+  const auto& last = _members.lastPlayTournamentGameData->Value();
+  if (!last || !_ctx.playTournamentGameCommand) return;
+  last->contextSource = context.source;
+  _ctx.playTournamentGameCommand->Execute(last);
 }
 
 void ApplicationScreensEntity::ShowParticipationResult(const Participation& participation, bool winPopupAllowed) {

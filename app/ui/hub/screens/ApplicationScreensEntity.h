@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/monetisation/ads/MultipleAdsWatchData.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/api/ProfileRequestData.h"
@@ -37,6 +38,7 @@
 #include "app/ui/hub/GameNotConnectionScreenEntity.h"
 #include "app/ui/hub/WaitingScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
+#include "app/ui/tournaments/StartTournamentGameContext.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
@@ -61,6 +63,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   using LeaderboardParticipation = Data::ProfileData::LeaderboardParticipationPtr;
   using Activities = std::vector<Data::ProfileData::ActivityPtr>;
   using Rewards = std::vector<Data::PlacementsRewardData>;
+  using PlayTournamentGameData = Tournaments::PlayMultipassTournamentGameDataPtr;
   using AdsPopupCallback = std::function<void(Advertisements::AdsPopupScreenResult)>;
 
   static constexpr const char* EMAIL_ENTERED = "EMAIL_ENTERED";
@@ -117,6 +120,9 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     std::shared_ptr<OperationEvent<std::string>> forgotPasswordEvent;  // e-mail
     std::shared_ptr<OperationEvent<ResetPasswordData>> resetPasswordEvent;
     // Tournaments.
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::ProfileData::TournamentPtr>> activeTournament;
+    Command<PlayTournamentGameData> playTournamentGameCommand;
+    std::shared_ptr<::Rx::ReactiveProperty<PlayTournamentGameData>> lastPlayTournamentData;  // not read by the hub
     Command<Participation> showTournamentParticipationResultScreenFirstTimeCommand;
     Command<Activities> showActivitiesResultScreenCommand;
     Command<::Rx::Unit> showNotificationsScreenCommand;
@@ -164,6 +170,10 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     Trigger showForgotPasswordScreenTrigger;
     Trigger showEnterPasswordScreenTrigger;
     Trigger showChangePasswordScreenTrigger;
+    // The entry option the play-again buttons replay (the tournament tab records it), and
+    // the command that replays it under a new context source.
+    std::shared_ptr<::Rx::ReactiveProperty<PlayTournamentGameData>> lastPlayTournamentGameData;
+    Command<StartTournamentGameContext> playLastTournamentGameCommand;
     Trigger showHelp;
     Trigger showPrivacyPolicy;
     Trigger showTerms;
@@ -227,6 +237,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   // False for a second request of the same screen (and payload) in one frame.
   bool FirstRequestThisFrame(ScreenKind kind, const void* payload = nullptr);
 
+  void PlayLastTournamentGame(const StartTournamentGameContext& context);
   void ShowParticipationResult(const Participation& participation, bool winPopupAllowed);
   void ShowLeaderboard(const LeaderboardParticipation& participation);
   void ShowWithdraw();
