@@ -280,6 +280,8 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.showWarningAdsScreenWithRetryEvent = m.showWarningAdsScreenWithRetryEvent;
   hub.showActivityDetailsEvent = m.showActivityDetailsEvent;
   hub.updateLeaderboardPlacementsCommand = m.updateLeaderboardPlacementsCommand;
+  hub.activitiesResultScreenActive = m.activitiesResultScreenActive;
+  hub.tryShowStartThirdRealTournamentScreen = m.tryShowStartThirdRealTournamentScreenTrigger;
   hub.analytics = _ctx.analytics;
   hub.lastStepFinishDateTime = _ctx.lastStepFinishDateTime;
   hub.startLoadingDateTime = _ctx.startLoadingDateTime;

@@ -8,8 +8,8 @@ std::shared_ptr<MainMenuScreenEntity> MainMenuScreenEntity::Create(Ctx ctx) {
   auto entity = std::shared_ptr<MainMenuScreenEntity>(new MainMenuScreenEntity(std::move(ctx)));
   auto& c = entity->_ctx;
   auto* raw = entity.get();
-  // The top bar (and later the tabs) is built before the view is bound, so the launch
-  // link's tab is chosen on a complete menu.
+  // The top bar and the tabs are built before the view is bound, so the launch link's tab
+  // is chosen on a complete menu.
   entity->view = entity->OpenScreen<MainMenuScreenView>(c.viewAsset, c.uiRoot, [raw, &c](MainMenuScreenView& opened) {
     Engine::GameObjectHandle barRoot;
     if (auto* root = opened.subscreensRoot.Get()) barRoot = root->gameObject().Handle();
@@ -23,6 +23,21 @@ std::shared_ptr<MainMenuScreenEntity> MainMenuScreenEntity::Create(Ctx ctx) {
         .openNotificationsScreenCommand = c.showNotificationsScreenCommand,
         .openShopScreenCommand = c.showShopScreenCommand,
         .openProfileSettingsScreenCommand = c.showProfileSettingsScreenCommand,
+    }));
+    raw->_tournamentTab = raw->AddUnsafe(TournamentTabScreenEntity::Create({
+        .view = opened.fastTournamentTabView,
+        .uiRoot = c.uiRoot,
+        .commonConfiguration = c.commonConfiguration,
+        .activeTournament = c.activeCombinedTournament,
+        .tournamentsParticipations = c.profileData.tournamentsParticipations,
+        .tournamentActivities = c.tournamentActivities,
+        .activeGameScoreLeaderboard = c.profileData.activeGameScoreLeaderboard,
+        .activeMedalsLeaderboard = c.profileData.activeMedalsLeaderboard,
+        .activitiesResultScreenActive = c.activitiesResultScreenActive,
+        .lastPlayTournamentData = c.lastPlayTournamentData,
+        .playTournamentGameCommand = c.playTournamentGameCommand,
+        .showActivitiesResultScreenCommand = c.showActivitiesResultScreenCommand,
+        .showLeaderboardScreenCommand = c.showLeaderboardScreenCommand,
     }));
     raw->CreateRecentTab(opened);
     return MainMenuScreenView::Ctx{MainMenuTabType::Tournament, c.profileData.tutorialStep, c.startupSettings,

@@ -1,7 +1,8 @@
 // The main menu: builds its view under the root it is given, the top bar on the view's bar
-// root, and selects the tournament tab (or the launch link's). The tabs' pages are part of
-// the view's layout; their content is built by the tabs' own entities (the recent tab's
-// RecentTabScreenEntity, with the history switch's value `showHistoryTournaments`).
+// root, the tournament tab on its page, and selects the tournament tab (or the launch
+// link's). The tabs' pages are part of the view's layout; their content is built by the
+// tabs' own entities (the recent tab's RecentTabScreenEntity, with the history switch's
+// value `showHistoryTournaments`).
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/ui/menu/AppBarScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenView.h"
 #include "app/ui/menu/RecentTabScreenEntity.h"
+#include "app/ui/tournaments/TournamentTabScreenEntity.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveTrigger.h"
@@ -29,10 +31,18 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
     std::shared_ptr<RemoteSpritesStorage> spritesStorage;
     Framework::ViewTemplate viewAsset;
     Engine::GameObjectHandle uiRoot;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::CommonConfigurationPtr>> commonConfiguration;
     Data::ProfileData profileData;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Data::ProfileData::TournamentPtr>> activeCombinedTournament;
+    std::shared_ptr<::Rx::IReadOnlyReactiveCollection<Data::ProfileData::ParticipationPtr>> tournamentActivities;
+    std::shared_ptr<::Rx::ReactiveProperty<Tournaments::PlayMultipassTournamentGameDataPtr>> lastPlayTournamentData;
+    std::shared_ptr<::Rx::ReactiveCommand<Tournaments::PlayMultipassTournamentGameDataPtr>> playTournamentGameCommand;
+    std::shared_ptr<::Rx::ReactiveCommand<Data::ProfileData::LeaderboardParticipationPtr>> showLeaderboardScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> showNotificationsScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<UI::ShowScreenCtx>> showShopScreenCommand;
     std::shared_ptr<::Rx::ReactiveCommand<>> showProfileSettingsScreenCommand;
+    std::shared_ptr<::Rx::IReactiveCommand<TournamentTabScreenEntity::Activities>> showActivitiesResultScreenCommand;
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> activitiesResultScreenActive;
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<Framework::StartupSettings>> startupSettings;
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
     // The recent tab's.
@@ -47,6 +57,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   const std::shared_ptr<AppBarScreenEntity>& AppBar() const { return _appBar; }
   // Null when the layout has no recent tab page or no server-synced store was given.
   const std::shared_ptr<RecentTabScreenEntity>& RecentTab() const { return _recentTab; }
+  const std::shared_ptr<TournamentTabScreenEntity>& TournamentTab() const { return _tournamentTab; }
 
  private:
   explicit MainMenuScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
@@ -58,6 +69,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   std::shared_ptr<AppBarScreenEntity> _appBar;
   std::shared_ptr<::Rx::ReactiveProperty<bool>> showHistoryTournaments;
   std::shared_ptr<RecentTabScreenEntity> _recentTab;
+  std::shared_ptr<TournamentTabScreenEntity> _tournamentTab;
 };
 
 }  // namespace Vornek::Quintar::UI

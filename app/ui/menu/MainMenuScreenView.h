@@ -11,6 +11,7 @@
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/data/DataEnums.h"
 #include "app/ui/menu/TabsCarouselView.h"
+#include "app/ui/tournaments/TournamentTabScreenView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -54,7 +55,7 @@ class MainMenuScreenView : public Framework::BaseComponent {
   Engine::ComponentHandle<Engine::UI::Button> selectFreeTournamentTabButton;
   Engine::GameObjectHandle selectedFreeTournamentTabButtonGroup;
   Engine::GameObjectHandle deselectedFreeTournamentTabButtonGroup;
-  Engine::GameObjectHandle fastTournamentTabView;  // the tab's page; its content comes with the tab
+  Engine::ComponentHandle<TournamentTabScreenView> fastTournamentTabView;  // on the tab's page
   Engine::ComponentHandle<Engine::UI::Button> selectRecentTabButton;
   Engine::GameObjectHandle selectedRecentTabButtonGroup;
   Engine::GameObjectHandle deselectedRecentTabButtonGroup;

@@ -6,6 +6,7 @@
 #include "app/ui/menu/RecentTabTemplates.h"
 #include "app/ui/menu/TabsCarouselView.h"
 #include "app/ui/theme/UiBuild.h"
+#include "app/ui/tournaments/TournamentTemplates.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/RectMask2D.h"
 
@@ -156,7 +157,8 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         // The carousel takes drags over its whole area, empty pages included.
         Picture(carouselArea, "", {1, 1, 1, 0}, true);
         view->tabsCarouselView = carouselArea.AddComponent<TabsCarouselView>();
-        view->fastTournamentTabView = &TabPage(carouselArea, "TournamentTab", "Tournaments", theme);
+        view->fastTournamentTabView = &TournamentTemplates::BuildTournamentTab(
+            TabPage(carouselArea, "TournamentTab", "Tournaments", theme), theme);
         auto& recentTab = TabPage(carouselArea, "RecentTab", "Recent", theme);
         RecentTabTemplates::BuildRecentTab(recentTab, theme);
         view->recentTabView = &recentTab;

@@ -6,8 +6,13 @@
 #include "app/ui/tournaments/FreeModeLockScreenView.h"
 #include "app/ui/tournaments/HowToPlayScreenView.h"
 #include "app/ui/tournaments/RewardsScreenView.h"
+#include "app/ui/tournaments/TournamentEntryOptionView.h"
+#include "app/ui/tournaments/TournamentEntryOptionsScreenView.h"
+#include "app/ui/tournaments/TournamentEntryOptionsTutorialScreenView.h"
 #include "app/ui/tournaments/TournamentRewardElementView.h"
 #include "app/ui/tournaments/TournamentRewardPedestalView.h"
+#include "app/ui/tournaments/TournamentTabLeaderboardActivityView.h"
+#include "app/ui/tournaments/TournamentTabMedalsVfxView.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -97,7 +102,182 @@ ViewTemplate RewardsTemplate(std::string name, std::string title, const Theme& t
           }};
 }
 
+constexpr float OPTION_WIDTH = 960;
+constexpr float OPTION_HEIGHT = 200;
+
+// A plain button: a rounded picture of `color` taking the clicks.
+Engine::UI::Button& PlainButton(std::string name, GameObject& parent, float width, float height, Engine::Color color,
+                                const Theme& theme) {
+  auto& object = UiBuild::Sized(std::move(name), parent, width, height);
+  auto* image = object.AddComponent<Engine::UI::Image>();
+  image->SetSprite(Engine::Sprites::RoundedRect(theme.radii.button));
+  image->SetImageType(Engine::UI::Image::Type::Sliced);
+  image->SetColor(color);
+  return *object.AddComponent<Engine::UI::Button>();
+}
+
+// A column of entry-option rows under the given top offset of `parent`.
+GameObject& OptionsColumn(GameObject& parent, float top, int rows) {
+  const float height = rows * OPTION_HEIGHT + (rows - 1) * 24.0f;
+  auto& column = UiBuild::Sized("OptionsViewContainer", parent, OPTION_WIDTH, height);
+  RectTransform::Of(column).SetAnchors({0.5f, 1}, {0.5f, 1});
+  RectTransform::Of(column).SetPivot({0.5f, 1});
+  MoveBy(column, 0, -top);
+  column.AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(24);
+  return column;
+}
+
+TournamentTabLeaderboardActivityView& LeagueEntry(GameObject& page, const char* name, const char* title, float x,
+                                                  const Theme& theme) {
+  constexpr float width = 480, height = 300;
+  auto& button = PlainButton(name, page, width, height, theme.colors.surface, theme);
+  auto& object = button.gameObject();
+  RectTransform::Of(object).SetAnchors({0.5f, 1}, {0.5f, 1});
+  RectTransform::Of(object).SetPivot({0.5f, 1});
+  MoveBy(object, x, -190);
+  auto* view = object.AddComponent<TournamentTabLeaderboardActivityView>();
+  view->showLeaderboardButton = &button;
+  auto& heading = UiBuild::Label("Title", object, title, TextStyle::Body, theme, width - 40, 60);
+  MoveBy(heading.gameObject(), 0, 95);
+  auto& prize = UiBuild::Label("PrizeValueText", object, "$0", TextStyle::Title, theme, width - 40, 90);
+  prize.SetColor(theme.colors.primary);
+  MoveBy(prize.gameObject(), 0, 10);
+  auto& time = UiBuild::Label("RemainingTimeValueText", object, "00h 00m", TextStyle::Caption, theme, width - 40, 60);
+  MoveBy(time.gameObject(), 0, -90);
+  view->prizeValueText = &prize;
+  view->remainingTimeValueText = &time;
+  constexpr float dot = 44;
+  auto& notification = UiBuild::Sized("Notification", object, dot, dot);
+  RectTransform::Of(notification).SetAnchors({1, 1}, {1, 1});
+  MoveBy(notification, -dot, -dot);
+  Picture(notification, Engine::Sprites::Circle(static_cast<int>(dot)), theme.colors.accent);
+  notification.SetActive(false);
+  view->notification = &notification;
+  return *view;
+}
+
+ViewTemplate MedalsEffectTemplate(const Theme& theme) {
+  return {"TournamentTabMedalsVfxView", [theme](GameObject& parent) {
+            auto& root = UiBuild::Sized("TournamentTabMedalsVfxView", parent, 300, 100);
+            RectTransform::Of(root).SetAnchors({0.5f, 1}, {0.5f, 1});
+            MoveBy(root, 255, -520);
+            auto* view = root.AddComponent<TournamentTabMedalsVfxView>();
+            auto& icon = UiBuild::Sized("Image", root, 80, 80);
+            RectTransform::Of(icon).SetAnchors({0, 0.5f}, {0, 0.5f});
+            MoveBy(icon, 50, 0);
+            view->image = &Picture(icon, Engine::Sprites::Circle(80), theme.colors.accent);
+            auto& amount = UiBuild::Label("AmountText", root, "+0", TextStyle::Title, theme, 200, 100);
+            amount.SetColor(theme.colors.accent);
+            MoveBy(amount.gameObject(), 40, 0);
+            view->amountText = &amount;
+            return GameObjectHandle(&root);
+          }};
+}
+
 }  // namespace
+
+ViewTemplate EntryOptionRowTemplate(const Theme& theme) {
+  return {"TournamentEntryOptionView", [theme](GameObject& parent) {
+            auto& row = UiBuild::Sized("TournamentEntryOptionView", parent, OPTION_WIDTH, OPTION_HEIGHT);
+            Picture(row, Engine::Sprites::RoundedRect(theme.radii.card), theme.colors.surface);
+            auto* view = row.AddComponent<TournamentEntryOptionView>();
+            auto& shadow = Column("RewardShadowText", row, 0.22f, 380, "$ 0.0", theme, TextStyle::Title);
+            shadow.SetColor(theme.colors.secondary);
+            MoveBy(shadow.gameObject(), 3, 27);
+            auto& reward = Column("RewardText", row, 0.22f, 380, "$ 0.0", theme, TextStyle::Title);
+            reward.SetColor(theme.colors.primary);
+            MoveBy(reward.gameObject(), 0, 30);
+            auto& players = Column("ParticipantCountText", row, 0.22f, 380, "", theme, TextStyle::Caption);
+            MoveBy(players.gameObject(), 0, -50);
+            auto& medal = UiBuild::Sized("MedalIcon", row, 56, 56);
+            RectTransform::Of(medal).SetAnchors({0.47f, 0.5f}, {0.47f, 0.5f});
+            Picture(medal, Engine::Sprites::Circle(56), theme.colors.accent);
+            auto& medals = Column("MedalsMultiplayerText", row, 0.56f, 120, "x1", theme, TextStyle::Heading);
+            view->rewardText = &reward;
+            view->rewardShadowText = &shadow;
+            view->participantCountText = &players;
+            view->medalsMultiplayerText = &medals;
+
+            constexpr float buttonWidth = 300, buttonHeight = 120;
+            auto& unlocked = UiBuild::FullScreen("UnlockedState", &row);
+            auto& play =
+                PlainButton("EnabledPlayButton", unlocked, buttonWidth, buttonHeight, theme.colors.primary, theme);
+            RectTransform::Of(play.gameObject()).SetAnchors({0.8f, 0.5f}, {0.8f, 0.5f});
+            auto& free = UiBuild::Label("FreeEntryText", play.gameObject(), "Free", TextStyle::Button, theme,
+                                        buttonWidth - 20, buttonHeight);
+            free.SetColor(theme.colors.onPrimary);
+            auto& paid = UiBuild::Label("PayedEntryText", play.gameObject(), "$ 0.0", TextStyle::Button, theme,
+                                        buttonWidth - 20, buttonHeight);
+            paid.SetColor(theme.colors.onPrimary);
+            auto& locked = UiBuild::FullScreen("LockedState", &row);
+            auto& lockedButton =
+                PlainButton("DisabledPlayButton", locked, buttonWidth, buttonHeight, theme.colors.secondary, theme);
+            RectTransform::Of(lockedButton.gameObject()).SetAnchors({0.8f, 0.5f}, {0.8f, 0.5f});
+            UiBuild::Label("Label", lockedButton.gameObject(), "Locked", TextStyle::Button, theme, buttonWidth - 20,
+                           buttonHeight)
+                .SetColor(theme.colors.textMuted);
+            locked.SetActive(false);
+            constexpr float help = 64;
+            auto& howTo = PlainButton("ShowHowToPlayButton", row, help, help, theme.colors.secondary, theme);
+            RectTransform::Of(howTo.gameObject()).SetAnchors({1, 1}, {1, 1});
+            MoveBy(howTo.gameObject(), -help / 2 - 8, -help / 2 - 8);
+            UiBuild::Label("Label", howTo.gameObject(), "?", TextStyle::Button, theme, help, help);
+            view->unlockedState = &unlocked;
+            view->lockedState = &locked;
+            view->enabledPlayButton = &play;
+            view->disabledPlayButton = &lockedButton;
+            view->freeEntryText = &free;
+            view->payedEntryText = &paid;
+            view->showHowToPlayButton = &howTo;
+            return GameObjectHandle(&row);
+          }};
+}
+
+TournamentTabScreenView& BuildTournamentTab(GameObject& page, const Theme& theme) {
+  auto* view = page.AddComponent<TournamentTabScreenView>();
+  view->proLeagueActivityView = &LeagueEntry(page, "ProLeagueActivityView", "Pro league", -255, theme);
+  view->ultimateLeagueActivityView = &LeagueEntry(page, "UltimateLeagueActivityView", "Ultimate league", 255, theme);
+  auto& heading =
+      UiBuild::Label("EntryOptionsTitle", page, "Choose your entry", TextStyle::Heading, theme, OPTION_WIDTH, 80);
+  RectTransform::Of(heading.gameObject()).SetAnchors({0.5f, 1}, {0.5f, 1});
+  MoveBy(heading.gameObject(), 0, -560);
+  auto& options = UiBuild::FullScreen("EntryCostOptionsScreenView", &page);
+  auto* optionsView = options.AddComponent<TournamentEntryOptionsScreenView>();
+  optionsView->optionsViewContainer = &OptionsColumn(options, 620, 3);
+  optionsView->startOptionViewTemplate = EntryOptionRowTemplate(theme);
+  view->entryCostOptionsScreenView = optionsView;
+  view->howToPlayScreenView = HowToPlayTemplate(theme);
+  view->freeModeLockScreenView = FreeModeLockTemplate(theme);
+  view->medalsTemplate = MedalsEffectTemplate(theme);
+  return *view;
+}
+
+ViewTemplate EntryOptionsTutorialTemplate(std::string name, std::string title, std::string message,
+                                          const Theme& theme) {
+  return {name, [name, title, message, theme](GameObject& parent) {
+            auto& root = UiBuild::Backdrop(name, parent, theme);
+            auto* view = root.AddComponent<TournamentEntryOptionsTutorialScreenView>();
+            auto& step1 = UiBuild::FullScreen("Step1Content", &root);
+            UiBuild::FitCard(UiBuild::TextCard(step1, theme, title, message));
+            auto& step2 = UiBuild::FullScreen("Step2Content", &root);
+            auto& hint = UiBuild::Label("Hint", step2, "Tap the free entry to play", TextStyle::Heading, theme,
+                                        OPTION_WIDTH, 100);
+            hint.SetColor(theme.colors.onPrimary);
+            MoveBy(hint.gameObject(), 0, OPTION_HEIGHT);
+            step2.SetActive(false);
+            auto& options = OptionsColumn(root, 0, 1);
+            RectTransform::Of(options).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            RectTransform::Of(options).SetPivot({0.5f, 0.5f});
+            MoveBy(options, 0, -OPTION_HEIGHT / 2);
+            view->step1Content = &step1;
+            view->step2Content = &step2;
+            view->optionsViewContainer = &options;
+            view->startOptionViewTemplate = EntryOptionRowTemplate(theme);
+            view->howToPlayScreenView = HowToPlayTemplate(theme);
+            view->freeModeLockScreenView = FreeModeLockTemplate(theme);
+            return GameObjectHandle(&root);
+          }};
+}
 
 ViewTemplate RewardRowTemplate(const Theme& theme, float width) {
   return {
@@ -185,6 +365,12 @@ TournamentPlayButtonView& BuildPlayButton(GameObject& parent, const Theme& theme
 void AddTo(ScreenViewsContent& views, const Theme& theme) {
   views.tournamentRewardsScreenView = RewardsTemplate("TournamentRewardsScreenView", "Tournament prizes", theme);
   views.leagueRewardsScreenView = RewardsTemplate("LeagueRewardsScreenView", "League prizes", theme);
+  views.tournamentEntryOptionsTutorialScreenView =
+      EntryOptionsTutorialTemplate("TournamentEntryOptionsTutorialScreenView", "Your first real game",
+                                   "Enter a tournament for free: watch an ad and play against real players.", theme);
+  views.tournamentEntryOptionsTutorialThirdGameScreenView =
+      EntryOptionsTutorialTemplate("TournamentEntryOptionsTutorialThirdGameScreenView", "Ready for another round?",
+                                   "Your next entry is free too: play now and climb the leagues.", theme);
 }
 
 }  // namespace Vornek::Quintar::UI::TournamentTemplates

@@ -4,9 +4,12 @@
 // tab's page with its entry options.
 #pragma once
 
+#include <string>
+
 #include "app/profile/settings/ScreenViewsContent.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/tournaments/TournamentPlayButtonView.h"
+#include "app/ui/tournaments/TournamentTabScreenView.h"
 #include "engine/GameObject.h"
 #include "framework/ui/screens/ViewTemplate.h"
 
@@ -19,6 +22,13 @@ Framework::ViewTemplate HowToPlayTemplate(const Theme& theme = {});
 Framework::ViewTemplate FreeModeLockTemplate(const Theme& theme = {});
 // One prize row (TournamentRewardElementView), `width` wide.
 Framework::ViewTemplate RewardRowTemplate(const Theme& theme, float width);
+// One entry-option row (TournamentEntryOptionView).
+Framework::ViewTemplate EntryOptionRowTemplate(const Theme& theme = {});
+// The entry-options tutorial screen (the onboarding's and the third game's).
+Framework::ViewTemplate EntryOptionsTutorialTemplate(std::string name, std::string title, std::string message,
+                                                     const Theme& theme = {});
+// The tournament tab's content, built on the menu's tab page `page`; returns its view.
+TournamentTabScreenView& BuildTournamentTab(Engine::GameObject& page, const Theme& theme);
 // A play-again button placed in `parent` (centred, `width` wide); its object is named
 // "PlayButton".
 TournamentPlayButtonView& BuildPlayButton(Engine::GameObject& parent, const Theme& theme, float width);

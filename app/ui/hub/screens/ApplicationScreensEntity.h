@@ -2,7 +2,7 @@
 // screens. The gaming state builds it once and owns it. It makes three layers on the UI root
 // (the main screens, hidden while applicationScreensDisplayState is false; the account
 // stack; the waiting overlay over both), the permanent screens (waiting overlay, main menu,
-// game-not-connected), and on each show command the screen that belongs to it, kept in
+// third-game tutorial, game-not-connected), and on each show command the screen that belongs to it, kept in
 // one of three ways: in a slot (a new one replaces the old), as an owned pop-up (several
 // may be open; each closes itself), or on the sub-screen stack of the account screens
 // (closeSubscreenTrigger pops the top one). It never calls a Pm: it raises the events and
@@ -39,6 +39,7 @@
 #include "app/ui/hub/WaitingScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
 #include "app/ui/tournaments/StartTournamentGameContext.h"
+#include "app/ui/tournaments/TournamentThirdGameTutorialEntity.h"
 #include "engine/GameObject.h"
 #include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
@@ -141,6 +142,9 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     // Activities and leagues.
     std::shared_ptr<Framework::Rx::ReactiveEvent<std::string>> showActivityDetailsEvent;  // participation id
     Command<LeaderboardParticipation> updateLeaderboardPlacementsCommand;
+    // Tutorial and flags.
+    std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> activitiesResultScreenActive;
+    Trigger tryShowStartThirdRealTournamentScreen;
     // Services.
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
     std::shared_ptr<::Rx::ReactiveProperty<Framework::DateTime>> lastStepFinishDateTime;
@@ -191,6 +195,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   Engine::GameObjectHandle WaitingScreenRoot() const { return _waitingScreenRoot; }
   const std::shared_ptr<MainMenuScreenEntity>& MainMenu() const { return _mainMenu; }
   const std::shared_ptr<WaitingScreenEntity>& WaitingScreen() const { return _waitingScreen; }
+  const std::shared_ptr<TournamentThirdGameTutorialEntity>& ThirdGameTutorial() const { return _thirdGameTutorial; }
   // The open sub-screens, bottom first.
   const std::vector<ScreenPtr>& Subscreens() const { return subscreens; }
 
@@ -265,6 +270,7 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
   ScreenPtr activitiesResultScreen;
   std::shared_ptr<WaitingScreenEntity> _waitingScreen;
   std::shared_ptr<MainMenuScreenEntity> _mainMenu;
+  std::shared_ptr<TournamentThirdGameTutorialEntity> _thirdGameTutorial;
   std::shared_ptr<GameNotConnectionScreenEntity> _gameNotConnectionScreen;
   // Requests of this frame (kind and payload), and the frame of the last close.
   std::vector<std::pair<ScreenKind, const void*>> _requestsThisFrame;
