@@ -31,7 +31,7 @@ class AppAnalyticsScope {
         .appMetadata = {.platform = "android", .version = "1.4.2", .environment = "production"},
         .isStartupAnalyticsCollect = isStartupAnalyticsCollect,
         .firstSessionProcessed = std::make_shared<::Rx::ReactiveProperty<bool>>(),
-        .tryTrackTutorialStep = std::make_shared<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent>(),
+        .tryTrackTutorialStep = tryTrackTutorialStep,
         .firebaseInitialized = std::make_shared<::Rx::ReactiveProperty<bool>>(),
         .keyValueStorage = storage,
         .settings = {.appsFlyerDevKey = "devKey0000000000000000",
@@ -64,6 +64,9 @@ class AppAnalyticsScope {
   // The per-user local store the facade (and the part under test) may use.
   std::shared_ptr<Vornek::Quintar::LocalKeyValueStorage> storage =
       std::make_shared<Vornek::Quintar::LocalKeyValueStorage>();
+  // What the facade asks the tutorial filter (a suite may answer it).
+  std::shared_ptr<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent> tryTrackTutorialStep =
+      std::make_shared<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent>();
   std::shared_ptr<Vornek::Quintar::Analytics::QuintarAnalyticsService> facade;
 };
 

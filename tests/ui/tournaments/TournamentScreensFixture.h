@@ -16,6 +16,17 @@
 #include "sdk/localization/Localization.h"
 
 class TournamentScreensFixture : public ScreenFixture {
+ public:
+  static Vornek::Quintar::Data::PlacementsRewardData Range(uint32_t from, uint32_t to, double tokens,
+                                                           uint32_t medals = 0) {
+    Vornek::Quintar::Data::PlacementsRewardData range;
+    range.fromPlaceIndex = from;
+    range.toPlaceIndex = to;
+    range.reward.tokens = tokens;
+    range.reward.medals = medals;
+    return range;
+  }
+
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
@@ -36,16 +47,6 @@ class TournamentScreensFixture : public ScreenFixture {
                                   {"Universal.Minute", "M"}});
     package.SetCurrentLanguage("English");
     Vornek::Quintar::UI::TournamentTemplates::AddTo(views);
-  }
-
-  static Vornek::Quintar::Data::PlacementsRewardData Range(uint32_t from, uint32_t to, double tokens,
-                                                           uint32_t medals = 0) {
-    Vornek::Quintar::Data::PlacementsRewardData range;
-    range.fromPlaceIndex = from;
-    range.toPlaceIndex = to;
-    range.reward.tokens = tokens;
-    range.reward.medals = medals;
-    return range;
   }
 
   // The text of the label `name` under `within` (active ones only), "<none>" when missing.
