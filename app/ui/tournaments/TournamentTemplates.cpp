@@ -192,7 +192,7 @@ ViewTemplate EntryOptionRowTemplate(const Theme& theme) {
             auto& medal = UiBuild::Sized("MedalIcon", row, 56, 56);
             RectTransform::Of(medal).SetAnchors({0.47f, 0.5f}, {0.47f, 0.5f});
             Picture(medal, Engine::Sprites::Circle(56), theme.colors.accent);
-            auto& medals = Column("MedalsMultiplayerText", row, 0.56f, 120, "x1", theme, TextStyle::Heading);
+            auto& medals = Column("MedalsMultiplayerText", row, 0.58f, 130, "x1", theme, TextStyle::Heading);
             view->rewardText = &reward;
             view->rewardShadowText = &shadow;
             view->participantCountText = &players;
