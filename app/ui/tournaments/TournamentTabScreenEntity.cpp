@@ -2,7 +2,6 @@
 
 #include "app/profile/data/LeaderboardData.h"
 #include "app/ui/tournaments/LeaderboardViewNotificationPm.h"
-#include "app/ui/tournaments/PrizeTable.h"
 #include "app/ui/tournaments/TournamentTabMedalsVfxView.h"
 #include "framework/core/Debug.h"
 #include "rx/Timers.h"
@@ -114,14 +113,10 @@ void TournamentTabScreenEntity::TryPlayMedalsEffect() {
 }
 
 void TournamentTabScreenEntity::CreateHowToPlayScreen() {
-  if (auto open = std::exchange(howToPlayScreen, nullptr)) open->Dispose();
   auto* view = _ctx.view.Get();
   if (!view) return;
-  auto tournament = _ctx.activeTournament ? _ctx.activeTournament->Value() : nullptr;
-  auto rewards = tournament ? tournament->placementsRewards : std::vector<Data::PlacementsRewardData>{};
-  const uint32_t lastRewardPlace = PrizeTable::TokenPlaceCount(rewards);
-  howToPlayScreen =
-      HowToPlayScreenEntity::Create({view->howToPlayScreenView, _ctx.uiRoot, std::move(rewards), lastRewardPlace});
+  HowToPlayScreenEntity::Reopen(howToPlayScreen, view->howToPlayScreenView, _ctx.uiRoot,
+                                _ctx.activeTournament ? _ctx.activeTournament->Value() : nullptr);
 }
 
 void TournamentTabScreenEntity::OnDispose() {
