@@ -123,5 +123,22 @@ TEST_F(TournamentTabEndToEndTest, APaidEntryOptionOfTheTabRunsAMultipassGameAgai
   ASSERT_TRUE(RunUntil([&] { return StandInTokens() == tokensBefore - 2; }));
 }
 
+// The stand-in's ad group asks for no ads before a game, so the free entry goes straight in.
+TEST_F(TournamentTabEndToEndTest, TheFreeEntryOptionOpensTheGameForNothing) {
+  PreparePlayer();
+  const double tokensBefore = StandInTokens();
+  Create();
+  ASSERT_TRUE(RunUntil([&] { return Rows().size() == 3; })) << env.AllText();
+  RunOut(0);
+  ASSERT_TRUE(Rows()[0]->enabledPlayButton->Click());
+  ASSERT_TRUE(RunUntil([] { return EntryPoint() && EntryPoint()->Game(); })) << env.AllText();
+  EXPECT_EQ(Posts("multipass-tournament/start"), 1u);
+  EXPECT_DOUBLE_EQ(StandInTokens(), tokensBefore) << "a free entry costs nothing";
+  const auto& last = Gaming()->ApplicationScreens()->GetMembers().lastPlayTournamentGameData->Value();
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->adPayment);
+  EXPECT_EQ(last->medalsMultiplier, 1u);
+}
+
 }  // namespace
 }  // namespace ProfileStatesTests
