@@ -46,21 +46,17 @@ class MainMenuTest : public ScreenFixture {
   }
 
   void Build() {
-    menu = MainMenuScreenEntity::Create({
-        .spritesStorage = nullptr,
-        .viewAsset = views.mainMenuScreenView,
-        .uiRoot = UiRootHandle(),
-        .profileData = profile,
-        .showNotificationsScreenCommand = notifications,
-        .showShopScreenCommand = shop,
-        .showProfileSettingsScreenCommand = settings,
-        .startupSettings = startupSettings,
-        .analytics = analytics->facade,
-        .applicationScreensDisplayState = nullptr,
-        .tournamentsRepositoryUpdated = nullptr,
-        .showParticipationResultScreenCommand = nullptr,
-        .keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>(),
-    });
+    MainMenuScreenEntity::Ctx ctx;
+    ctx.viewAsset = views.mainMenuScreenView;
+    ctx.uiRoot = UiRootHandle();
+    ctx.profileData = profile;
+    ctx.showNotificationsScreenCommand = notifications;
+    ctx.showShopScreenCommand = shop;
+    ctx.showProfileSettingsScreenCommand = settings;
+    ctx.startupSettings = startupSettings;
+    ctx.analytics = analytics->facade;
+    ctx.keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>();
+    menu = MainMenuScreenEntity::Create(std::move(ctx));
     Step();
   }
   MainMenuScreenView& View() { return *menu->View(); }

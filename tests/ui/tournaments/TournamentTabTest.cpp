@@ -173,7 +173,9 @@ TEST_F(TournamentTabTest, TheDotShowsChangesWorthALookAndHidesOnItsLeaderboard) 
     league->ownPlace->SetValue(p.to);
     EXPECT_EQ(dot->ActiveSelf(), p.shown) << p.from << " -> " << p.to;
   }
-  league->ownReward->SetValue({.tokens = 5});
+  Data::RewardData prize;
+  prize.tokens = 5;
+  league->ownReward->SetValue(prize);
   dot->SetActive(false);
   league->ownReward->SetValue({});  // out of the prize places
   EXPECT_TRUE(dot->ActiveSelf());
@@ -229,8 +231,13 @@ TEST_F(TournamentTabTest, OpensOneHowToPlayAndOneLockPopupAndClosesThemWithTheTa
       .commonConfiguration = Property<Data::CommonConfigurationPtr>(configuration),
       .activeTournament = active,
       .tournamentsParticipations = participations,
+      .tournamentActivities = nullptr,
+      .activeGameScoreLeaderboard = nullptr,
+      .activeMedalsLeaderboard = nullptr,
+      .activitiesResultScreenActive = nullptr,
       .lastPlayTournamentData = Property<PlayMultipassTournamentGameDataPtr>(),
       .playTournamentGameCommand = std::make_shared<::Rx::ReactiveCommand<PlayMultipassTournamentGameDataPtr>>(),
+      .showActivitiesResultScreenCommand = nullptr,
       .showLeaderboardScreenCommand = showLeaderboard,
   });
   Step();
