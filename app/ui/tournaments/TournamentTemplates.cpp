@@ -30,13 +30,11 @@ using UiBuild::TextStyle;
 constexpr float ROW_HEIGHT = 88;
 constexpr int TABLE_ROWS = 6;  // the rows a table shows; more are cut off
 
+// The theme's picture, its rounded sprites stretched without distorting their corners.
 Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color) {
-  auto* image = object.AddComponent<Engine::UI::Image>();
-  image->SetSprite(std::move(sprite));
-  if (!image->Sprite().empty()) image->SetImageType(Engine::UI::Image::Type::Sliced);
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return *image;
+  auto& image = UiBuild::Picture(object, std::move(sprite), color);
+  if (image.HasSprite()) image.SetImageType(Engine::UI::Image::Type::Sliced);
+  return image;
 }
 
 // A text at a horizontal share of its row, left (x 0) to right (x 1).
