@@ -17,6 +17,9 @@ bool TagStartsAt(std::string_view s, size_t i) {
   return j < s.size() && std::isalpha(static_cast<unsigned char>(s[j])) && s.find('>', j) != std::string_view::npos;
 }
 
+// U+200B ZERO WIDTH SPACE, the escape EscapeMarkup puts after each '<'.
+constexpr std::string_view kEscape = "\xE2\x80\x8B";
+
 // Value of a <link=...> tag body ("link=\"id\"" or "link=id"); nullopt-like empty flag.
 bool ParseLinkOpen(std::string_view tag, std::string& id) {
   if (tag.size() < 5 || tag.substr(0, 5) != "link=") return false;
@@ -36,7 +39,22 @@ std::string Text::StripMarkup(std::string_view text) {
       i = text.find('>', i) + 1;
       continue;
     }
+    if (text[i] == '<' && text.substr(i + 1, kEscape.size()) == kEscape) {
+      out += '<';
+      i += 1 + kEscape.size();
+      continue;
+    }
     out += text[i++];
+  }
+  return out;
+}
+
+std::string Text::EscapeMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    out += c;
+    if (c == '<') out += kEscape;
   }
   return out;
 }

@@ -4,7 +4,7 @@
 // the pointer reaches the label. The renderer draws the plain text in its rectangle:
 // aligned, wrapped at the rectangle's width (unless wrapping is off), lines that do not fit
 // its height left out (unless the vertical overflow is allowed), and with best fit the
-// largest size between the two limits at which it fits.
+// largest size between the two limits at which it fits. EscapeMarkup makes a text literal.
 #pragma once
 
 #include <string>
@@ -57,6 +57,10 @@ class Text : public Graphic {
   CallbackList<const std::string&>& OnLinkClicked() { return onLinkClicked_; }
 
   static std::string StripMarkup(std::string_view text);
+  // `text` as a literal in markup: every '<' is followed by a zero-width space, so it never
+  // opens a tag, and StripMarkup drops that space again (the plain text is `text` itself).
+  // Outside input (a player's name) goes into a label through this.
+  static std::string EscapeMarkup(std::string_view text);
 
  private:
   std::string text_;

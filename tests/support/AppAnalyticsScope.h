@@ -61,6 +61,9 @@ class AppAnalyticsScope {
 
  public:
   std::shared_ptr<RecordingAnalyticsReceiver> receiver = std::make_shared<RecordingAnalyticsReceiver>();
+  // The facade's tutorial-step question: a suite subscribes to see the steps asked for.
+  std::shared_ptr<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent> tryTrackTutorialStep =
+      std::make_shared<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent>();
   // The per-user local store the facade (and the part under test) may use.
   std::shared_ptr<Vornek::Quintar::LocalKeyValueStorage> storage =
       std::make_shared<Vornek::Quintar::LocalKeyValueStorage>();

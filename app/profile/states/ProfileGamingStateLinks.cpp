@@ -6,11 +6,15 @@
 #include "app/competition/activities/ActivitiesPm.h"
 #include "app/competition/leaderboards/LeaderboardsEntity.h"
 #include "app/competition/multipass/MultipassTournamentsEntity.h"
+#include "app/competition/onboarding/TutorialEntity.h"
 #include "app/monetisation/analytics/StartupTiming.h"
 #include "app/profile/states/ProfileGamingState.h"
 #include "app/ui/account/AccountScreens.h"
 #include "app/ui/account/ProfileSettingsScreensEntity.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
+#include "app/ui/leagues/LeaderboardScreenEntity.h"
+#include "app/ui/results/TournamentParticipationResultScreenEntity.h"
+#include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
 #include "app/ui/tournaments/RewardsScreenEntity.h"
@@ -18,6 +22,7 @@
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
 #include "framework/core/Debug.h"
+#include "framework/core/Exceptions.h"
 #include "rx/Timers.h"
 
 namespace Vornek::Quintar {
@@ -27,6 +32,77 @@ using Analytics::AnalyticEventType;
 using Location::LocationCheckType;
 
 namespace {
+
+// The screens of the areas above the hub, opened through its factories.
+void AddScreenFactories(UI::ApplicationScreensEntity::ScreenFactories& screens) {
+  const auto rewards = [](Framework::ViewTemplate ScreenViewsContent::*asset) {
+    return [asset](UI::ApplicationScreensEntity& hub, Engine::GameObjectHandle root,
+                   const UI::ApplicationScreensEntity::Rewards& table) -> UI::ApplicationScreensEntity::ScreenPtr {
+      const auto& storage = hub.GetCtx().contentStorage;
+      if (!storage) return nullptr;
+      return UI::RewardsScreenEntity::Create({storage->UIViews().*asset, root, table});
+    };
+  };
+  screens.tournamentRewards = rewards(&ScreenViewsContent::tournamentRewardsScreenView);
+  screens.leagueRewards = rewards(&ScreenViewsContent::leagueRewardsScreenView);
+  using Hub = UI::ApplicationScreensEntity;
+  screens.participationResult = [](Hub& hub, Engine::GameObjectHandle root, Hub::Participation participation,
+                                   bool winPopupAllowed) -> Hub::ScreenPtr {
+    const auto& c = hub.GetCtx();
+    const auto& m = hub.GetMembers();
+    if (!c.contentStorage) return nullptr;
+    const auto& views = c.contentStorage->UIViews();
+    const auto& profile = c.profileData;
+    return UI::TournamentParticipationResultScreenEntity::Create({
+        .spritesStorage = c.spritesStorage,
+        .resultWaitingScreenView = views.participationResultWaitingScreenView,
+        .resultScreenView = views.participationResultScreenView,
+        .winScreenView = views.participationWinScreenView,
+        .uiRoot = root,
+        .data = std::move(participation),
+        .combinedTournament = profile.combinedTournament,
+        .active = m.tournamentParticipationResultScreenActive,
+        .showWinScreen = winPopupAllowed,
+        .playerName = profile.name,
+        .playerAvatarImage = profile.avatarImage,
+        .tutorialStep = profile.tutorialStep,
+        .waitingScreenTutorialSave = profile.waitingScreenTutorialSave,
+        .tryShowStartThirdRealTournamentScreen = c.tryShowStartThirdRealTournamentScreen,
+        .lastPlayTournamentGameData = m.lastPlayTournamentGameData,
+        .playTournamentGameCommand = m.playLastTournamentGameCommand,
+        .showSystemNotificationPopUp = c.showSystemNotificationPopUp,
+        .keyValueStorage = c.remoteKeyValueStorage,
+        .analytics = c.analytics,
+    });
+  };
+  screens.leaderboard = [](Hub& hub, Engine::GameObjectHandle root,
+                           Hub::LeaderboardParticipation participation) -> Hub::ScreenPtr {
+    const auto& c = hub.GetCtx();
+    const auto& m = hub.GetMembers();
+    if (!c.contentStorage) return nullptr;
+    const auto& views = c.contentStorage->UIViews();
+    try {
+      return UI::LeaderboardScreenEntity::Create({
+          .spritesStorage = c.spritesStorage,
+          .gameScoreLeaderboardViewAsset = views.gameScoreLeaderboardScreenView,
+          .medalsLeaderboardViewAsset = views.medalsLeaderboardScreenView,
+          .uiRoot = root,
+          .data = std::move(participation),
+          .showRewardsScreenCommand = m.showLeaderboardRewardsScreenCommand,
+          .playerName = c.profileData.name,
+          .playerAvatarImage = c.profileData.avatarImage,
+          .tournamentData = c.profileData.combinedTournament,
+          .lastPlayTournamentGameData = m.lastPlayTournamentGameData,
+          .playLastTournamentGameCommand = m.playLastTournamentGameCommand,
+          .analytics = c.analytics,
+      });
+    } catch (const Framework::InvalidOperationException& e) {
+      // A league type this version cannot show: nothing opens.
+      Debug::LogError(std::string("ProfileGamingState: ") + e.what());
+      return nullptr;
+    }
+  };
+}
 
 // The account stack's screens and profile settings, on the hub's members and this state's
 // account operations. Profile settings holds the state weakly: the hub is the state's child.
@@ -282,6 +358,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.updateLeaderboardPlacementsCommand = m.updateLeaderboardPlacementsCommand;
   hub.activitiesResultScreenActive = m.activitiesResultScreenActive;
   hub.tryShowStartThirdRealTournamentScreen = m.tryShowStartThirdRealTournamentScreenTrigger;
+  hub.showSystemNotificationPopUp = m.showSystemNotificationPopUp;
   hub.analytics = _ctx.analytics;
   hub.lastStepFinishDateTime = _ctx.lastStepFinishDateTime;
   hub.startLoadingDateTime = _ctx.startLoadingDateTime;
@@ -289,6 +366,7 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.remoteKeyValueStorage = m.remoteKeyValueStorage;
   hub.checkLocationWithCallbackEvent = m.checkLocationWithCallbackEvent;
   hub.screens = AccountScreenFactories(Weak().lock());
+  AddScreenFactories(hub.screens);
   AddActivityScreens(m, _ctx.contentStorage, hub.screens);
   AddScreenFactories(hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
@@ -331,7 +409,33 @@ void ProfileGamingState::CreateActivitiesPm() {
 // A player who finished the tutorial gets none.
 void ProfileGamingState::TryCreateTutorialEntity() {
   if (_members.profileData.tutorialStep->Value() == Data::TutorialStep::COMPLETED) return;
-  PassOver("the tutorial (TutorialEntity)");
+  const auto& m = _members;
+  const auto& profile = m.profileData;
+  AddUnsafe(Tutorial::TutorialEntity::Create({
+      .spritesStorage = _ctx.spritesStorage,
+      .contentStorage = _ctx.contentStorage,
+      .uiRoot = _ctx.uiRoot,
+      .avatarsList = m.avatarsList,
+      .profileData = profile,
+      .authData = _ctx.authData,
+      .changeNameEvent = m.changeNameEvent,
+      .changeAvatarEvent = m.changeAvatarEvent,
+      .games = profile.games,
+      .activeTournament = profile.combinedTournament,
+      .playTournamentGameCommand = m.startNewTournamentParticipationCommand,
+      .startGameEvent = m.startGameEvent,
+      .gamesCount = profile.gamesCount,
+      .setLoadingScreenType = _ctx.setLoadingScreenType,
+      .showLoadingScreen = _ctx.showLoadingScreen,
+      .hideLoadingScreen = _ctx.hideLoadingScreen,
+      .showNoInternetConnectionScreenEvent = _ctx.showNoInternetConnectionScreenEvent,
+      .showGameNotConnectionScreenEvent = m.showGameNotConnectionScreenEvent,
+      .completeStep = m.completeTutorialStepTrigger,
+      .gameFinishTrigger = m.gameFinishTrigger,
+      .updateLeaderboards = m.updateLeaderboards,
+      .remoteKeyValueStorage = m.remoteKeyValueStorage,
+      .analytics = _ctx.analytics,
+  }));
 }
 
 // The previous host goes first (its request ends); only the current host's result lets the

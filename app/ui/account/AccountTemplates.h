@@ -17,5 +17,7 @@ Framework::ViewTemplate ProfileEditTemplate(const Theme& theme = {});
 Framework::ViewTemplate AccountTemplate(const Theme& theme = {});
 Framework::ViewTemplate ChangePasswordTemplate(const Theme& theme = {});
 Framework::ViewTemplate DeleteAccountTemplate(const Theme& theme = {});
+// One avatar choice (a SelectAvatarButtonView), also the create-profile screen's.
+Framework::ViewTemplate SelectAvatarButtonTemplate(const Theme& theme = {});
 
 }  // namespace Vornek::Quintar::UI::AccountTemplates

@@ -14,14 +14,15 @@
 #include "app/ui/game2048/Game2048Scene.h"
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/ui/hub/HubTemplates.h"
+#include "app/ui/leagues/LeaguesTemplates.h"
 #include "app/ui/match3/Match3Scene.h"
 #include "app/ui/menu/MenuTemplates.h"
+#include "app/ui/onboarding/OnboardingTemplates.h"
+#include "app/ui/results/ResultsTemplates.h"
 #include "app/ui/recent/RecentTemplates.h"
 #include "app/ui/theme/Theme.h"
 #include "app/ui/theme/UiBuild.h"
 #include "app/ui/tournaments/TournamentTemplates.h"
-#include "app/ui/ufo_rush/UfoRushScene.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,9 @@ ScreenViewsContent ScreenTemplates(const Theme& theme) {
   BrowserTemplates::AddTo(views, theme);
   AccountTemplates::AddTo(views, theme);
   TournamentTemplates::AddTo(views, theme);
+  ResultsTemplates::AddTo(views, theme);
+  LeaguesTemplates::AddTo(views, theme);
+  OnboardingTemplates::AddTo(views, theme);
   return views;
 }
 

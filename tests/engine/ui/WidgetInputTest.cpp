@@ -147,6 +147,36 @@ TEST_F(WidgetInputTest, TextKeepsMarkupAndRaisesLinkClicks) {
   EXPECT_EQ(clicked, (std::vector<std::string>{"faq"}));
 }
 
+// A name from the server is shown as written: it opens no tag, link or sprite, and the
+// markup around it still works.
+TEST_F(WidgetInputTest, EscapedTextIsLiteralInsideMarkup) {
+  const std::string zwsp = "\xE2\x80\x8B";
+  struct Case {
+    std::string name;
+  } cases[] = {
+      {"Alice"},
+      {""},
+      {"<b>bold</b>"},
+      {"<sprite index=0>"},
+      {"<link=\"x\">tap</link>"},
+      {"</link>"},
+      {"<<b>>"},
+      {"1 < 2 > 0"},
+      {"<"},
+      {"trailing <"},
+      {"<" + zwsp + "b>"},  // a name that already holds the escape keeps it
+      {"J\xC3\xBCrgen <3"},
+  };
+  auto* text = panel->AddComponent<Text>();
+  for (const auto& c : cases) {
+    std::string escaped = Text::EscapeMarkup(c.name);
+    EXPECT_EQ(Text::StripMarkup(escaped), c.name) << c.name;
+    text->SetText("<link=\"own\">" + escaped + "</link> <sprite index=0> 5");
+    EXPECT_EQ(text->PlainText(), c.name + "  5") << c.name;
+    EXPECT_EQ(text->Links(), (std::vector<Text::Link>{{"own", c.name}})) << c.name;
+  }
+}
+
 TEST_F(WidgetInputTest, InputFieldFocusTypingAndEditEvents) {
   auto* field = panel->AddComponent<InputField>();
   std::vector<std::string> events;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ProfileEntityFixture.h"
@@ -16,8 +17,13 @@
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
+#include "app/ui/onboarding/TutorialCreateProfileScreenView.h"
+#include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
+#include "app/ui/onboarding/WelcomeScreenView.h"
+#include "app/ui/results/ParticipationWinScreenView.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Button.h"
 
 namespace ProfileStatesTests {
 namespace {
@@ -26,6 +32,21 @@ using Games::GameExecutionContext;
 using Games::GameResultData;
 using Location::LocationCheckCallback;
 using Location::LocationCheckData;
+
+// The first active object of that name at or below `root`, depth-first.
+Engine::GameObject* FindActive(Engine::GameObject& root, std::string_view name) {
+  if (!root.ActiveInHierarchy()) return nullptr;
+  if (root.Name() == name) return &root;
+  for (size_t i = 0; i < root.ChildCount(); ++i)
+    if (auto* found = FindActive(*root.GetChild(i), name)) return found;
+  return nullptr;
+}
+// Clicks the active button of that name below `root`, as a player would.
+bool Click(Engine::GameObject& root, std::string_view name) {
+  auto* object = FindActive(root, name);
+  auto* button = object ? object->GetComponent<Engine::UI::Button>() : nullptr;
+  return button && button->Click();
+}
 
 class ProfileGamingStateEndToEndTest : public ProfileEntityFixture {
  protected:
@@ -128,11 +149,11 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_LT(at("startup_tournaments_repository_initialized"), at("startup_leaderboards_repository_initialized"));
   // The screen hub is built with the leaderboards, before the loading screen closes.
   std::sort(steps.begin() + 4, steps.begin() + 8);
-  EXPECT_EQ(steps, (std::vector<std::string>{"startup_start_initialize", "authorize_finished", "startup_check_location",
-                                             "startup_profile_init", "main_screen_loaded",
-                                             "startup_leaderboards_repository_initialized", "startup_shop_initialized",
-                                             "startup_tournaments_repository_initialized",
-                                             "loading_screen_closed", "startup_initialize_finished"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{
+                "startup_start_initialize", "authorize_finished", "startup_check_location", "startup_profile_init",
+                "main_screen_loaded", "startup_leaderboards_repository_initialized", "startup_shop_initialized",
+                "startup_tournaments_repository_initialized", "loading_screen_closed", "startup_initialize_finished"}));
   // One hide more than shows: the root's own show, made before the entity was built.
   EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
   EXPECT_EQ(Posts("geocoding/geoip"), 1u);
@@ -147,13 +168,12 @@ TEST_F(ProfileGamingStateEndToEndTest, AFirstRunGoesFromTheLocationCheckThroughT
   EXPECT_FALSE((M().avatarsList->Count() == 0));
   EXPECT_NE(M().remoteKeyValueStorage, nullptr);
   EXPECT_TRUE(UpdatesAllowed());
-  // A new player is in the tutorial: its part would be built, and is passed over for now.
+  // A new player is in the tutorial: its part is built.
   EXPECT_NE(profile.tutorialStep->Value(), Data::TutorialStep::COMPLETED);
   EXPECT_NE(M().advertisement, nullptr);
   EXPECT_GT(M().products->Count(), 0u) << "the shop's products did not arrive";
-  EXPECT_EQ(LogLines("(TutorialEntity)"), 1u);
-  for (const char* built :
-       {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity", "ActivitiesPm"})
+  for (const char* built : {"MultipassTournamentsEntity", "LeaderboardsEntity", "ApplicationScreensEntity",
+                            "ActivitiesPm", "TutorialEntity"})
     EXPECT_EQ(LogLines(std::string("(") + built + ")"), 0u) << built << " is built";
   // The tournaments part is linked: its claims ran their start-up request before it reported.
   EXPECT_EQ(Posts("multipass-tournament/participation/claim-slice"), 1u);
@@ -247,10 +267,11 @@ TEST_F(ProfileGamingStateEndToEndTest, ABlocksGameRunsThroughTheHostAndOnlyItsEn
   EXPECT_TRUE(UpdatesAllowed());
   EXPECT_EQ(checks, std::vector<std::string>{"application_focused"}) << "one check when the game ended";
   // A new player's first game, its steps as the tutorial filter names them ("game_start" made
-  // the first game's start).
+  // the first game's start), after the welcome page the onboarding opened at start-up.
   EXPECT_EQ(Events("tutorial_step_complete"),
-            (std::vector<std::string>{"core_blocks_first_game_start", "core_blocks_square_1", "core_blocks_square_2",
-                                      "core_blocks_square_3", "core_blocks_timer", "core_blocks_end_score"}));
+            (std::vector<std::string>{"welcome_screen_show1", "core_blocks_first_game_start", "core_blocks_square_1",
+                                      "core_blocks_square_2", "core_blocks_square_3", "core_blocks_timer",
+                                      "core_blocks_end_score"}));
 
   Frames(5);
   EXPECT_FALSE(Engine::SceneManager::GetSceneByName(UI::BlocksScene::SCENE_NAME).IsValid()) << "the scene stayed";
@@ -288,6 +309,94 @@ TEST_F(ProfileGamingStateEndToEndTest, AGameWhoseStateGoesFirstLeavesTheRefreshe
   Frames(5);
   EXPECT_TRUE(request->GetTask().IsCanceled());
   EXPECT_FALSE(property->Value()) << "the disposed state's game re-enabled the refreshes";
+}
+
+// A new player's whole onboarding against the stand-in: the welcome pages, the tutorial
+// tournament's Blocks game through the host, its ranking, the create-profile screen, the
+// tutorial result and a free first real tournament game, until the tutorial is complete.
+TEST_F(ProfileGamingStateEndToEndTest, ANewPlayerGoesThroughTheOnboardingToAFreeFirstRealGame) {
+  StartUp();
+  const auto& profile = M().profileData;
+  ASSERT_EQ(profile.tutorialStep->Value(), Data::TutorialStep::TUTORIAL_GAME);
+  auto* tutorialRoot = uiRoot->GetChild(uiRoot->ChildCount() - 1);
+  ASSERT_EQ(tutorialRoot->Name(), "TutorialRoot");
+
+  // The welcome pages, one after the other; the last one starts the tutorial game.
+  auto welcome = uiRoot->GetComponentsInChildren<Games::UI::WelcomeScreenView>(true);
+  ASSERT_EQ(welcome.size(), 1u);
+  const std::vector<Engine::GameObjectHandle> pages = welcome.front()->contentPages;  // the view goes at the end
+  for (size_t page = 0; page < pages.size(); ++page) {
+    ASSERT_TRUE(Click(*pages[page].Get(), "NextPageButton")) << "page " << page;
+    env.runtime.StepFrame(0);
+  }
+  ASSERT_TRUE(GameBuilt()) << "the tutorial game did not start";
+  EXPECT_EQ(Posts("onboarding/info"), 1u);
+  EXPECT_TRUE(uiRoot->GetComponentsInChildren<Games::UI::WelcomeScreenView>(true).empty());
+  for (int wave = 0; wave < 3; ++wave) {
+    AdvanceSeconds(1);
+    Play(1);
+  }
+  AdvanceSeconds(3);
+  auto* tutorialScreen = Engine::GameObject::FindObjectOfType<Blocks::TutorialScreenView>();
+  ASSERT_NE(tutorialScreen, nullptr);
+  tutorialScreen->button->Click();
+  Play(3);
+  AdvanceSeconds(200);
+  ASSERT_EQ(GameOverScreens().size(), 1u);
+  const double tokensBefore = profile.tokens->Value();
+  GameOverScreens().front()->exitGameButton->Click();
+
+  // Committed, ranked after 3 s; the register step opens the create-profile screen.
+  ASSERT_TRUE(RunUntil([&] { return Posts("onboarding/commit-score") == 1; }));
+  AdvanceSeconds(4);
+  ASSERT_TRUE(RunUntil([&] { return profile.tutorialStep->Value() == Data::TutorialStep::REGISTER; }));
+  EXPECT_EQ(Posts("onboarding/game-result"), 1u);
+  EXPECT_GT(profile.tokens->Value(), tokensBefore) << "the winner's prize reached the balance";
+  env.runtime.StepFrame(0);
+  auto createProfile = uiRoot->GetComponentsInChildren<UI::TutorialCreateProfileScreenView>(true);
+  ASSERT_EQ(createProfile.size(), 1u);
+  auto* field = createProfile.front()->nicknameInputField.Get();
+  ASSERT_TRUE(field->Focus());
+  field->SetText("");
+  ASSERT_TRUE(field->Type("New_Champion"));
+  field->EndEdit();
+  ASSERT_TRUE(createProfile.front()->saveProfileButton->Click());
+
+  // The name saved: the real-game step shows the tutorial tournament's result.
+  ASSERT_TRUE(RunUntil([&] { return profile.tutorialStep->Value() == Data::TutorialStep::REAL_GAME; }));
+  RunOut(0);
+  EXPECT_EQ(profile.name->Value(), "New_Champion");
+  EXPECT_EQ(Posts("onboarding/profile-setup"), 1u);
+  EXPECT_TRUE(uiRoot->GetComponentsInChildren<UI::TutorialCreateProfileScreenView>(true).empty());
+  auto results = uiRoot->GetComponentsInChildren<UI::TutorialParticipationResultScreenView>(true);
+  ASSERT_EQ(results.size(), 1u);
+  ASSERT_NE(results.front()->PedestalViews().at(0).Get(), nullptr);
+  EXPECT_EQ(results.front()->PedestalViews()[0]->nameText->GetText(), "New_Champion") << "the player leads the table";
+  auto wins = uiRoot->GetComponentsInChildren<UI::ParticipationWinScreenView>(true);
+  ASSERT_EQ(wins.size(), 1u);
+  ASSERT_TRUE(Click(wins.front()->gameObject(), "CloseScreenButton"));
+  env.runtime.StepFrame(0);
+  ASSERT_TRUE(Click(results.front()->gameObject(), "CloseScreenButton"));
+  env.runtime.StepFrame(0);
+  EXPECT_TRUE(uiRoot->GetComponentsInChildren<UI::TutorialParticipationResultScreenView>(true).empty());
+
+  // The first real tournament's entry screen: one free row, shown after its first step.
+  const auto tournament = profile.combinedTournament->Value();
+  ASSERT_NE(tournament, nullptr) << "the stand-in has no active tournament";
+  AdvanceSeconds(1);
+  ASSERT_TRUE(Click(*uiRoot, "EnabledPlayButton")) << "no free row on the entry screen";
+  ASSERT_TRUE(GameBuilt()) << "the real game did not start";
+  Play(3);
+  AdvanceSeconds(200);
+  ASSERT_EQ(GameOverScreens().size(), 1u);
+  GameOverScreens().front()->exitGameButton->Click();
+  ASSERT_TRUE(RunUntil([&] { return Posts("multipass-tournament/commit") == 1; }));
+  AdvanceSeconds(4);
+  ASSERT_TRUE(RunUntil([&] { return profile.tutorialStep->Value() == Data::TutorialStep::COMPLETED; }));
+  RunOut(0);
+  EXPECT_EQ(Posts("onboarding/complete"), 1u);
+  EXPECT_EQ(Events("tutorial_step_complete").front(), "welcome_screen_show1");
+  EXPECT_EQ(hides, shows + 1) << "the loading screen stayed up";
 }
 
 }  // namespace

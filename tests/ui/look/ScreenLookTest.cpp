@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
 #include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/competition/multipass/MultipassTournamentData.h"
 #include "app/games/host/GameEntity.h"
@@ -27,6 +28,9 @@
 #include "app/ui/games/GameScreenTemplates.h"
 #include "app/competition/activities/ActivityData.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
+#include "app/ui/onboarding/OnboardingTemplates.h"
+#include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
+#include "app/ui/onboarding/WelcomeScreenEntity.h"
 #include "app/ui/tournaments/HowToPlayScreenEntity.h"
 #include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "app/ui/tournaments/TournamentEntryOptionsTutorialScreenEntity.h"
@@ -174,6 +178,69 @@ TEST_F(ScreenLookTest, TheMainMenuIsReadableOnEveryTab) {
   menu->Dispose();
   Step();
   for (auto& member : members) member->Dispose();
+}
+
+// The onboarding's screens: a welcome page, the create-profile screen with its avatars, and
+// the tutorial tournament's result under its win pop-up and without it.
+TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  auto play = std::make_shared<::Rx::ReactiveCommand<Data::PlayTournamentGameData>>();
+  auto welcome = WelcomeScreenEntity::Create({views.welcomeScreenView, uiRoot->Handle(), play, nullptr, nullptr});
+  ExpectReadable("Welcome");
+  welcome->Dispose();
+  Step();
+
+  auto text = [](const char* v) { return std::make_shared<::Rx::ReactiveProperty<std::string>>(v); };
+  auto avatars = std::make_shared<::Rx::ReactiveCollection<std::string>>();
+  for (int i = 1; i <= 8; ++i) avatars->Add("avatar_0" + std::to_string(i));
+  auto profile = TutorialCreateProfileScreenEntity::Create({.spritesStorage = nullptr,
+                                                            .viewAsset = views.tutorialCreateProfileScreenView,
+                                                            .uiRoot = uiRoot->Handle(),
+                                                            .currentNickname = text("Player_1"),
+                                                            .currentAvatarImage = text("avatar_02"),
+                                                            .avatarUrlsList = avatars,
+                                                            .changeNicknameEvent = nullptr,
+                                                            .changeAvatarEvent = nullptr,
+                                                            .closeSubscreenTrigger = nullptr,
+                                                            .analytics = nullptr,
+                                                            .externalLinksSettings = {}});
+  ExpectReadable("TutorialCreateProfile");
+  profile->Dispose();
+  Step();
+
+  auto table = std::make_shared<Data::TutorialTournamentParticipationData>();
+  for (uint32_t place = 0; place < 8; ++place)
+    table->places.push_back(std::make_shared<Data::TutorialRoomPlacementData>(Data::TutorialRoomPlacementData{
+        place == 0 ? "me" : "bot" + std::to_string(place), place == 0 ? "Me" : "Bot " + std::to_string(place),
+        "avatar_01", place, 5000 - place * 450, place < 3 ? 1.0 / (place + 1) : 0, place < 3 ? 10u - place : 1u}));
+  auto result = Tutorial::TutorialParticipationResultScreenEntity::Create({
+      .spritesStorage = nullptr,
+      .resultScreenView = views.tutorialParticipationResultScreenView,
+      .winScreenView = views.participationWinScreenView,
+      .uiRoot = uiRoot->Handle(),
+      .combinedTournament = nullptr,
+      .data = table,
+      .authData = std::make_shared<::Rx::ReactiveProperty<Vornek::Framework::Networking::AuthenticationDataPtr>>(
+          std::make_shared<const Vornek::Framework::Networking::AuthenticationData>("me", "t")),
+      .playerName = text("Me"),
+      .playerAvatarImage = text("avatar_01"),
+      .playNewParticipationCommand = nullptr,
+      .showStartRealTournamentScreen = nullptr,
+      .analytics = nullptr,
+  });
+  ExpectReadable("TutorialResultWin");
+  ASSERT_TRUE(Click("CloseScreenButton", &result->WinView()->gameObject()));
+  ExpectReadable("TutorialResult");
+  ASSERT_TRUE(Click("ShowFullLeaderboardButton"));
+  ExpectReadable("TutorialResultFullRanking");
+  result->Dispose();
+  Step();
+
+  auto* hint = OnboardingTemplates::MenuEventsTabTutorialTemplate(theme).InstantiateObject(*uiRoot);
+  ASSERT_NE(hint, nullptr);
+  ExpectReadable("MenuEventsTabTutorial");
+  Engine::DestroyImmediate(hint);
+  play->Dispose();
 }
 
 // The account screens: the account stack's forms, profile settings as its entity binds it,

@@ -142,9 +142,10 @@ class ApplicationScreensEntity : public Framework::BaseDisposable {
     // Activities and leagues.
     std::shared_ptr<Framework::Rx::ReactiveEvent<std::string>> showActivityDetailsEvent;  // participation id
     Command<LeaderboardParticipation> updateLeaderboardPlacementsCommand;
-    // Tutorial and flags.
+    // Tutorial and flags (the hub hands them to the result screens).
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<bool>> activitiesResultScreenActive;
     Trigger tryShowStartThirdRealTournamentScreen;
+    Trigger showSystemNotificationPopUp;
     // Services.
     std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
     std::shared_ptr<::Rx::ReactiveProperty<Framework::DateTime>> lastStepFinishDateTime;
