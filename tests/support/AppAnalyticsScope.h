@@ -67,9 +67,6 @@ class AppAnalyticsScope {
   // The per-user local store the facade (and the part under test) may use.
   std::shared_ptr<Vornek::Quintar::LocalKeyValueStorage> storage =
       std::make_shared<Vornek::Quintar::LocalKeyValueStorage>();
-  // What the facade asks the tutorial filter (a suite may answer it).
-  std::shared_ptr<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent> tryTrackTutorialStep =
-      std::make_shared<Vornek::Quintar::Analytics::TryTrackTutorialStepEvent>();
   std::shared_ptr<Vornek::Quintar::Analytics::QuintarAnalyticsService> facade;
 };
 

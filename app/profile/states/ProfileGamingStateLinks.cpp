@@ -17,7 +17,6 @@
 #include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
-#include "app/ui/tournaments/RewardsScreenEntity.h"
 #include "engine/Application.h"
 #include "engine/ReleaseQueue.h"
 #include "framework/core/Continuation.h"
@@ -217,20 +216,6 @@ void AddActivityScreens(const ProfileGamingState::Members& m, const std::shared_
   };
 }
 
-// The screens of the areas above the hub, opened through its factories.
-void AddScreenFactories(UI::ApplicationScreensEntity::ScreenFactories& screens) {
-  const auto rewards = [](Framework::ViewTemplate ScreenViewsContent::*asset) {
-    return [asset](UI::ApplicationScreensEntity& hub, Engine::GameObjectHandle root,
-                   const UI::ApplicationScreensEntity::Rewards& table) -> UI::ApplicationScreensEntity::ScreenPtr {
-      const auto& storage = hub.GetCtx().contentStorage;
-      if (!storage) return nullptr;
-      return UI::RewardsScreenEntity::Create({storage->UIViews().*asset, root, table});
-    };
-  };
-  screens.tournamentRewards = rewards(&ScreenViewsContent::tournamentRewardsScreenView);
-  screens.leagueRewards = rewards(&ScreenViewsContent::leagueRewardsScreenView);
-}
-
 }  // namespace
 
 void ProfileGamingState::PassOver(const std::string& link, const std::string& instead) {
@@ -368,7 +353,6 @@ void ProfileGamingState::CreateApplicationScreenEntity() {
   hub.screens = AccountScreenFactories(Weak().lock());
   AddScreenFactories(hub.screens);
   AddActivityScreens(m, _ctx.contentStorage, hub.screens);
-  AddScreenFactories(hub.screens);
   applicationScreens = AddUnsafe(UI::ApplicationScreensEntity::Create(std::move(hub)));
 }
 

@@ -1,8 +1,8 @@
 // The main menu: builds its view under the root it is given, the top bar on the view's bar
-// root, the tournament tab on its page, and selects the tournament tab (or the launch link's).
-// The tabs' pages are part of the view's layout; their content is built by the tabs' own
-// entities (the recent tab's RecentTabScreenEntity, with the history switch's value
-// `showHistoryTournaments`).
+// root, the tournament tab on its page, and selects the tournament tab (or the launch
+// link's). The tabs' pages are part of the view's layout; their content is built by the
+// tabs' own entities (the recent tab's RecentTabScreenEntity, with the history switch's
+// value `showHistoryTournaments`).
 #pragma once
 
 #include <memory>
@@ -14,7 +14,6 @@
 #include "app/profile/storage/IKeyValueStorage.h"
 #include "app/ui/menu/AppBarScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenView.h"
-#include "app/ui/tournaments/TournamentTabScreenEntity.h"
 #include "app/ui/menu/RecentTabScreenEntity.h"
 #include "app/ui/tournaments/TournamentTabScreenEntity.h"
 #include "engine/GameObject.h"
@@ -56,7 +55,6 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   static std::shared_ptr<MainMenuScreenEntity> Create(Ctx ctx);
   MainMenuScreenView* View() const { return view.Get(); }
   const std::shared_ptr<AppBarScreenEntity>& AppBar() const { return _appBar; }
-  const std::shared_ptr<TournamentTabScreenEntity>& TournamentTab() const { return _tournamentTab; }
   // Null when the layout has no recent tab page or no server-synced store was given.
   const std::shared_ptr<RecentTabScreenEntity>& RecentTab() const { return _recentTab; }
   const std::shared_ptr<TournamentTabScreenEntity>& TournamentTab() const { return _tournamentTab; }
@@ -69,7 +67,6 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   void CreateRecentTab(MainMenuScreenView& view);
 
   std::shared_ptr<AppBarScreenEntity> _appBar;
-  std::shared_ptr<TournamentTabScreenEntity> _tournamentTab;
   std::shared_ptr<::Rx::ReactiveProperty<bool>> showHistoryTournaments;
   std::shared_ptr<RecentTabScreenEntity> _recentTab;
   std::shared_ptr<TournamentTabScreenEntity> _tournamentTab;
