@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ui/tournaments/PrizeTable.h"
 #include "app/ui/tournaments/TournamentRewardElementView.h"
 #include "framework/localization/TextLabelLocalizedTextExtension.h"
 #include "framework/text/Formatter.h"
@@ -29,6 +30,15 @@ std::shared_ptr<HowToPlayScreenEntity> HowToPlayScreenEntity::Create(Ctx ctx) {
       });
   if (auto* view = raw->_view.Get()) view->gameObject().SetActive(true);
   return entity;
+}
+
+void HowToPlayScreenEntity::Reopen(std::shared_ptr<HowToPlayScreenEntity>& open,
+                                   const Framework::ViewTemplate& viewAsset, const Engine::GameObjectHandle& uiRoot,
+                                   const Tournaments::MultipassTournamentDataPtr& tournament) {
+  if (auto previous = std::exchange(open, nullptr)) previous->Dispose();
+  auto rewards = tournament ? tournament->placementsRewards : std::vector<Data::PlacementsRewardData>{};
+  const uint32_t lastRewardPlace = PrizeTable::TokenPlaceCount(rewards);
+  open = Create({viewAsset, uiRoot, std::move(rewards), lastRewardPlace});
 }
 
 }  // namespace Vornek::Quintar::UI

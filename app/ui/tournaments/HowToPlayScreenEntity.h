@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/competition/multipass/MultipassTournamentData.h"
 #include "app/profile/data/RewardData.h"
 #include "app/ui/tournaments/HowToPlayScreenView.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,10 @@ class HowToPlayScreenEntity : public Framework::BaseDisposable {
   };
 
   static std::shared_ptr<HowToPlayScreenEntity> Create(Ctx ctx);
+  // Closes `open` and opens the prize table of `tournament` in its place (an empty table
+  // without one), as the tournament screens do on every how-to-play tap.
+  static void Reopen(std::shared_ptr<HowToPlayScreenEntity>& open, const Framework::ViewTemplate& viewAsset,
+                     const Engine::GameObjectHandle& uiRoot, const Tournaments::MultipassTournamentDataPtr& tournament);
   HowToPlayScreenView* View() const { return _view.Get(); }
 
  private:

@@ -1,7 +1,5 @@
 #include "app/ui/tournaments/TournamentEntryOptionsTutorialScreenEntity.h"
 
-#include "app/ui/tournaments/PrizeTable.h"
-
 namespace Vornek::Quintar::UI {
 
 using Tournaments::MultipassTournamentDataPtr;
@@ -57,13 +55,10 @@ void TournamentEntryOptionsTutorialScreenEntity::Build(const MultipassTournament
 }
 
 void TournamentEntryOptionsTutorialScreenEntity::OpenHowToPlay() {
-  if (auto open = std::exchange(howToPlayScreen, nullptr)) open->Dispose();
   auto* v = view.Get();
   if (!v) return;
-  auto tournament = _ctx.activeTournament ? _ctx.activeTournament->Value() : nullptr;
-  const auto rewards = tournament ? tournament->placementsRewards : std::vector<Data::PlacementsRewardData>{};
-  howToPlayScreen = HowToPlayScreenEntity::Create(
-      {v->howToPlayScreenView, _ctx.uiRoot, rewards, PrizeTable::TokenPlaceCount(rewards)});
+  HowToPlayScreenEntity::Reopen(howToPlayScreen, v->howToPlayScreenView, _ctx.uiRoot,
+                                _ctx.activeTournament ? _ctx.activeTournament->Value() : nullptr);
 }
 
 void TournamentEntryOptionsTutorialScreenEntity::OnDispose() {

@@ -1,8 +1,8 @@
 #include "app/ui/tournaments/TournamentTabScreenEntity.h"
 
+#include "app/competition/activities/ActivityData.h"
 #include "app/profile/data/LeaderboardData.h"
 #include "app/ui/tournaments/LeaderboardViewNotificationPm.h"
-#include "app/ui/tournaments/PrizeTable.h"
 #include "app/ui/tournaments/TournamentTabMedalsVfxView.h"
 #include "framework/core/Debug.h"
 #include "rx/Timers.h"
@@ -10,6 +10,7 @@
 namespace Vornek::Quintar::UI {
 
 using Tournaments::MultipassTournamentParticipationState;
+using ActivityType = ::Vornek::Quintar::Activities::ActivityType;
 
 std::shared_ptr<TournamentTabScreenEntity> TournamentTabScreenEntity::Create(Ctx ctx) {
   auto entity = std::shared_ptr<TournamentTabScreenEntity>(new TournamentTabScreenEntity(std::move(ctx)));
@@ -98,7 +99,16 @@ void TournamentTabScreenEntity::OnParticipationClosed(const Participation& parti
 void TournamentTabScreenEntity::CollectClosedActivitiesMedals() {
   const auto league = _ctx.activeMedalsLeaderboard ? _ctx.activeMedalsLeaderboard->Value() : nullptr;
   if (!league || !lastShowedActivities) return;
+  uint32_t medals = 0;
+  for (const auto& activity : *lastShowedActivities) {
+    if (!activity || activity->type == ActivityType::MEDALS_LEADERBOARD ||
+        activity->type == ActivityType::GAME_SCORE_LEADERBOARD)
+      continue;
+    if (activity->finishDateTime > league->startTime) medals += activity->reward.medalsTotal;
+  }
+  // Counted once: kept, the same list would count again at the screen's next close.
   lastShowedActivities.reset();
+  AddMedals(medals);
 }
 
 void TournamentTabScreenEntity::TryPlayMedalsEffect() {
@@ -114,14 +124,10 @@ void TournamentTabScreenEntity::TryPlayMedalsEffect() {
 }
 
 void TournamentTabScreenEntity::CreateHowToPlayScreen() {
-  if (auto open = std::exchange(howToPlayScreen, nullptr)) open->Dispose();
   auto* view = _ctx.view.Get();
   if (!view) return;
-  auto tournament = _ctx.activeTournament ? _ctx.activeTournament->Value() : nullptr;
-  auto rewards = tournament ? tournament->placementsRewards : std::vector<Data::PlacementsRewardData>{};
-  const uint32_t lastRewardPlace = PrizeTable::TokenPlaceCount(rewards);
-  howToPlayScreen =
-      HowToPlayScreenEntity::Create({view->howToPlayScreenView, _ctx.uiRoot, std::move(rewards), lastRewardPlace});
+  HowToPlayScreenEntity::Reopen(howToPlayScreen, view->howToPlayScreenView, _ctx.uiRoot,
+                                _ctx.activeTournament ? _ctx.activeTournament->Value() : nullptr);
 }
 
 void TournamentTabScreenEntity::OnDispose() {

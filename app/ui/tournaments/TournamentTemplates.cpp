@@ -30,13 +30,11 @@ using UiBuild::TextStyle;
 constexpr float ROW_HEIGHT = 88;
 constexpr int TABLE_ROWS = 6;  // the rows a table shows; more are cut off
 
+// The theme's picture, its rounded sprites stretched without distorting their corners.
 Engine::UI::Image& Picture(GameObject& object, std::string sprite, Engine::Color color) {
-  auto* image = object.AddComponent<Engine::UI::Image>();
-  image->SetSprite(std::move(sprite));
-  if (!image->Sprite().empty()) image->SetImageType(Engine::UI::Image::Type::Sliced);
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return *image;
+  auto& image = UiBuild::Picture(object, std::move(sprite), color);
+  if (image.HasSprite()) image.SetImageType(Engine::UI::Image::Type::Sliced);
+  return image;
 }
 
 // A text at a horizontal share of its row, left (x 0) to right (x 1).
@@ -192,7 +190,7 @@ ViewTemplate EntryOptionRowTemplate(const Theme& theme) {
             auto& medal = UiBuild::Sized("MedalIcon", row, 56, 56);
             RectTransform::Of(medal).SetAnchors({0.47f, 0.5f}, {0.47f, 0.5f});
             Picture(medal, Engine::Sprites::Circle(56), theme.colors.accent);
-            auto& medals = Column("MedalsMultiplayerText", row, 0.56f, 120, "x1", theme, TextStyle::Heading);
+            auto& medals = Column("MedalsMultiplayerText", row, 0.58f, 130, "x1", theme, TextStyle::Heading);
             view->rewardText = &reward;
             view->rewardShadowText = &shadow;
             view->participantCountText = &players;

@@ -15,6 +15,7 @@
 #include "app/games/host/ui/GameOverScreenView.h"
 #include "app/ui/blocks/BlocksScene.h"
 #include "app/ui/hub/screens/ApplicationScreensEntity.h"
+#include "app/ui/tournaments/RewardsScreenView.h"
 #include "app/ui/tournaments/TournamentEntryOptionView.h"
 #include "app/ui/tournaments/TournamentThirdGameTutorialEntity.h"
 #include "engine/GameObject.h"
@@ -121,6 +122,35 @@ TEST_F(TournamentTabEndToEndTest, APaidEntryOptionOfTheTabRunsAMultipassGameAgai
   ASSERT_TRUE(RunUntil([&] { return Posts("multipass-tournament/start") == 2 && EntryPoint(); })) << env.AllText();
   EXPECT_EQ(last->Value()->contextSource, "combined_tour_result");
   ASSERT_TRUE(RunUntil([&] { return StandInTokens() == tokensBefore - 2; }));
+}
+
+// The stand-in's ad group asks for no ads before a game, so the free entry goes straight in.
+TEST_F(TournamentTabEndToEndTest, TheFreeEntryOptionOpensTheGameForNothingAndTheHubOpensPrizeTables) {
+  PreparePlayer();
+  const double tokensBefore = StandInTokens();
+  Create();
+  ASSERT_TRUE(RunUntil([&] { return Rows().size() == 3; })) << env.AllText();
+  RunOut(0);
+  // The hub opens the league prize table on its command.
+  auto hub = Gaming()->ApplicationScreens();
+  hub->GetMembers().showLeaderboardRewardsScreenCommand->Execute(
+      Gaming()->GetMembers().profileData.combinedTournament->Value()->placementsRewards);
+  env.runtime.StepFrame(0);
+  auto prizes = uiRoot->GetComponentsInChildren<UI::RewardsScreenView>(false);
+  ASSERT_EQ(prizes.size(), 1u);
+  EXPECT_EQ(prizes[0]->rewardPedestalViews[0]->rewardTokensText->GetText(), "$5");
+  ASSERT_TRUE(prizes[0]->closeButtonScreen->Click());
+  env.runtime.StepFrame(0);
+  EXPECT_TRUE(uiRoot->GetComponentsInChildren<UI::RewardsScreenView>(false).empty());
+
+  ASSERT_TRUE(Rows()[0]->enabledPlayButton->Click());
+  ASSERT_TRUE(RunUntil([] { return EntryPoint() && EntryPoint()->Game(); })) << env.AllText();
+  EXPECT_EQ(Posts("multipass-tournament/start"), 1u);
+  EXPECT_DOUBLE_EQ(StandInTokens(), tokensBefore) << "a free entry costs nothing";
+  const auto& last = hub->GetMembers().lastPlayTournamentGameData->Value();
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(last->adPayment);
+  EXPECT_EQ(last->medalsMultiplier, 1u);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 #include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
 #include "app/competition/activities/ActivityData.h"
 #include "app/games/battle_city/game/BattleCityGame.h"
+#include "app/competition/multipass/MultipassTournamentData.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
+#include "app/profile/data/LeaderboardData.h"
 #include "app/ui/account/AccountTemplates.h"
 #include "app/ui/account/ProfileSettingsScreensEntity.h"
 #include "app/ui/battle_city/BattleCityScene.h"
@@ -31,6 +33,10 @@
 #include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
 #include "app/ui/onboarding/WelcomeScreenEntity.h"
+#include "app/ui/tournaments/HowToPlayScreenEntity.h"
+#include "app/ui/tournaments/RewardsScreenEntity.h"
+#include "app/ui/tournaments/TournamentEntryOptionsTutorialScreenEntity.h"
+#include "app/ui/tournaments/TournamentTemplates.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
 #include "app/ui/results/TournamentParticipationResultScreenEntity.h"
@@ -432,6 +438,84 @@ TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
   });
   ExpectReadable("ActivitiesResult");
   results->Dispose();
+  menu->Dispose();
+  Step();
+  for (auto& member : members) member->Dispose();
+}
+
+// The prize tables with their rows, as the tab and the hub open them.
+TEST_F(ScreenLookTest, ThePrizeTablesAreReadableWithTheirRows) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  std::vector<Data::PlacementsRewardData> table(4);
+  const double tokens[] = {50, 20, 1234.5, 0};
+  const uint32_t ranges[][2] = {{0, 0}, {1, 2}, {3, 5}, {6, 9}};
+  for (size_t i = 0; i < table.size(); ++i) {
+    table[i].fromPlaceIndex = ranges[i][0];
+    table[i].toPlaceIndex = ranges[i][1];
+    table[i].reward.tokens = tokens[i];
+    table[i].reward.medals = static_cast<uint32_t>(10 - i);
+  }
+  auto howToPlay =
+      HowToPlayScreenEntity::Create({TournamentTemplates::HowToPlayTemplate(theme), uiRoot->Handle(), table, 6});
+  ExpectReadable("HowToPlayScreenView");
+  howToPlay->Dispose();
+  Step();
+  auto rewards = RewardsScreenEntity::Create({views.tournamentRewardsScreenView, uiRoot->Handle(), table});
+  ExpectReadable("TournamentRewardsScreenViewWithRows");
+  rewards->Dispose();
+  Step();
+}
+
+// The tournament tab with an active tournament's three entry options and both leagues running.
+TEST_F(ScreenLookTest, TheTournamentTabIsReadableWithItsOptionsAndLeagues) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  std::vector<::Rx::DisposablePtr> members;
+  auto profile = Data::ProfileData::Assemble(
+      {std::make_shared<::Rx::ReactiveProperty<std::string>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+       std::make_shared<::Rx::ReactiveProperty<bool>>(), std::make_shared<::Rx::ReactiveProperty<bool>>(),
+       std::make_shared<::Rx::ReactiveProperty<bool>>()},
+      [&](::Rx::DisposablePtr member) { members.push_back(std::move(member)); });
+  auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
+  tournament->enabled = true;
+  tournament->entryCost = {.tokens = 1, .adAllowed = true, .options = {{1, 2}, {3, 10}}};
+  tournament->totalReward.tokens = 52.5;
+  tournament->maxParticipantCount = 10;
+  profile.combinedTournament->SetValue(tournament);
+  MainMenuScreenEntity::Ctx ctx;
+  ctx.viewAsset = views.mainMenuScreenView;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.profileData = profile;
+  ctx.activeCombinedTournament = profile.combinedTournament;
+  auto menu = MainMenuScreenEntity::Create(std::move(ctx));
+  const auto now = Engine::Time::UtcNow();
+  for (auto [league, prize, left] : {std::tuple{profile.activeGameScoreLeaderboard, 25.0, std::chrono::hours(5)},
+                                     std::tuple{profile.activeMedalsLeaderboard, 120.5, std::chrono::hours(72)}}) {
+    auto participation = std::make_shared<Data::LeaderboardParticipationData>();
+    participation->leaderboard = std::make_shared<Data::LeaderboardData>();
+    participation->leaderboard->totalReward.tokens = prize;
+    participation->finishTime = now + left;
+    league->SetValue(participation);
+  }
+  ExpectReadable("TournamentTab");
+  // The third-game screen's second step, with its free row.
+  auto tutorial = TournamentEntryOptionsTutorialScreenEntity::Create(
+      {views.tournamentEntryOptionsTutorialThirdGameScreenView, uiRoot->Handle(), "combined_tour_onboarding_third_game",
+       profile.combinedTournament, nullptr});
+  StepSeconds(1.1);
+  ExpectReadable("ThirdGameTutorialStep2");
+  tutorial->Dispose();
+  Step();
+  auto* tab = menu->View()->fastTournamentTabView.Get();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->proLeagueActivityView->remainingTimeValueText->GetText(), "05h 00m");
+  EXPECT_EQ(tab->ultimateLeagueActivityView->remainingTimeValueText->GetText(), "03 days");
+  EXPECT_EQ(menu->TournamentTab()->EntryOptions()->EntryOptions().size(), 3u);
   menu->Dispose();
   Step();
   for (auto& member : members) member->Dispose();

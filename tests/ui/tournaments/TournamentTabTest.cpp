@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TournamentScreensFixture.h"
+#include "app/competition/activities/ActivityData.h"
 #include "app/profile/data/LeaderboardData.h"
 #include "app/ui/theme/UiBuild.h"
 #include "app/ui/tournaments/TournamentTabMedalsVfxView.h"
@@ -90,7 +91,7 @@ class TournamentTabTest : public TournamentScreensFixture {
         .activitiesResultScreenActive = activitiesScreenActive,
         .lastPlayTournamentData = Property<PlayMultipassTournamentGameDataPtr>(),
         .playTournamentGameCommand = std::make_shared<::Rx::ReactiveCommand<PlayMultipassTournamentGameDataPtr>>(),
-        .showActivitiesResultScreenCommand = nullptr,
+        .showActivitiesResultScreenCommand = showActivitiesResult,
         .showLeaderboardScreenCommand = showLeaderboard,
     });
     Step();
@@ -121,6 +122,8 @@ class TournamentTabTest : public TournamentScreensFixture {
   std::shared_ptr<::Rx::ReactiveProperty<League>> medalsLeague = Property<League>();
   std::shared_ptr<::Rx::ReactiveProperty<bool>> activitiesScreenActive = Property(false);
   std::shared_ptr<::Rx::ReactiveCommand<League>> showLeaderboard = std::make_shared<::Rx::ReactiveCommand<League>>();
+  std::shared_ptr<::Rx::ReactiveCommand<TournamentTabScreenEntity::Activities>> showActivitiesResult =
+      std::make_shared<::Rx::ReactiveCommand<TournamentTabScreenEntity::Activities>>();
   std::shared_ptr<TournamentTabScreenEntity> tab;
 };
 
@@ -173,7 +176,9 @@ TEST_F(TournamentTabTest, TheDotShowsChangesWorthALookAndHidesOnItsLeaderboard) 
     league->ownPlace->SetValue(p.to);
     EXPECT_EQ(dot->ActiveSelf(), p.shown) << p.from << " -> " << p.to;
   }
-  league->ownReward->SetValue({.tokens = 5});
+  Data::RewardData prize;
+  prize.tokens = 5;
+  league->ownReward->SetValue(prize);
   dot->SetActive(false);
   league->ownReward->SetValue({});  // out of the prize places
   EXPECT_TRUE(dot->ActiveSelf());
@@ -220,6 +225,48 @@ TEST_F(TournamentTabTest, MedalsOfRoomsClosedInTheMedalsLeaguePlayOnceTheActivit
   EXPECT_TRUE(Effects().empty());  // risen, faded and gone
 }
 
+Data::ProfileData::ActivityPtr Activity(Activities::ActivityType type, Vornek::Framework::DateTime finished,
+                                        uint32_t medals) {
+  auto activity = std::make_shared<Activities::ActivityData>();
+  activity->type = type;
+  activity->finishDateTime = finished;
+  activity->reward.medalsTotal = medals;
+  return activity;
+}
+
+TEST_F(TournamentTabTest, TheActivitiesScreensMedalsCountOnceWhenItCloses) {
+  using Type = Activities::ActivityType;
+  const auto now = Engine::Time::UtcNow();
+  medalsLeague->SetValue(MakeLeague("ultimate_1", 100, now - 1h, now + 5h));
+  Build();
+  const struct {
+    const char* what;
+    TournamentTabScreenEntity::Activities activities;
+    uint32_t medals;
+  } cases[] = {
+      {"tournaments since the league started",
+       {Activity(Type::BLOCKS_TOURNAMENT, now - 10min, 6), Activity(Type::UFO_TOURNAMENT, now - 2h, 3),
+        Activity(Type::UFO_TOURNAMENT, now, 2)},
+       8},
+      {"leagues only",
+       {Activity(Type::MEDALS_LEADERBOARD, now, 50), Activity(Type::GAME_SCORE_LEADERBOARD, now, 9)},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    activitiesScreenActive->SetValue(true);
+    showActivitiesResult->Execute(c.activities);
+    activitiesScreenActive->SetValue(false);
+    EXPECT_EQ(tab->PendingMedals(), c.medals);
+    // Opened and closed again without a new list: nothing counts twice.
+    activitiesScreenActive->SetValue(true);
+    activitiesScreenActive->SetValue(false);
+    EXPECT_EQ(tab->PendingMedals(), c.medals);
+    StepSeconds(1.05);
+    EXPECT_EQ(tab->PendingMedals(), 0u);
+  }
+}
+
 TEST_F(TournamentTabTest, OpensOneHowToPlayAndOneLockPopupAndClosesThemWithTheTab) {
   auto configuration = std::make_shared<Data::CommonConfiguration>();
   configuration->activeParticipationsLimit = 0;  // the free row is locked
@@ -229,8 +276,13 @@ TEST_F(TournamentTabTest, OpensOneHowToPlayAndOneLockPopupAndClosesThemWithTheTa
       .commonConfiguration = Property<Data::CommonConfigurationPtr>(configuration),
       .activeTournament = active,
       .tournamentsParticipations = participations,
+      .tournamentActivities = nullptr,
+      .activeGameScoreLeaderboard = nullptr,
+      .activeMedalsLeaderboard = nullptr,
+      .activitiesResultScreenActive = nullptr,
       .lastPlayTournamentData = Property<PlayMultipassTournamentGameDataPtr>(),
       .playTournamentGameCommand = std::make_shared<::Rx::ReactiveCommand<PlayMultipassTournamentGameDataPtr>>(),
+      .showActivitiesResultScreenCommand = nullptr,
       .showLeaderboardScreenCommand = showLeaderboard,
   });
   Step();
