@@ -14,6 +14,7 @@
 #include "app/profile/storage/IKeyValueStorage.h"
 #include "app/ui/menu/AppBarScreenEntity.h"
 #include "app/ui/menu/MainMenuScreenView.h"
+#include "app/ui/tournaments/TournamentTabScreenEntity.h"
 #include "app/ui/menu/RecentTabScreenEntity.h"
 #include "app/ui/menu/WithdrawTabScreenEntity.h"
 #include "engine/GameObject.h"
@@ -57,6 +58,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   static std::shared_ptr<MainMenuScreenEntity> Create(Ctx ctx);
   MainMenuScreenView* View() const { return view.Get(); }
   const std::shared_ptr<AppBarScreenEntity>& AppBar() const { return _appBar; }
+  const std::shared_ptr<TournamentTabScreenEntity>& TournamentTab() const { return _tournamentTab; }
   // Null when the layout has no recent tab page or no server-synced store was given.
   const std::shared_ptr<RecentTabScreenEntity>& RecentTab() const { return _recentTab; }
   const std::shared_ptr<WithdrawTabScreenEntity>& WithdrawTab() const { return _withdrawTab; }
@@ -69,6 +71,7 @@ class MainMenuScreenEntity : public Framework::BaseDisposable {
   void CreateRecentTab(MainMenuScreenView& view);
 
   std::shared_ptr<AppBarScreenEntity> _appBar;
+  std::shared_ptr<TournamentTabScreenEntity> _tournamentTab;
   std::shared_ptr<::Rx::ReactiveProperty<bool>> showHistoryTournaments;
   std::shared_ptr<RecentTabScreenEntity> _recentTab;
   std::shared_ptr<WithdrawTabScreenEntity> _withdrawTab;
