@@ -203,7 +203,9 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::FullRefreshAsync(std::share
     auto slice = RefreshTournamentsBySliceAsync(self);
     co_await slice;
     auto active = RefreshActiveParticipationsAsync(self);
-    co_await active;
+    auto listed = co_await active;
+    auto unlisted = RefreshUnlistedOpenParticipationsAsync(self, std::move(listed));
+    co_await unlisted;
   } catch (...) {
     failure = std::current_exception();
   }
@@ -240,13 +242,39 @@ MultipassTournamentsPm::Task MultipassTournamentsPm::RefreshTournamentsBySliceAs
     if (!answered.contains(id)) self->RemoveTournament(id);
 }
 
-MultipassTournamentsPm::Task MultipassTournamentsPm::RefreshActiveParticipationsAsync(
+Framework::Async::Task<std::unordered_set<std::string>> MultipassTournamentsPm::RefreshActiveParticipationsAsync(
     std::shared_ptr<MultipassTournamentsPm> self) {
   auto request = self->KeepOperation(self->_ctx.apiClient->GetActiveTournamentParticipationListAsync());
   auto list = co_await request;
+  std::unordered_set<std::string> listed;
+  for (const auto& record : list) listed.insert(record.id);
   auto update = CreateOrUpdateParticipationsAsync(
       self, std::make_shared<const std::vector<ParticipationResponse>>(std::move(list)));
   co_await update;
+  co_return listed;
+}
+
+MultipassTournamentsPm::Task MultipassTournamentsPm::RefreshUnlistedOpenParticipationsAsync(
+    std::shared_ptr<MultipassTournamentsPm> self, std::unordered_set<std::string> listed) {
+  std::vector<std::string> unlisted;
+  for (const auto& [id, participation] : *self->_ctx.participations)
+    if (participation && participation->state->Value() == MultipassTournamentParticipationState::OPEN &&
+        !listed.contains(id))
+      unlisted.push_back(id);
+  for (const auto& id : unlisted) {
+    if (self->IsDisposed()) co_return;
+    // One that cannot be read now stays open and is asked for again at the next refresh.
+    std::exception_ptr failure;
+    auto fetch = FetchParticipationAsync(self, id);
+    try {
+      co_await fetch;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure)
+      Debug::LogError("Participation " + id +
+                      " left the active list and could not be read: " + Debug::ExceptionText(failure));
+  }
 }
 
 MultipassTournamentsPm::Task MultipassTournamentsPm::RefreshHistoryAsync(std::shared_ptr<MultipassTournamentsPm> self) {

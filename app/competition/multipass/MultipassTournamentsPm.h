@@ -2,8 +2,10 @@
 // shared games list and the tournaments and participations dictionaries (ProfileData's
 // members, handed in through Ctx) from two per-player cache files and from the backend,
 // keeps them current with a refresh two minutes after the last refresh or operation
-// (paused while `updateOverTime` is false), answers the three create-or-update commands,
-// and writes the caches back when the app is paused and when it is disposed.
+// (paused while `updateOverTime` is false; it also reads each open participation that left
+// the active list, so a room that closes meanwhile is seen closed and claimed in the same
+// session), answers the three create-or-update commands, and writes the caches back when
+// the app is paused and when it is disposed.
 //
 //   auto pm = MultipassTournamentsPm::Create({.playerId = auth->userId, .apiClient = client, ...});
 //   AddUnsafe(pm);                        // `repositoryInitialized` fires once the first load is done
@@ -23,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/competition/multipass/MultipassTournamentData.h"
@@ -100,7 +103,13 @@ class MultipassTournamentsPm : public Framework::BaseDisposable {
 
   static Task FullRefreshAsync(std::shared_ptr<MultipassTournamentsPm> self);
   static Task RefreshTournamentsBySliceAsync(std::shared_ptr<MultipassTournamentsPm> self);
-  static Task RefreshActiveParticipationsAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  // Answers the ids the server listed as active.
+  static Framework::Async::Task<std::unordered_set<std::string>> RefreshActiveParticipationsAsync(
+      std::shared_ptr<MultipassTournamentsPm> self);
+  // A room that closed since the last look drops out of the active list and would stay open
+  // here: each participation still open but not `listed` is asked for once by itself.
+  static Task RefreshUnlistedOpenParticipationsAsync(std::shared_ptr<MultipassTournamentsPm> self,
+                                                     std::unordered_set<std::string> listed);
   static Task RefreshHistoryAsync(std::shared_ptr<MultipassTournamentsPm> self);
   // Each listed participation in order; one of a tournament without a known game is skipped.
   static Task CreateOrUpdateParticipationsAsync(std::shared_ptr<MultipassTournamentsPm> self,

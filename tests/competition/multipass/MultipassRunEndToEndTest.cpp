@@ -285,11 +285,13 @@ TEST_F(MultipassRunEndToEnd, FreeEntryPlayedCommittedRankedAndClaimedAtTheNextSt
   EXPECT_EQ(shown, hidden) << "no loading screen left up";
   EXPECT_EQ(StandInBalances(), std::make_pair(0.0, 3u)) << "a free entry costs nothing";
 
-  // The room fills with opponents and closes after its ten minutes.
-  Advance(620);
+  // The room fills with opponents; the app closes before the room's ten minutes are over
+  // (a session that runs past them claims it at its next refresh).
+  Advance(580);
   EXPECT_EQ(s.participations->operator[](participation->id)->participantCount, 5);
   const std::string id = participation->id;
   EndSession();
+  Advance(40);
 
   // The next start-up finds the room over and collects the prize.
   const double before = StandInBalances().first;

@@ -289,6 +289,40 @@ TEST_F(MultipassTournamentsPmTest, RefreshEveryTwoMinutesWhileAllowed) {
   EXPECT_EQ(server.RequestCount(kSlice), 5u);
 }
 
+// A room that closes drops out of the active list: the refresh asks for each open one it
+// no longer lists, by itself; one that cannot be read stays open and is asked again.
+TEST_F(MultipassTournamentsPmTest, RefreshFollowsOpenParticipationsThatLeaveTheActiveList) {
+  ServeDefaults();
+  server.SetFallback(kInfo, Ok(TournamentAnswer("t1", "g1")));
+  server.SetFallback(kSlice, Ok(Json::array({TournamentAnswer("t1", "g1")})));
+  server.Enqueue(kActive, Ok(Json::array({ParticipationAnswer("p1", "t1", {{"u-7", 5}}, 1000),
+                                          ParticipationAnswer("p2", "t1", {{"u-7", 6}}, 2000),
+                                          ParticipationAnswer("p3", "t1", {{"u-7", 7}}, 3000)})));
+  server.SetFallback(kHistory, Ok(Json::array({ParticipationAnswer("p0", "t1", {{"u-7", 4}}, 500, State::CLOSE)})));
+  repo.Start("u-7", server.BaseUrl());
+  ASSERT_TRUE(repo.WaitInitialized());
+  EXPECT_EQ(server.RequestCount(kParticipationInfo), 0u) << "the start-up reads the history instead";
+
+  // p1's and p2's rooms closed; p3 still runs.
+  server.SetFallback(kActive, Ok(Json::array({ParticipationAnswer("p3", "t1", {{"u-7", 7}}, 3000)})));
+  server.Enqueue(kParticipationInfo, Ok(ParticipationAnswer("p1", "t1", {{"u-7", 5}, {"x", 3}}, 1000, State::CLOSE)));
+  server.Enqueue(kParticipationInfo, ScriptedAnswer::Fail("down", "Participation unavailable"));
+  repo.Advance(120);
+  ASSERT_TRUE(repo.WaitUpdated(1));
+  EXPECT_EQ(server.RequestCount(kParticipationInfo), 2u);
+  EXPECT_EQ(repo.Participation("p1")->state->Value(), State::CLOSE);
+  EXPECT_EQ(repo.Participation("p1")->participantCount, 2);
+  EXPECT_EQ(repo.Participation("p2")->state->Value(), State::OPEN);
+  EXPECT_EQ(repo.Participation("p3")->state->Value(), State::OPEN);
+  EXPECT_EQ(env.CountContaining("Participation p2 left the active list and could not be read"), 1u) << env.AllText();
+
+  server.Enqueue(kParticipationInfo, Ok(ParticipationAnswer("p2", "t1", {{"u-7", 6}}, 2000, State::CLAIMED)));
+  repo.Advance(120);
+  ASSERT_TRUE(repo.WaitUpdated(2));
+  EXPECT_EQ(server.RequestCount(kParticipationInfo), 3u) << "only p2 was still open and unlisted";
+  EXPECT_EQ(repo.Participation("p2")->state->Value(), State::CLAIMED);
+}
+
 TEST_F(MultipassTournamentsPmTest, OperationsAnswerTheirSenderAndSignalUpdates) {
   ServeDefaults();
   repo.Start("u-7", server.BaseUrl());

@@ -2,7 +2,7 @@
 // app builds it: a multipass room and a league period the player entered finish while the
 // app is closed (or, the league, while it runs), become activities with the new-results
 // badge, open the new-results pop-up, fill the last-activities screen and the recent tab's
-// history.
+// history; a room that closes while the app runs is claimed and listed at the next refresh.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +58,11 @@ class ActivitiesEndToEndTest : public ProfileEntityFixture {
       RunOut(0);
     }
     return done();
+  }
+
+  double StandInTokens() {
+    Backend::Json auth = {{"id", account.id}, {"token", account.token}};
+    return backend.Call("profile/info", auth)["result"]["items"].value("token", -1.0);
   }
 
   const ProfileGamingState::Members& M() const { return Gaming()->GetMembers(); }
@@ -145,19 +150,62 @@ TEST_F(ActivitiesEndToEndTest, ALeaguePeriodThatEndsWhileTheAppRunsRaisesTheBadg
   auto* menu = Gaming()->ApplicationScreens()->MainMenu().get();
   auto* badge = menu->AppBar()->View();
   EXPECT_FALSE(badge->newActivitiesCountContainer->ActiveSelf());
-  ASSERT_TRUE(AdvanceUntil([&] { return Profile().newActivitiesCount->Value() >= 1; }, 4000));
+  // The short room closes on the way too: the league is looked for among the finished.
+  const auto finishedLeague = [&] {
+    const Activities::LeaderboardActivityData* found = nullptr;
+    Profile().historyActivities->ForEach([&](const Data::ProfileData::ActivityPtr& a) {
+      if (!found) found = dynamic_cast<const Activities::LeaderboardActivityData*>(a.get());
+    });
+    return found;
+  };
+  ASSERT_TRUE(AdvanceUntil([&] { return finishedLeague() != nullptr; }, 4000));
   const int32_t count = Profile().newActivitiesCount->Value();
+  EXPECT_GE(count, 1);
   EXPECT_TRUE(badge->newActivitiesCountContainer->ActiveSelf());
   EXPECT_EQ(badge->newActivitiesCountText->GetText(), std::to_string(count));
-  auto* league = dynamic_cast<const Activities::LeaderboardActivityData*>((*Profile().historyActivities)[0].get());
-  ASSERT_NE(league, nullptr);
-  EXPECT_GT(league->place, 0u);
+  EXPECT_GT(finishedLeague()->place, 0u);
 
   ASSERT_TRUE(badge->openNotificationsScreenButton->Click());
   RunOut(0);
   EXPECT_EQ(Profile().newActivitiesCount->Value(), 0);
   EXPECT_FALSE(badge->newActivitiesCountContainer->ActiveSelf());
   EXPECT_EQ(Screens<UI::LastActivityScreenView>().size(), 1u);
+}
+
+// The short room fills (an opponent a minute) and closes after ten minutes, the app running
+// all the while: a two-minute refresh finds it gone from the active rooms, reads it, and the
+// claim, the balances and the activities follow without a restart.
+TEST_F(ActivitiesEndToEndTest, ARoomThatClosesWhileTheAppRunsIsClaimedAndListedAtTheNextRefresh) {
+  PlayShortTournament(9000);  // above any opponent: the first place's 2 tokens
+  StartUp();
+  ASSERT_EQ(Profile().tournamentParticipationActivities->Count(), 1u);
+  const auto participation = (*Profile().tournamentParticipationActivities)[0];
+  ASSERT_EQ(participation->state->Value(), Tournaments::MultipassTournamentParticipationState::OPEN);
+  const double appTokens = Profile().tokens->Value();
+  const double serverTokens = StandInTokens();
+  std::vector<Tournaments::MultipassTournamentParticipationState> states;
+  auto watch = participation->state->Subscribe([&](const auto& state) { states.push_back(state); });
+
+  ASSERT_TRUE(AdvanceUntil(
+      [&] { return participation->state->Value() == Tournaments::MultipassTournamentParticipationState::CLAIMED; },
+      900));
+  watch->Dispose();
+  using State = Tournaments::MultipassTournamentParticipationState;
+  EXPECT_EQ(states, (std::vector<State>{State::OPEN, State::CLOSE, State::CLAIMED}));
+  EXPECT_EQ(participation->participantCount, 5) << "the room filled";
+  EXPECT_EQ(participation->ownBestPlace, 1u);
+  EXPECT_DOUBLE_EQ(participation->ownTotalReward.tokens, 2.0);
+  EXPECT_DOUBLE_EQ(Profile().tokens->Value(), appTokens + 2.0);
+  EXPECT_DOUBLE_EQ(StandInTokens(), serverTokens + 2.0);
+  EXPECT_EQ(Posts("multipass-tournament/participation/claim"), 1u);
+  EXPECT_EQ(Posts("multipass-tournament/participation/info"), 1u);
+
+  std::vector<std::string> listed;
+  Profile().historyActivities->ForEach([&](const Data::ProfileData::ActivityPtr& a) {
+    if (a->type == ActivityType::BLOCKS_TOURNAMENT) listed.push_back(a->sourceId);
+  });
+  EXPECT_EQ(listed, std::vector<std::string>{participation->id});
+  EXPECT_GE(Profile().newActivitiesCount->Value(), 1) << "seen running: a new result";
 }
 
 }  // namespace
