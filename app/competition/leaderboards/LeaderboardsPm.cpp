@@ -6,12 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Application.h"
 #include "engine/Time.h"
 #include "framework/core/Debug.h"
-#include "framework/json/JsonCacheFile.h"
 #include "framework/json/JsonConverter.h"
-#include "rx/Timers.h"
 
 namespace Vornek::Quintar::Leaderboards {
 
@@ -40,7 +37,8 @@ std::shared_ptr<LeaderboardsPm> LeaderboardsPm::Create(Ctx ctx) {
 }
 
 LeaderboardsPm::LeaderboardsPm(Ctx ctx)
-    : _ctx(std::move(ctx)),
+    : RepositoryPm(ctx.showNoInternetConnectionScreenEvent),
+      _ctx(std::move(ctx)),
       _leaderboardsCacheFile(CacheFor(LEDAERBOARDS_CACHE_FILE_NAME, ValueOf(_ctx.playerId))),
       _participationsCacheFile(CacheFor(PARTICIPATIONS_CACHE_FILE_NAME, ValueOf(_ctx.playerId))) {}
 
@@ -51,46 +49,27 @@ LeaderboardDataPtr LeaderboardsPm::Leaderboard(const std::string& id) const {
 
 // ---- initialization -------------------------------------------------------------------
 
-void LeaderboardsPm::StartInitialization() {
-  // A stale retry (a second screen's action) must not run a load beside the current one.
-  if (IsDisposed() || _isInitializing || _isInitialized) return;
-  _isInitializing = true;
-  InitializeAsync(SelfPtr());
-}
-
-LeaderboardsPm::Task LeaderboardsPm::InitializeAsync(Self self) {
-  std::exception_ptr failure;
-  try {
-    auto definitionsCache = TryLoadLeaderboardsCacheFromFileAsync(self);
-    co_await definitionsCache;
-    auto list = GetAndUpdateAllLeaderboardsAsync(self);
-    co_await list;
-    auto participationsCache = TryLoadLeaderboardParticipationsFromCacheFileAsync(self);
-    co_await participationsCache;
-    auto participations = GetAndUpdateEveryParticipationAsync(self);
-    co_await participations;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  self->_isInitializing = false;
-  if (failure) {
-    self->OnInitializationFailed(failure);
-    co_return;
-  }
-  self->OnInitialized();
+LeaderboardsPm::Task LeaderboardsPm::LoadStepsAsync(Self self) {
+  auto definitionsCache = TryLoadLeaderboardsCacheFromFileAsync(self);
+  co_await definitionsCache;
+  auto list = GetAndUpdateAllLeaderboardsAsync(self);
+  co_await list;
+  auto participationsCache = TryLoadLeaderboardParticipationsFromCacheFileAsync(self);
+  co_await participationsCache;
+  auto participations = GetAndUpdateEveryParticipationAsync(self);
+  co_await participations;
 }
 
 void LeaderboardsPm::OnInitialized() {
-  _isInitialized = true;
   // The property replays its value: true arms the timer at once.
   AddUnsafe(_ctx.updateOverTime->Subscribe([this](const bool& allowed) {
     if (allowed) {
       CreateFullUpdateTimer();
     } else {
-      DisposeTimer();
+      DisposeRefreshTimer();
     }
   }));
-  AddUnsafe(_ctx.updateRepository->Subscribe([this] { OnUpdateRepository(SelfPtr()); }));
+  AddUnsafe(_ctx.updateRepository->Subscribe([this] { StartFullRefresh(); }));
   AddUnsafe(_ctx.updateGameScoreParticipationsAfterGame->Subscribe(
       [this](const Data::GameDataPtr& game, const uint32_t& score) {
         if (game && score != 0) PredictParticipationsPlacements(game->id, Data::LedaerboardType::GAME_SCORE, score);
@@ -103,47 +82,27 @@ void LeaderboardsPm::OnInitialized() {
       _ctx.updateLeaderboardPlacementsCommand->Subscribe([this](const LeaderboardParticipationDataPtr& participation) {
         if (participation) OnLoadMoreParticipants(SelfPtr(), participation);
       }));
-  std::weak_ptr<LeaderboardsPm> weak = SelfPtr();
-  _pauseListener = Engine::Application::OnPause([weak](bool paused) {
-    auto self = weak.lock();
-    if (paused && self && !self->IsDisposed()) self->FlushCache();
-  });
   _ctx.repositoryInitialized->Notify();
 }
 
-void LeaderboardsPm::OnInitializationFailed(std::exception_ptr failure) {
-  Debug::LogException(failure);
+void LeaderboardsPm::OnLoadFailed() {
   DisposeAllParticipations();
   _leaderboards.Clear();
-  std::weak_ptr<LeaderboardsPm> weak = SelfPtr();
-  _ctx.showNoInternetConnectionScreenEvent->Notify([weak] {
-    if (auto self = weak.lock()) self->StartInitialization();
-  });
 }
 
 // ---- updates ----------------------------------------------------------------------------
 
-LeaderboardsPm::Task LeaderboardsPm::OnUpdateRepository(Self self) {
-  if (self->IsDisposed() || self->_isUpdateOperationAwait) co_return;
-  self->_isUpdateOperationAwait = true;
-  self->DisposeTimer();
-  std::exception_ptr failure;
-  try {
-    auto list = GetAndUpdateAllLeaderboardsAsync(self);
-    co_await list;
-    auto participations = GetAndUpdateEveryParticipationAsync(self);
-    co_await participations;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  self->_isUpdateOperationAwait = false;
+LeaderboardsPm::Task LeaderboardsPm::RefreshStepsAsync(Self self) {
+  auto list = GetAndUpdateAllLeaderboardsAsync(self);
+  co_await list;
+  auto participations = GetAndUpdateEveryParticipationAsync(self);
+  co_await participations;
+}
+
+void LeaderboardsPm::OnRefreshEnded(bool succeeded) {
   // Armed whatever `updateOverTime` says now: its next change disarms or re-arms it.
-  self->CreateFullUpdateTimer();
-  if (failure) {
-    Debug::LogException(failure);
-    co_return;
-  }
-  self->_ctx.repositoryUpdated->Notify();
+  CreateFullUpdateTimer();
+  if (succeeded) _ctx.repositoryUpdated->Notify();
 }
 
 LeaderboardsPm::Task LeaderboardsPm::GetAndUpdateAllLeaderboardsAsync(Self self) {
@@ -315,7 +274,6 @@ void LeaderboardsPm::DisposeAllParticipations() {
 // ---- timer ------------------------------------------------------------------------------
 
 void LeaderboardsPm::CreateFullUpdateTimer() {
-  DisposeTimer();
   if (IsDisposed()) return;
   const auto now = Engine::Time::UtcNow();
   double delay = FULL_UPDATE_INTERVAL_SECONDS;
@@ -330,61 +288,38 @@ void LeaderboardsPm::CreateFullUpdateTimer() {
     // after the margin, not at once: at once would repeat the update every frame.
     if (untilEnd < delay) delay = untilEnd > 0 ? untilEnd : PERIOD_END_MARGIN_SECONDS;
   }
-  std::weak_ptr<LeaderboardsPm> weak = SelfPtr();
-  // Real time: the game's time scale must not stretch or stop it.
-  _fullUpdateTimer = ::Rx::Observable::Timer(Engine::TimeKind::Real, delay)->Subscribe([weak](const ::Rx::Unit&) {
-    if (auto self = weak.lock()) OnUpdateRepository(self);
-  });
-}
-
-void LeaderboardsPm::DisposeTimer() {
-  if (auto timer = std::exchange(_fullUpdateTimer, nullptr)) timer->Dispose();
+  ArmRefreshTimer(delay);
 }
 
 // ---- caches -----------------------------------------------------------------------------
 
 LeaderboardsPm::Task LeaderboardsPm::TryLoadLeaderboardsCacheFromFileAsync(Self self) {
-  const auto& file = self->_leaderboardsCacheFile;
-  if (!file || !file->Exists()) co_return;
-  std::exception_ptr failure;
-  try {
-    auto parse = self->KeepOperation(Framework::Json::DeserializeCacheFileAsync<LeaderboardsDictionary>(*file));
-    LeaderboardsDictionary cached = co_await parse;
-    for (auto& [id, leaderboard] : cached)
-      if (leaderboard) self->_leaderboards.Set(id, leaderboard);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    file->Discard(
-        "Exception occurred on load leaderboards cache. Cache file corrupted and was be deleted. Exception: " +
-        Debug::ExceptionText(failure));
+  auto load = LoadCacheFileAsync<LeaderboardsDictionary>(
+      self, self->_leaderboardsCacheFile,
+      "Exception occurred on load leaderboards cache. Cache file corrupted and was be deleted. Exception: ",
+      [pm = self.get()](LeaderboardsDictionary& cached) {
+        for (auto& [id, leaderboard] : cached)
+          if (leaderboard) pm->_leaderboards.Set(id, leaderboard);
+      });
+  co_await load;
 }
 
 LeaderboardsPm::Task LeaderboardsPm::TryLoadLeaderboardParticipationsFromCacheFileAsync(Self self) {
-  const auto& file = self->_participationsCacheFile;
-  if (!file || !file->Exists()) co_return;
-  std::exception_ptr failure;
-  try {
-    auto parse = self->KeepOperation(Framework::Json::DeserializeCacheFileAsync<StorageElements>(*file));
-    StorageElements records = co_await parse;
-    for (const auto& record : records) {
-      auto leaderboard = self->Leaderboard(record.leaderboardId);
-      if (!leaderboard || self->_ctx.participations->ContainsKey(record.id)) continue;
-      self->_ctx.participations->Set(record.id, FromStorage(record, std::move(leaderboard)));
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    file->Discard(
-        "Exception occurred on load leaderboards participations cache. Cache file corrupted and was be deleted. "
-        "Exception: " +
-        Debug::ExceptionText(failure));
+  auto load = LoadCacheFileAsync<StorageElements>(
+      self, self->_participationsCacheFile,
+      "Exception occurred on load leaderboards participations cache. Cache file corrupted and was be deleted. "
+      "Exception: ",
+      [pm = self.get()](StorageElements& records) {
+        for (const auto& record : records) {
+          auto leaderboard = pm->Leaderboard(record.leaderboardId);
+          if (!leaderboard || pm->_ctx.participations->ContainsKey(record.id)) continue;
+          pm->_ctx.participations->Set(record.id, FromStorage(record, std::move(leaderboard)));
+        }
+      });
+  co_await load;
 }
 
-void LeaderboardsPm::FlushCache() {
-  if (!_isInitialized) return;
+void LeaderboardsPm::WriteCaches() {
   if (_leaderboardsCacheFile) _leaderboardsCacheFile->Write(JsonConverter::SerializeToJson(_leaderboards));
   if (_participationsCacheFile) {
     StorageElements records;
@@ -396,9 +331,7 @@ void LeaderboardsPm::FlushCache() {
 }
 
 void LeaderboardsPm::OnDispose() {
-  if (auto listener = std::exchange(_pauseListener, std::nullopt)) Engine::Application::RemoveOnPause(*listener);
-  DisposeTimer();
-  FlushCache();
+  RepositoryPm::OnDispose();
   DisposeAllParticipations();
   _leaderboards.Clear();
 }

@@ -20,12 +20,11 @@
 #include <optional>
 #include <string>
 
+#include "app/competition/common/RepositoryPm.h"
 #include "app/competition/leaderboards/LeaderboardMapping.h"
 #include "app/competition/leaderboards/LeaderboardsApiClient.h"
 #include "app/profile/data/GameData.h"
 #include "engine/CacheFile.h"
-#include "engine/CallbackList.h"
-#include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/core/Task.h"
@@ -41,7 +40,7 @@ using LeaderboardsDictionary = ::Rx::OrderedDictionary<std::string, LeaderboardD
 // A finished tournament game and its score (or the medals it won).
 using AfterGameEvent = Framework::Rx::IReadOnlyReactiveEvent<Data::GameDataPtr, uint32_t>;
 
-class LeaderboardsPm : public Framework::BaseDisposable {
+class LeaderboardsPm : public Competition::RepositoryPm {
  public:
   struct Ctx {
     std::shared_ptr<::Rx::IReadOnlyReactiveProperty<std::string>> playerId;  // "" while nobody is signed in
@@ -72,29 +71,26 @@ class LeaderboardsPm : public Framework::BaseDisposable {
 
   static std::shared_ptr<LeaderboardsPm> Create(Ctx ctx);
 
-  // Replaces both cache files with the stores' content. Skipped until a first load has
-  // finished (a write before it would wipe what the last run kept).
-  void FlushCache();
-
   // The definition of a leaderboard id; null when the last list did not hold it.
   LeaderboardDataPtr Leaderboard(const std::string& id) const;
 
  protected:
+  Task LoadAsync() override { return LoadStepsAsync(SelfPtr()); }
+  void OnLoadFailed() override;
+  void OnInitialized() override;
+  Task RefreshAsync() override { return RefreshStepsAsync(SelfPtr()); }
+  void OnRefreshEnded(bool succeeded) override;
+  void WriteCaches() override;
   void OnDispose() override;
 
  private:
-  using Task = Framework::Async::Task<void>;
   using Self = std::shared_ptr<LeaderboardsPm>;
 
   explicit LeaderboardsPm(Ctx ctx);
   Self SelfPtr() { return std::static_pointer_cast<LeaderboardsPm>(shared_from_this()); }
 
-  void StartInitialization();
-  static Task InitializeAsync(Self self);
-  void OnInitialized();
-  void OnInitializationFailed(std::exception_ptr failure);
-
-  static Task OnUpdateRepository(Self self);
+  static Task LoadStepsAsync(Self self);
+  static Task RefreshStepsAsync(Self self);
   static Task GetAndUpdateAllLeaderboardsAsync(Self self);
   static Task GetAndUpdateEveryParticipationAsync(Self self);
   static Task GetAndUpdateAllParticipationsAsync(Self self, LeaderboardDataPtr leaderboard);
@@ -109,18 +105,13 @@ class LeaderboardsPm : public Framework::BaseDisposable {
   static Task TryLoadLeaderboardsCacheFromFileAsync(Self self);
   static Task TryLoadLeaderboardParticipationsFromCacheFileAsync(Self self);
 
+  // Due at the earliest running period's end (and its margin), at most the full interval.
   void CreateFullUpdateTimer();
-  void DisposeTimer();
 
   Ctx _ctx;
   std::optional<Engine::CacheFile> _leaderboardsCacheFile;
   std::optional<Engine::CacheFile> _participationsCacheFile;
   LeaderboardsDictionary _leaderboards;
-  bool _isInitializing = false;
-  bool _isInitialized = false;
-  bool _isUpdateOperationAwait = false;
-  ::Rx::DisposablePtr _fullUpdateTimer;
-  std::optional<Engine::ListenerId> _pauseListener;
 };
 
 }  // namespace Vornek::Quintar::Leaderboards

@@ -7,11 +7,8 @@
 #include "app/competition/multipass/GameCatalogue.h"
 #include "app/competition/multipass/MultipassTournamentMapping.h"
 #include "app/competition/multipass/MultipassTournamentStorageData.h"
-#include "engine/Application.h"
 #include "framework/core/Debug.h"
-#include "framework/json/JsonCacheFile.h"
 #include "framework/json/JsonConverter.h"
-#include "rx/Timers.h"
 
 namespace Vornek::Quintar::Tournaments {
 
@@ -20,11 +17,6 @@ namespace {
 using Framework::Serialization::JsonConverter;
 using Framework::Serialization::JsonSettings;
 using Networking::MultipassTournamentResponseData;
-
-std::optional<Engine::CacheFile> CacheFor(const char* stem, const std::string& playerId) {
-  if (playerId.empty()) return std::nullopt;
-  return Engine::CacheFile::ForName(std::string(stem) + "_" + playerId);
-}
 
 }  // namespace
 
@@ -35,144 +27,106 @@ std::shared_ptr<MultipassTournamentsPm> MultipassTournamentsPm::Create(Ctx ctx) 
 }
 
 MultipassTournamentsPm::MultipassTournamentsPm(Ctx ctx)
-    : _ctx(std::move(ctx)),
-      _tournamentsCacheFile(CacheFor(TOURNAMENTS_CACHE_FILE_NAME, _ctx.playerId)),
-      _participationsCacheFile(CacheFor(PARTICIPATIONS_CACHE_FILE_NAME, _ctx.playerId)) {}
+    : RepositoryPm(ctx.showNoInternetConnectionScreenEvent),
+      _ctx(std::move(ctx)),
+      _tournamentsCacheFile(PlayerCacheFile(TOURNAMENTS_CACHE_FILE_NAME, _ctx.playerId)),
+      _participationsCacheFile(PlayerCacheFile(PARTICIPATIONS_CACHE_FILE_NAME, _ctx.playerId)) {}
 
 // ---- initialization -----------------------------------------------------------------
 
-void MultipassTournamentsPm::StartInitialization() {
-  // A stale retry (a second screen's action) must not run a load beside the current one.
-  if (IsDisposed() || _isInitializing || _isInitialized) return;
-  _isInitializing = true;
-  InitializeAsync(Self());
-}
+MultipassTournamentsPm::Task MultipassTournamentsPm::LoadStepsAsync(std::shared_ptr<MultipassTournamentsPm> self) {
+  auto gamesRequest = self->KeepOperation(self->_ctx.apiClient->GetGamesAsync());
+  std::vector<Networking::GameResponseData> games = co_await gamesRequest;
+  MergeGameList(games, self->_games, *self->_ctx.games);
 
-MultipassTournamentsPm::Task MultipassTournamentsPm::InitializeAsync(std::shared_ptr<MultipassTournamentsPm> self) {
-  std::exception_ptr failure;
-  try {
-    auto gamesRequest = self->KeepOperation(self->_ctx.apiClient->GetGamesAsync());
-    std::vector<Networking::GameResponseData> games = co_await gamesRequest;
-    MergeGameList(games, self->_games, *self->_ctx.games);
-
-    auto tournamentsCache = LoadTournamentsCacheAsync(self);
-    co_await tournamentsCache;
-    auto slice = RefreshTournamentsBySliceAsync(self);
-    co_await slice;
-    auto participationsCache = LoadParticipationsCacheAsync(self);
-    co_await participationsCache;
-    auto active = RefreshActiveParticipationsAsync(self);
-    co_await active;
-    auto history = RefreshHistoryAsync(self);
-    co_await history;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  self->_isInitializing = false;
-  if (failure) {
-    self->OnInitializationFailed(failure);
-    co_return;
-  }
-  self->OnInitialized();
+  auto tournamentsCache = LoadTournamentsCacheAsync(self);
+  co_await tournamentsCache;
+  auto slice = RefreshTournamentsBySliceAsync(self);
+  co_await slice;
+  auto participationsCache = LoadParticipationsCacheAsync(self);
+  co_await participationsCache;
+  auto active = RefreshActiveParticipationsAsync(self);
+  co_await active;
+  auto history = RefreshHistoryAsync(self);
+  co_await history;
 }
 
 void MultipassTournamentsPm::OnInitialized() {
-  _isInitialized = true;
   // The property replays its value, so the timer is armed or disarmed at once.
   AddUnsafe(_ctx.updateOverTime->Subscribe([this](const bool& allowed) {
     if (allowed) {
       ArmTimer();
     } else {
-      DisposeTimer();
+      DisposeRefreshTimer();
     }
   }));
-  AddUnsafe(_ctx.updateRepository->Subscribe([this] { FullRefreshAsync(Self()); }));
+  AddUnsafe(_ctx.updateRepository->Subscribe([this] { StartFullRefresh(); }));
   AddUnsafe(_ctx.repositoryUpdated->Subscribe([this] { ArmTimer(); }));
   AddUnsafe(_ctx.createOrUpdateTournamentCommand->Subscribe(
       [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentOperation>& operation) {
-        if (operation) AnswerAsync(Self(), operation, FetchTournamentAsync(Self(), operation->Context().tournamentId));
+        if (operation)
+          AnswerAsync(operation, FetchTournamentAsync(Self(), operation->Context().tournamentId),
+                      _ctx.repositoryUpdated);
       }));
   AddUnsafe(_ctx.createOrUpdateTournamentParticipationFromResponseCommand->Subscribe(
       [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>& operation) {
         if (operation)
-          AnswerAsync(Self(), operation,
-                      CreateOrUpdateParticipationAsync(Self(), operation->Context().participationResponseData));
+          AnswerAsync(operation,
+                      CreateOrUpdateParticipationAsync(Self(), operation->Context().participationResponseData),
+                      _ctx.repositoryUpdated);
       }));
   AddUnsafe(_ctx.createOrUpdateTournamentParticipationCommand->Subscribe(
       [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationOperation>& operation) {
         if (operation)
-          AnswerAsync(Self(), operation, FetchParticipationAsync(Self(), operation->Context().participationId));
+          AnswerAsync(operation, FetchParticipationAsync(Self(), operation->Context().participationId),
+                      _ctx.repositoryUpdated);
       }));
-  std::weak_ptr<MultipassTournamentsPm> weak = Self();
-  _pauseListener = Engine::Application::OnPause([weak](bool paused) {
-    auto self = weak.lock();
-    if (paused && self && !self->IsDisposed()) self->FlushCache();
-  });
-
   ArmTimer();
   _ctx.repositoryInitialized->Notify();
 }
 
-void MultipassTournamentsPm::OnInitializationFailed(std::exception_ptr failure) {
-  Debug::LogException(failure);
+void MultipassTournamentsPm::OnLoadFailed() {
   DisposeAll();
   _games.clear();
   // The participations are gone with the containers: a retry numbers them from 1 again.
   _gamesParticipations.clear();
-  std::weak_ptr<MultipassTournamentsPm> weak = Self();
-  _ctx.showNoInternetConnectionScreenEvent->Notify([weak] {
-    if (auto self = weak.lock()) self->StartInitialization();
-  });
 }
 
 MultipassTournamentsPm::Task MultipassTournamentsPm::LoadTournamentsCacheAsync(
     std::shared_ptr<MultipassTournamentsPm> self) {
-  const auto& file = self->_tournamentsCacheFile;
-  if (!file || !file->Exists()) co_return;
-  std::exception_ptr failure;
-  try {
-    auto parse = self->KeepOperation(
-        Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentStorageData>>(*file));
-    std::vector<MultipassTournamentStorageData> records = co_await parse;
-    for (const auto& record : records) {
-      auto game = self->FindGame(record.gameId);
-      if (!game) throw MissingGameError("Game " + record.gameId + " of cached tournament " + record.id + " is unknown");
-      self->_ctx.tournaments->Set(record.id, FromStorage(record, std::move(game)));
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    file->Discard("Exception occurred on load tournaments cache. Cache file corrupted and was be deleted. Exception: " +
-                  Debug::ExceptionText(failure));
+  using Records = std::vector<MultipassTournamentStorageData>;
+  auto load = LoadCacheFileAsync<Records>(
+      self, self->_tournamentsCacheFile,
+      "Exception occurred on load tournaments cache. Cache file corrupted and was be deleted. Exception: ",
+      [pm = self.get()](Records& records) {
+        for (const auto& record : records) {
+          auto game = pm->FindGame(record.gameId);
+          if (!game)
+            throw MissingGameError("Game " + record.gameId + " of cached tournament " + record.id + " is unknown");
+          pm->_ctx.tournaments->Set(record.id, FromStorage(record, std::move(game)));
+        }
+      });
+  co_await load;
 }
 
 MultipassTournamentsPm::Task MultipassTournamentsPm::LoadParticipationsCacheAsync(
     std::shared_ptr<MultipassTournamentsPm> self) {
-  const auto& file = self->_participationsCacheFile;
-  if (!file || !file->Exists()) co_return;
-  std::exception_ptr failure;
-  try {
-    auto parse = self->KeepOperation(
-        Framework::Json::DeserializeCacheFileAsync<std::vector<MultipassTournamentParticipationStorageData>>(*file));
-    std::vector<MultipassTournamentParticipationStorageData> records = co_await parse;
-    for (const auto& record : records) {
-      MultipassTournamentDataPtr tournament;
-      if (!self->_ctx.tournaments->TryGetValue(record.tournamentId, tournament) || !tournament) continue;
-      if (self->_ctx.participations->ContainsKey(record.id)) continue;
-      auto participation = FromStorage(record, tournament);
-      tournament->participations->Add(participation);
-      self->_ctx.participations->Set(record.id, participation);
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    file->Discard(
-        "Exception occurred on load tournaments participations cache. Cache file corrupted and was be deleted. "
-        "Exception: " +
-        Debug::ExceptionText(failure));
-  }
+  using Records = std::vector<MultipassTournamentParticipationStorageData>;
+  auto load = LoadCacheFileAsync<Records>(
+      self, self->_participationsCacheFile,
+      "Exception occurred on load tournaments participations cache. Cache file corrupted and was be deleted. "
+      "Exception: ",
+      [pm = self.get()](Records& records) {
+        for (const auto& record : records) {
+          MultipassTournamentDataPtr tournament;
+          if (!pm->_ctx.tournaments->TryGetValue(record.tournamentId, tournament) || !tournament) continue;
+          if (pm->_ctx.participations->ContainsKey(record.id)) continue;
+          auto participation = FromStorage(record, tournament);
+          tournament->participations->Add(participation);
+          pm->_ctx.participations->Set(record.id, participation);
+        }
+      });
+  co_await load;
   self->RenumberParticipations();
 }
 
@@ -194,28 +148,22 @@ void MultipassTournamentsPm::RenumberParticipations() {
 
 // ---- refreshes ------------------------------------------------------------------------
 
-MultipassTournamentsPm::Task MultipassTournamentsPm::FullRefreshAsync(std::shared_ptr<MultipassTournamentsPm> self) {
-  if (self->IsDisposed() || self->_isFullUpdateOperationAwait) co_return;
-  self->_isFullUpdateOperationAwait = true;
-  self->DisposeTimer();
-  std::exception_ptr failure;
-  try {
-    auto slice = RefreshTournamentsBySliceAsync(self);
-    co_await slice;
-    auto active = RefreshActiveParticipationsAsync(self);
-    auto listed = co_await active;
-    auto unlisted = RefreshUnlistedOpenParticipationsAsync(self, std::move(listed));
-    co_await unlisted;
-  } catch (...) {
-    failure = std::current_exception();
+MultipassTournamentsPm::Task MultipassTournamentsPm::RefreshStepsAsync(std::shared_ptr<MultipassTournamentsPm> self) {
+  auto slice = RefreshTournamentsBySliceAsync(self);
+  co_await slice;
+  auto active = RefreshActiveParticipationsAsync(self);
+  auto listed = co_await active;
+  auto unlisted = RefreshUnlistedOpenParticipationsAsync(self, std::move(listed));
+  co_await unlisted;
+}
+
+void MultipassTournamentsPm::OnRefreshEnded(bool succeeded) {
+  // A success re-arms the timer through `repositoryUpdated`.
+  if (succeeded) {
+    _ctx.repositoryUpdated->Notify();
+  } else {
+    ArmTimer();
   }
-  self->_isFullUpdateOperationAwait = false;
-  if (failure) {
-    Debug::LogException(failure);
-    self->ArmTimer();
-    co_return;
-  }
-  self->_ctx.repositoryUpdated->Notify();
 }
 
 MultipassTournamentsPm::Task MultipassTournamentsPm::RefreshTournamentsBySliceAsync(
@@ -392,25 +340,6 @@ void MultipassTournamentsPm::DisposeAll() {
 
 // ---- operations -----------------------------------------------------------------------
 
-template <class Operation, class Result>
-MultipassTournamentsPm::Task MultipassTournamentsPm::AnswerAsync(std::shared_ptr<MultipassTournamentsPm> self,
-                                                                  std::shared_ptr<Operation> operation,
-                                                                  Framework::Async::Task<Result> work) {
-  Result result;
-  std::exception_ptr failure;
-  try {
-    result = co_await work;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    operation->SetError(failure);
-    co_return;
-  }
-  operation->SetResult(result);
-  self->_ctx.repositoryUpdated->Notify();
-}
-
 Framework::Async::Task<MultipassTournamentDataPtr> MultipassTournamentsPm::FetchTournamentAsync(
     std::shared_ptr<MultipassTournamentsPm> self, std::string tournamentId) {
   auto request = self->KeepOperation(self->_ctx.apiClient->GetTournamentAsync(tournamentId));
@@ -429,23 +358,7 @@ Framework::Async::Task<MultipassTournamentParticipationDataPtr> MultipassTournam
 
 // ---- timer, caches, disposal ----------------------------------------------------------
 
-void MultipassTournamentsPm::ArmTimer() {
-  DisposeTimer();
-  if (IsDisposed()) return;
-  std::weak_ptr<MultipassTournamentsPm> weak = Self();
-  // Real time: the engine's time scale must not stretch or stop the refresh.
-  _fullUpdateTimer = ::Rx::Observable::Timer(Engine::TimeKind::Real, UPDATE_INTERVAL_SECONDS)
-                         ->Subscribe([weak](const ::Rx::Unit&) {
-                           if (auto self = weak.lock()) FullRefreshAsync(self);
-                         });
-}
-
-void MultipassTournamentsPm::DisposeTimer() {
-  if (auto timer = std::exchange(_fullUpdateTimer, nullptr)) timer->Dispose();
-}
-
-void MultipassTournamentsPm::FlushCache() {
-  if (!_isInitialized) return;
+void MultipassTournamentsPm::WriteCaches() {
   if (_tournamentsCacheFile) {
     std::vector<MultipassTournamentStorageData> records;
     records.reserve(_ctx.tournaments->Count());
@@ -463,9 +376,7 @@ void MultipassTournamentsPm::FlushCache() {
 }
 
 void MultipassTournamentsPm::OnDispose() {
-  if (auto listener = std::exchange(_pauseListener, std::nullopt)) Engine::Application::RemoveOnPause(*listener);
-  DisposeTimer();
-  FlushCache();
+  RepositoryPm::OnDispose();
   DisposeAll();
 }
 

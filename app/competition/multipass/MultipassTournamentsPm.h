@@ -28,13 +28,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/competition/common/RepositoryPm.h"
 #include "app/competition/multipass/MultipassTournamentData.h"
 #include "app/competition/multipass/MultipassTournamentOperations.h"
 #include "app/competition/multipass/MultipassTournamentsApiClient.h"
 #include "app/profile/data/GameData.h"
 #include "engine/CacheFile.h"
-#include "engine/CallbackList.h"
-#include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/core/Task.h"
@@ -48,7 +47,7 @@ using MultipassTournamentsDictionary = ::Rx::ReactiveDictionary<std::string, Mul
 using MultipassParticipationsDictionary =
     ::Rx::ReactiveDictionary<std::string, MultipassTournamentParticipationDataPtr>;
 
-class MultipassTournamentsPm : public Framework::BaseDisposable {
+class MultipassTournamentsPm : public Competition::RepositoryPm {
  public:
   struct Ctx {
     std::string playerId;  // empty: no cache files are read or written
@@ -76,15 +75,16 @@ class MultipassTournamentsPm : public Framework::BaseDisposable {
 
   static std::shared_ptr<MultipassTournamentsPm> Create(Ctx ctx);
 
-  // Replaces both cache files with the containers' content. Skipped until the caches have
-  // been read in (a write before would wipe what the last run kept).
-  void FlushCache();
-
  protected:
+  Task LoadAsync() override { return LoadStepsAsync(Self()); }
+  void OnLoadFailed() override;
+  void OnInitialized() override;
+  Task RefreshAsync() override { return RefreshStepsAsync(Self()); }
+  void OnRefreshEnded(bool succeeded) override;
+  void WriteCaches() override;
   void OnDispose() override;
 
  private:
-  using Task = Framework::Async::Task<void>;
   using ParticipationResponse = Networking::MultipassTournamentParticipationResponseData;
   using ParticipationResponsePtr = std::shared_ptr<const ParticipationResponse>;
 
@@ -93,15 +93,12 @@ class MultipassTournamentsPm : public Framework::BaseDisposable {
     return std::static_pointer_cast<MultipassTournamentsPm>(shared_from_this());
   }
 
-  void StartInitialization();
-  static Task InitializeAsync(std::shared_ptr<MultipassTournamentsPm> self);
-  void OnInitialized();
-  void OnInitializationFailed(std::exception_ptr failure);
+  static Task LoadStepsAsync(std::shared_ptr<MultipassTournamentsPm> self);
   static Task LoadTournamentsCacheAsync(std::shared_ptr<MultipassTournamentsPm> self);
   static Task LoadParticipationsCacheAsync(std::shared_ptr<MultipassTournamentsPm> self);
   void RenumberParticipations();
 
-  static Task FullRefreshAsync(std::shared_ptr<MultipassTournamentsPm> self);
+  static Task RefreshStepsAsync(std::shared_ptr<MultipassTournamentsPm> self);
   static Task RefreshTournamentsBySliceAsync(std::shared_ptr<MultipassTournamentsPm> self);
   // Answers the ids the server listed as active.
   static Framework::Async::Task<std::unordered_set<std::string>> RefreshActiveParticipationsAsync(
@@ -126,24 +123,14 @@ class MultipassTournamentsPm : public Framework::BaseDisposable {
       std::shared_ptr<MultipassTournamentsPm> self, std::string tournamentId);
   static Framework::Async::Task<MultipassTournamentParticipationDataPtr> FetchParticipationAsync(
       std::shared_ptr<MultipassTournamentsPm> self, std::string participationId);
-  // Hands the work's outcome to the operation; a success also signals `repositoryUpdated`.
-  template <class Operation, class Result>
-  static Task AnswerAsync(std::shared_ptr<MultipassTournamentsPm> self, std::shared_ptr<Operation> operation,
-                          Framework::Async::Task<Result> work);
 
-  void ArmTimer();
-  void DisposeTimer();
+  void ArmTimer() { ArmRefreshTimer(UPDATE_INTERVAL_SECONDS); }
 
   Ctx _ctx;
   std::unordered_map<std::string, Data::GameDataPtr> _games;  // by id, for the tournaments
   std::unordered_map<std::string, uint32_t> _gamesParticipations;  // game type -> next participation number
   std::optional<Engine::CacheFile> _tournamentsCacheFile;
   std::optional<Engine::CacheFile> _participationsCacheFile;
-  bool _isInitializing = false;
-  bool _isInitialized = false;
-  bool _isFullUpdateOperationAwait = false;
-  ::Rx::DisposablePtr _fullUpdateTimer;
-  std::optional<Engine::ListenerId> _pauseListener;
 };
 
 }  // namespace Vornek::Quintar::Tournaments

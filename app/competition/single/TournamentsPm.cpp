@@ -4,12 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Application.h"
 #include "framework/core/Debug.h"
 #include "framework/core/Exceptions.h"
-#include "framework/json/JsonCacheFile.h"
 #include "framework/json/JsonConverter.h"
-#include "rx/Timers.h"
 
 namespace Vornek::Quintar::Tournaments {
 
@@ -17,11 +14,6 @@ namespace {
 
 using Data::RoomState;
 using Framework::Serialization::JsonConverter;
-
-std::optional<Engine::CacheFile> CacheFor(const char* stem, const std::string& playerId) {
-  if (playerId.empty()) return std::nullopt;
-  return Engine::CacheFile::ForName(std::string(stem) + "_" + playerId);
-}
 
 template <class T>
 void Require(const T& member, const char* name) {
@@ -54,154 +46,109 @@ std::shared_ptr<TournamentsPm> TournamentsPm::Create(Ctx ctx) {
 }
 
 TournamentsPm::TournamentsPm(Ctx ctx)
-    : _ctx(std::move(ctx)),
-      _tournamentsCacheFile(CacheFor(TOURNAMENTS_CACHE_FILE_NAME, _ctx.playerId->Value())),
-      _participationsCacheFile(CacheFor(PARTICIPATIONS_CACHE_FILE_NAME, _ctx.playerId->Value())) {}
+    : RepositoryPm(ctx.showNoInternetConnectionScreenEvent),
+      _ctx(std::move(ctx)),
+      _tournamentsCacheFile(PlayerCacheFile(TOURNAMENTS_CACHE_FILE_NAME, _ctx.playerId->Value())),
+      _participationsCacheFile(PlayerCacheFile(PARTICIPATIONS_CACHE_FILE_NAME, _ctx.playerId->Value())) {}
 
 std::string TournamentsPm::PlayerId() const { return _ctx.playerId->Value(); }
 
 // ---- start-up ---------------------------------------------------------------------------
 
-void TournamentsPm::StartInitialization() {
-  // A stale retry (a second screen's action) must not run a load beside the current one.
-  if (IsDisposed() || _isInitializing || _isInitialized) return;
-  _isInitializing = true;
-  InitializeAsync(Self());
-}
-
-TournamentsPm::Task TournamentsPm::InitializeAsync(std::shared_ptr<TournamentsPm> self) {
-  std::exception_ptr failure;
-  try {
-    auto gamesRequest = self->KeepOperation(self->_ctx.apiClient->GetGamesAsync());
-    std::vector<Networking::GameResponseData> games = co_await gamesRequest;
-    MergeGameList(games, self->_games, *self->_ctx.games);
-    auto tournamentsCache = LoadTournamentsCacheAsync(self);
-    co_await tournamentsCache;
-    auto tournaments = GetAndUpdateAllTournamentsAsync(self);
-    co_await tournaments;
-    auto participationsCache = LoadParticipationsCacheAsync(self);
-    co_await participationsCache;
-    auto participations = UpdateEveryTournamentsParticipationsAsync(self);
-    co_await participations;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  self->_isInitializing = false;
-  if (failure) {
-    self->OnInitializationFailed(failure);
-    co_return;
-  }
-  self->OnInitialized();
+TournamentsPm::Task TournamentsPm::LoadStepsAsync(std::shared_ptr<TournamentsPm> self) {
+  auto gamesRequest = self->KeepOperation(self->_ctx.apiClient->GetGamesAsync());
+  std::vector<Networking::GameResponseData> games = co_await gamesRequest;
+  MergeGameList(games, self->_games, *self->_ctx.games);
+  auto tournamentsCache = LoadTournamentsCacheAsync(self);
+  co_await tournamentsCache;
+  auto tournaments = GetAndUpdateAllTournamentsAsync(self);
+  co_await tournaments;
+  auto participationsCache = LoadParticipationsCacheAsync(self);
+  co_await participationsCache;
+  auto participations = UpdateEveryTournamentsParticipationsAsync(self);
+  co_await participations;
 }
 
 void TournamentsPm::OnInitialized() {
-  _isInitialized = true;
   // Replays its value: the timer goes, and comes back at once while refreshes are allowed.
   AddUnsafe(_ctx.updateOverTime->Subscribe([this](const bool& allowed) {
-    DisposeTimer();
+    DisposeRefreshTimer();
     if (allowed) TryCreateFullUpdateTimer();
   }));
-  AddUnsafe(_ctx.updateRepository->Subscribe([this] { OnUpdateRepository(Self()); }));
+  AddUnsafe(_ctx.updateRepository->Subscribe([this] { StartFullRefresh(); }));
   AddUnsafe(_ctx.repositoryUpdated->Subscribe([this] { TryCreateFullUpdateTimer(); }));
   AddUnsafe(_ctx.createOrUpdateTournamentParticipationFromResponseCommand->Subscribe(
       [this](const std::shared_ptr<CreateOrUpdateTournamentParticipationFromResponseOperation>& operation) {
         if (operation)
-          AnswerAsync(Self(), operation,
-                      CreateOrUpdateParticipationAsync(Self(), operation->Context().tournamentTryResponseData));
+          AnswerAsync(operation,
+                      CreateOrUpdateParticipationAsync(Self(), operation->Context().tournamentTryResponseData),
+                      _ctx.repositoryUpdated);
       }));
   AddUnsafe(_ctx.updateTournamentParticipationCommand->Subscribe(
       [this](const std::shared_ptr<UpdateTournamentParticipationOperation>& operation) {
         if (operation)
-          AnswerAsync(Self(), operation, FetchParticipationAsync(Self(), operation->Context().participationId));
+          AnswerAsync(operation, FetchParticipationAsync(Self(), operation->Context().participationId),
+                      _ctx.repositoryUpdated);
       }));
-  std::weak_ptr<TournamentsPm> weak = Self();
-  _pauseListener = Engine::Application::OnPause([weak](bool paused) {
-    auto self = weak.lock();
-    if (paused && self && !self->IsDisposed()) self->FlushCache();
-  });
   TryCreateFullUpdateTimer();
   _ctx.repositoryInitialized->Notify();
 }
 
-void TournamentsPm::OnInitializationFailed(std::exception_ptr failure) {
-  Debug::LogException(failure);
+void TournamentsPm::OnLoadFailed() {
   DisposeAll();
   _games.clear();
-  std::weak_ptr<TournamentsPm> weak = Self();
-  _ctx.showNoInternetConnectionScreenEvent->Notify([weak] {
-    if (auto self = weak.lock()) self->StartInitialization();
-  });
 }
 
 TournamentsPm::Task TournamentsPm::LoadTournamentsCacheAsync(std::shared_ptr<TournamentsPm> self) {
-  const auto& file = self->_tournamentsCacheFile;
-  if (!file || !file->Exists()) co_return;
-  std::exception_ptr failure;
-  try {
-    auto parse = self->KeepOperation(
-        Framework::Json::DeserializeCacheFileAsync<std::vector<Data::TournamentStorageData>>(*file));
-    std::vector<Data::TournamentStorageData> records = co_await parse;
-    for (const auto& record : records) self->_ctx.tournaments->Set(record.id, FromStorage(record, self->_games));
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    file->Discard("Exception occurred on load tournaments cache. Cache file corrupted and was be deleted. Exception: " +
-                  Debug::ExceptionText(failure));
+  using Records = std::vector<Data::TournamentStorageData>;
+  auto load = LoadCacheFileAsync<Records>(
+      self, self->_tournamentsCacheFile,
+      "Exception occurred on load tournaments cache. Cache file corrupted and was be deleted. Exception: ",
+      [pm = self.get()](Records& records) {
+        for (const auto& record : records) pm->_ctx.tournaments->Set(record.id, FromStorage(record, pm->_games));
+      });
+  co_await load;
 }
 
 TournamentsPm::Task TournamentsPm::LoadParticipationsCacheAsync(std::shared_ptr<TournamentsPm> self) {
-  const auto& file = self->_participationsCacheFile;
-  if (!file || !file->Exists()) co_return;
-  std::exception_ptr failure;
-  try {
-    auto parse = self->KeepOperation(
-        Framework::Json::DeserializeCacheFileAsync<std::vector<Data::TournamentParticipationStorageData>>(*file));
-    std::vector<Data::TournamentParticipationStorageData> records = co_await parse;
-    for (const auto& record : records) {
-      TournamentDataPtr tournament;
-      if (!self->_ctx.tournaments->TryGetValue(record.tournamentId, tournament) || !tournament) continue;
-      auto participation = FromStorage(record, tournament);
-      // Every holder expects a current room; the server's list brings such an entry back whole.
-      if (!participation->currentRoom->Value()) {
-        Debug::LogError("Cached participation " + record.id + " has no current room. Participation skipped.");
-        participation->Dispose();
-        continue;
-      }
-      self->_ctx.participations->Set(record.id, participation);
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure)
-    file->Discard(
-        "Exception occurred on load tournaments participations cache. Cache file corrupted and was be deleted. "
-        "Exception: " +
-        Debug::ExceptionText(failure));
+  using Records = std::vector<Data::TournamentParticipationStorageData>;
+  auto load = LoadCacheFileAsync<Records>(
+      self, self->_participationsCacheFile,
+      "Exception occurred on load tournaments participations cache. Cache file corrupted and was be deleted. "
+      "Exception: ",
+      [pm = self.get()](Records& records) {
+        for (const auto& record : records) {
+          TournamentDataPtr tournament;
+          if (!pm->_ctx.tournaments->TryGetValue(record.tournamentId, tournament) || !tournament) continue;
+          auto participation = FromStorage(record, tournament);
+          // Every holder expects a current room; the server's list brings such an entry back whole.
+          if (!participation->currentRoom->Value()) {
+            Debug::LogError("Cached participation " + record.id + " has no current room. Participation skipped.");
+            participation->Dispose();
+            continue;
+          }
+          pm->_ctx.participations->Set(record.id, participation);
+        }
+      });
+  co_await load;
 }
 
 // ---- loads ------------------------------------------------------------------------------
 
-TournamentsPm::Task TournamentsPm::OnUpdateRepository(std::shared_ptr<TournamentsPm> self) {
-  if (self->IsDisposed() || self->_isFullUpdateOperationAwait) co_return;
-  self->_isFullUpdateOperationAwait = true;
-  self->DisposeTimer();
-  std::exception_ptr failure;
-  try {
-    auto tournaments = GetAndUpdateAllTournamentsAsync(self);
-    co_await tournaments;
-    auto participations = UpdateEveryTournamentsParticipationsAsync(self);
-    co_await participations;
-  } catch (...) {
-    failure = std::current_exception();
+TournamentsPm::Task TournamentsPm::RefreshStepsAsync(std::shared_ptr<TournamentsPm> self) {
+  auto tournaments = GetAndUpdateAllTournamentsAsync(self);
+  co_await tournaments;
+  auto participations = UpdateEveryTournamentsParticipationsAsync(self);
+  co_await participations;
+}
+
+void TournamentsPm::OnRefreshEnded(bool succeeded) {
+  // A success looks at the timer again through `repositoryUpdated`.
+  if (succeeded) {
+    _ctx.repositoryUpdated->Notify();
+  } else {
+    TryCreateFullUpdateTimer();
   }
-  self->_isFullUpdateOperationAwait = false;
-  if (failure) {
-    Debug::LogException(failure);
-    self->TryCreateFullUpdateTimer();
-    co_return;
-  }
-  self->_ctx.repositoryUpdated->Notify();
 }
 
 TournamentsPm::Task TournamentsPm::GetAndUpdateAllTournamentsAsync(std::shared_ptr<TournamentsPm> self) {
@@ -316,26 +263,6 @@ Framework::Async::Task<TournamentParticipationDataPtr> TournamentsPm::FetchParti
   co_return co_await update;
 }
 
-template <class Operation>
-TournamentsPm::Task TournamentsPm::AnswerAsync(std::shared_ptr<TournamentsPm> self,
-                                               std::shared_ptr<Operation> operation,
-                                               Framework::Async::Task<TournamentParticipationDataPtr> work) {
-  TournamentParticipationDataPtr result;
-  std::exception_ptr failure;
-  try {
-    result = co_await work;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    operation->SetError(failure);
-    co_return;
-  }
-  operation->SetResult(result);
-  // A room now waiting for players needs the timer.
-  self->_ctx.repositoryUpdated->Notify();
-}
-
 void TournamentsPm::RemoveParticipation(const std::string& id) {
   TournamentParticipationDataPtr participation;
   if (!_ctx.participations->TryGetValue(id, participation)) return;
@@ -359,7 +286,7 @@ void TournamentsPm::DisposeAll() {
 // ---- timer, caches, disposal --------------------------------------------------------------
 
 void TournamentsPm::TryCreateFullUpdateTimer() {
-  DisposeTimer();
+  DisposeRefreshTimer();
   if (IsDisposed()) return;
   bool waiting = false;
   for (const auto& [id, participation] : *_ctx.participations) {
@@ -367,22 +294,10 @@ void TournamentsPm::TryCreateFullUpdateTimer() {
     const auto& room = participation->currentRoom->Value();
     waiting |= room && room->state->Value() == RoomState::WAITING_PLAYERS;
   }
-  if (!waiting) return;
-  std::weak_ptr<TournamentsPm> weak = Self();
-  // Real time: the engine's time scale must not stretch or stop the refresh.
-  _fullUpdateTimer =
-      ::Rx::Observable::Timer(Engine::TimeKind::Real, UPDATE_INTERVAL_SECONDS)->Subscribe([weak](const ::Rx::Unit&) {
-        if (auto self = weak.lock()) OnUpdateRepository(self);
-      });
+  if (waiting) ArmRefreshTimer(UPDATE_INTERVAL_SECONDS);
 }
 
-void TournamentsPm::DisposeTimer() {
-  if (auto timer = std::exchange(_fullUpdateTimer, nullptr)) timer->Dispose();
-}
-
-void TournamentsPm::FlushCache() {
-  // Before a load has read them in, a write would wipe what the last run kept.
-  if (!_isInitialized) return;
+void TournamentsPm::WriteCaches() {
   if (_tournamentsCacheFile) {
     std::vector<Data::TournamentStorageData> records;
     for (const auto& [id, tournament] : *_ctx.tournaments)
@@ -398,9 +313,7 @@ void TournamentsPm::FlushCache() {
 }
 
 void TournamentsPm::OnDispose() {
-  if (auto listener = std::exchange(_pauseListener, std::nullopt)) Engine::Application::RemoveOnPause(*listener);
-  DisposeTimer();
-  FlushCache();
+  RepositoryPm::OnDispose();
   DisposeAll();
 }
 

@@ -21,12 +21,11 @@
 #include <optional>
 #include <string>
 
+#include "app/competition/common/RepositoryPm.h"
 #include "app/competition/multipass/GameCatalogue.h"
 #include "app/competition/single/TournamentOperations.h"
 #include "app/competition/single/TournamentsApiClient.h"
 #include "engine/CacheFile.h"
-#include "engine/CallbackList.h"
-#include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/core/Task.h"
@@ -39,7 +38,7 @@ namespace Vornek::Quintar::Tournaments {
 using TournamentsDictionary = ::Rx::ReactiveDictionary<std::string, TournamentDataPtr>;
 using TournamentParticipationsDictionary = ::Rx::ReactiveDictionary<std::string, TournamentParticipationDataPtr>;
 
-class TournamentsPm : public Framework::BaseDisposable {
+class TournamentsPm : public Competition::RepositoryPm {
  public:
   struct Ctx {
     // Read at construction for the cache names (none while empty) and at each room for the own entry.
@@ -66,28 +65,27 @@ class TournamentsPm : public Framework::BaseDisposable {
   // Throws ArgumentNullException for a missing member.
   static std::shared_ptr<TournamentsPm> Create(Ctx ctx);
 
-  // Replaces both cache files with the containers' content, once the caches have been read in.
-  void FlushCache();
-
  protected:
+  Task LoadAsync() override { return LoadStepsAsync(Self()); }
+  void OnLoadFailed() override;
+  void OnInitialized() override;
+  Task RefreshAsync() override { return RefreshStepsAsync(Self()); }
+  void OnRefreshEnded(bool succeeded) override;
+  void WriteCaches() override;
   void OnDispose() override;
 
  private:
-  using Task = Framework::Async::Task<void>;
   using ParticipationResponse = Networking::TournamentParticipationResponseData;
   using ParticipationResponsePtr = std::shared_ptr<const ParticipationResponse>;
 
   explicit TournamentsPm(Ctx ctx);
   std::shared_ptr<TournamentsPm> Self() { return std::static_pointer_cast<TournamentsPm>(shared_from_this()); }
 
-  void StartInitialization();
-  static Task InitializeAsync(std::shared_ptr<TournamentsPm> self);
-  void OnInitialized();
-  void OnInitializationFailed(std::exception_ptr failure);
+  static Task LoadStepsAsync(std::shared_ptr<TournamentsPm> self);
   static Task LoadTournamentsCacheAsync(std::shared_ptr<TournamentsPm> self);
   static Task LoadParticipationsCacheAsync(std::shared_ptr<TournamentsPm> self);
 
-  static Task OnUpdateRepository(std::shared_ptr<TournamentsPm> self);
+  static Task RefreshStepsAsync(std::shared_ptr<TournamentsPm> self);
   static Task GetAndUpdateAllTournamentsAsync(std::shared_ptr<TournamentsPm> self);
   static Task GetAndUpdateAllParticipationsAsync(std::shared_ptr<TournamentsPm> self, std::string tournamentId);
   static Task UpdateEveryTournamentsParticipationsAsync(std::shared_ptr<TournamentsPm> self);
@@ -96,25 +94,17 @@ class TournamentsPm : public Framework::BaseDisposable {
       std::shared_ptr<TournamentsPm> self, ParticipationResponsePtr record);
   static Framework::Async::Task<TournamentParticipationDataPtr> FetchParticipationAsync(
       std::shared_ptr<TournamentsPm> self, std::string participationId);
-  template <class Operation>
-  static Task AnswerAsync(std::shared_ptr<TournamentsPm> self, std::shared_ptr<Operation> operation,
-                          Framework::Async::Task<TournamentParticipationDataPtr> work);
   void RemoveParticipation(const std::string& id);
   void DisposeAll();
   std::string PlayerId() const;
 
+  // Armed only while a room waits for players.
   void TryCreateFullUpdateTimer();
-  void DisposeTimer();
 
   Ctx _ctx;
   GameLookup _games;
   std::optional<Engine::CacheFile> _tournamentsCacheFile;
   std::optional<Engine::CacheFile> _participationsCacheFile;
-  bool _isInitializing = false;
-  bool _isInitialized = false;
-  bool _isFullUpdateOperationAwait = false;
-  ::Rx::DisposablePtr _fullUpdateTimer;
-  std::optional<Engine::ListenerId> _pauseListener;
 };
 
 }  // namespace Vornek::Quintar::Tournaments
