@@ -23,6 +23,12 @@ class ArgumentNullException : public std::invalid_argument {
   std::string paramName_;
 };
 
+// A Create's check of a member it needs: ArgumentNullException naming it when it is null.
+template <class T>
+void RequireNotNull(const T& member, const char* name) {
+  if (!member) throw ArgumentNullException(name);
+}
+
 // An argument that is out of its allowed values: "{message} (Parameter '{name}')".
 class ArgumentException : public std::invalid_argument {
  public:

@@ -2,7 +2,6 @@
 
 #include "app/competition/leaderboards/ActiveLeaderboardsPm.h"
 #include "app/competition/leaderboards/LeaderboardsClaimPm.h"
-#include "app/monetisation/analytics/StartupTiming.h"
 
 namespace Vornek::Quintar::Leaderboards {
 
@@ -15,15 +14,8 @@ std::shared_ptr<LeaderboardsEntity> LeaderboardsEntity::Create(Ctx ctx) {
 void LeaderboardsEntity::Start() {
   auto client = std::make_shared<Networking::LeaderboardsApiClient>(_ctx.apiHost, _ctx.authData);
 
-  auto playerId = std::make_shared<::Rx::ReactiveProperty<std::string>>();
-  AddUnsafe(playerId);
-  AddUnsafe(_ctx.authData->Subscribe([playerId](const Framework::Networking::AuthenticationDataPtr& auth) {
-    playerId->SetValue(auth ? auth->userId : std::string());
-  }));
-
-  auto loaded = std::make_shared<Framework::Rx::ReactiveTrigger>();
-  AddUnsafe(loaded);
-  AddUnsafe(loaded->SubscribeOneShot([this, client] { OnRepositoryInitialized(client); }));
+  auto playerId = FollowPlayerId(_ctx.authData);
+  auto loaded = OneShot([this, client] { OnRepositoryInitialized(client); });
   AddUnsafe(LeaderboardsPm::Create({
       .playerId = playerId,
       .playerName = _ctx.playerName,
@@ -43,9 +35,7 @@ void LeaderboardsEntity::Start() {
 
 void LeaderboardsEntity::OnRepositoryInitialized(const std::shared_ptr<Networking::LeaderboardsApiClient>& client) {
   if (IsDisposed()) return;
-  auto claimsStarted = std::make_shared<Framework::Rx::ReactiveTrigger>();
-  AddUnsafe(claimsStarted);
-  AddUnsafe(claimsStarted->SubscribeOneShot([this] { OnClaimsStarted(); }));
+  auto claimsStarted = OneShot([this] { OnClaimsStarted(); });
   AddUnsafe(LeaderboardsClaimPm::Create({
       .tickets = _ctx.tickets,
       .tokens = _ctx.tokens,
@@ -65,9 +55,8 @@ void LeaderboardsEntity::OnClaimsStarted() {
       .activities = _ctx.leaderboardActivities,
       .leaderboardsUpdated = _ctx.repositoryUpdated,
   }));
-  Analytics::StartupTiming::Step(*_ctx.analytics, STARTUP_STEP, Analytics::AnalyticEventType::SYSTEM,
-                                 *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime);
-  _ctx.repositoryInitialized->Notify();
+  FinishStartUp(_ctx.analytics, STARTUP_STEP, *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime,
+                *_ctx.repositoryInitialized);
 }
 
 }  // namespace Vornek::Quintar::Leaderboards

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "app/competition/common/StagedEntity.h"
 #include "app/competition/leaderboards/LeaderboardsPm.h"
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
-#include "framework/core/BaseDisposable.h"
 #include "framework/core/ReactiveEvent.h"
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/http/AuthenticationData.h"
@@ -25,7 +25,7 @@
 
 namespace Vornek::Quintar::Leaderboards {
 
-class LeaderboardsEntity : public Framework::BaseDisposable {
+class LeaderboardsEntity : public Competition::StagedEntity {
  public:
   struct Ctx {
     std::string apiHost;

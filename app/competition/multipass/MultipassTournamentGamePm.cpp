@@ -22,12 +22,8 @@ namespace {
 using Data::AdPlacementType;
 using Framework::Decimal;
 using Framework::LoadingScreenType;
+using Framework::RequireNotNull;
 using Framework::Advertisements::AdvertisementType;
-
-template <class T>
-void Require(const T& member, const char* name) {
-  if (!member) throw Framework::ArgumentNullException(name);
-}
 
 std::string Lower(std::string text) {
   for (char& c : text) c = Framework::Text::ToLowerAscii(c);
@@ -52,32 +48,32 @@ std::string PlacementTypeName(AdPlacementType type) {
 }  // namespace
 
 std::shared_ptr<MultipassTournamentGamePm> MultipassTournamentGamePm::Create(Ctx ctx) {
-  Require(ctx.tickets, "tickets");
-  Require(ctx.tokens, "tokens");
-  Require(ctx.gamesCount, "gamesCount");
-  Require(ctx.tournamentPass, "tournamentPass");
-  Require(ctx.adsGroupConfig, "adsGroupConfig");
-  Require(ctx.apiClient, "apiClient");
-  Require(ctx.startNewTournamentParticipationCommand, "startNewTournamentParticipationCommand");
-  Require(ctx.startGameEvent, "startGameEvent");
-  Require(ctx.gameFinishTrigger, "gameFinishTrigger");
-  Require(ctx.repositoryInitialized, "repositoryInitialized");
-  Require(ctx.createOrUpdateTournamentParticipationFromResponseCommand,
-          "createOrUpdateTournamentParticipationFromResponseCommand");
-  Require(ctx.tournamentGameCompleteWithScoreEvent, "tournamentGameCompleteWithScoreEvent");
-  Require(ctx.tournamentGameCompleteWithMedalsRewardEvent, "tournamentGameCompleteWithMedalsRewardEvent");
-  Require(ctx.showTournamentParticipationResultScreenCommand, "showTournamentParticipationResultScreenCommand");
-  Require(ctx.tryToShowActivitiesResult, "tryToShowActivitiesResult");
-  Require(ctx.showShopScreenCommand, "showShopScreenCommand");
-  Require(ctx.showNoInternetConnectionScreenEvent, "showNoInternetConnectionScreenEvent");
-  Require(ctx.showGameNotConnectionScreenEvent, "showGameNotConnectionScreenEvent");
-  Require(ctx.setLoadingScreenType, "setLoadingScreenType");
-  Require(ctx.showLoadingScreen, "showLoadingScreen");
-  Require(ctx.hideLoadingScreen, "hideLoadingScreen");
-  Require(ctx.tutorialStep, "tutorialStep");
-  Require(ctx.completeTutorialStep, "completeTutorialStep");
-  Require(ctx.advertisementService, "advertisementService");
-  Require(ctx.tournamentEntryCurrencySpendEvent, "tournamentEntryCurrencySpendEvent");
+  RequireNotNull(ctx.tickets, "tickets");
+  RequireNotNull(ctx.tokens, "tokens");
+  RequireNotNull(ctx.gamesCount, "gamesCount");
+  RequireNotNull(ctx.tournamentPass, "tournamentPass");
+  RequireNotNull(ctx.adsGroupConfig, "adsGroupConfig");
+  RequireNotNull(ctx.apiClient, "apiClient");
+  RequireNotNull(ctx.startNewTournamentParticipationCommand, "startNewTournamentParticipationCommand");
+  RequireNotNull(ctx.startGameEvent, "startGameEvent");
+  RequireNotNull(ctx.gameFinishTrigger, "gameFinishTrigger");
+  RequireNotNull(ctx.repositoryInitialized, "repositoryInitialized");
+  RequireNotNull(ctx.createOrUpdateTournamentParticipationFromResponseCommand,
+                 "createOrUpdateTournamentParticipationFromResponseCommand");
+  RequireNotNull(ctx.tournamentGameCompleteWithScoreEvent, "tournamentGameCompleteWithScoreEvent");
+  RequireNotNull(ctx.tournamentGameCompleteWithMedalsRewardEvent, "tournamentGameCompleteWithMedalsRewardEvent");
+  RequireNotNull(ctx.showTournamentParticipationResultScreenCommand, "showTournamentParticipationResultScreenCommand");
+  RequireNotNull(ctx.tryToShowActivitiesResult, "tryToShowActivitiesResult");
+  RequireNotNull(ctx.showShopScreenCommand, "showShopScreenCommand");
+  RequireNotNull(ctx.showNoInternetConnectionScreenEvent, "showNoInternetConnectionScreenEvent");
+  RequireNotNull(ctx.showGameNotConnectionScreenEvent, "showGameNotConnectionScreenEvent");
+  RequireNotNull(ctx.setLoadingScreenType, "setLoadingScreenType");
+  RequireNotNull(ctx.showLoadingScreen, "showLoadingScreen");
+  RequireNotNull(ctx.hideLoadingScreen, "hideLoadingScreen");
+  RequireNotNull(ctx.tutorialStep, "tutorialStep");
+  RequireNotNull(ctx.completeTutorialStep, "completeTutorialStep");
+  RequireNotNull(ctx.advertisementService, "advertisementService");
+  RequireNotNull(ctx.tournamentEntryCurrencySpendEvent, "tournamentEntryCurrencySpendEvent");
   std::shared_ptr<MultipassTournamentGamePm> pm(new MultipassTournamentGamePm(std::move(ctx)));
   pm->Start();
   return pm;

@@ -2,26 +2,17 @@
 
 #include <utility>
 
-#include "app/monetisation/analytics/StartupTiming.h"
-#include "engine/Time.h"
 #include "framework/core/Exceptions.h"
 
 namespace Vornek::Quintar::Tournaments {
 
 std::shared_ptr<MultipassTournamentsEntity> MultipassTournamentsEntity::Create(Ctx ctx) {
-  if (!ctx.authData) throw Framework::ArgumentNullException("authData");
-  if (!ctx.repositoryInitialized) throw Framework::ArgumentNullException("repositoryInitialized");
-  if (!ctx.lastStepFinishDateTime) throw Framework::ArgumentNullException("lastStepFinishDateTime");
+  Framework::RequireNotNull(ctx.authData, "authData");
+  Framework::RequireNotNull(ctx.repositoryInitialized, "repositoryInitialized");
+  Framework::RequireNotNull(ctx.lastStepFinishDateTime, "lastStepFinishDateTime");
   std::shared_ptr<MultipassTournamentsEntity> entity(new MultipassTournamentsEntity(std::move(ctx)));
   entity->Build();
   return entity;
-}
-
-MultipassTournamentsEntity::Trigger MultipassTournamentsEntity::OneShot(std::function<void()> next) {
-  auto trigger = AddUnsafe(std::make_shared<Framework::Rx::ReactiveTrigger>());
-  // The entity's own trigger: the subscription may bind `this` through `next`.
-  AddUnsafe(trigger->SubscribeOneShot(std::move(next)));
-  return trigger;
 }
 
 void MultipassTournamentsEntity::Build() {
@@ -120,12 +111,8 @@ void MultipassTournamentsEntity::CreateClaims() {
 
 void MultipassTournamentsEntity::OnClaimsInitialized() {
   if (IsDisposed()) return;
-  if (_ctx.analytics)
-    Analytics::StartupTiming::Step(*_ctx.analytics, INITIALIZED_STEP, Analytics::AnalyticEventType::SYSTEM,
-                                   *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime);
-  else
-    _ctx.lastStepFinishDateTime->SetValue(Engine::Time::UtcNow());
-  _ctx.repositoryInitialized->Notify();
+  FinishStartUp(_ctx.analytics, INITIALIZED_STEP, *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime,
+                *_ctx.repositoryInitialized);
 }
 
 }  // namespace Vornek::Quintar::Tournaments

@@ -17,18 +17,18 @@
 #include <memory>
 #include <string>
 
+#include "app/competition/common/StagedEntity.h"
 #include "app/competition/multipass/ActiveMultipassTournamentPm.h"
 #include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/competition/multipass/MultipassTournamentGamePm.h"
 #include "app/competition/multipass/MultipassTournamentsClaimPm.h"
 #include "app/competition/multipass/MultipassTournamentsPm.h"
-#include "framework/core/BaseDisposable.h"
 #include "framework/http/AuthenticationData.h"
 #include "framework/text/DateTime.h"
 
 namespace Vornek::Quintar::Tournaments {
 
-class MultipassTournamentsEntity : public Framework::BaseDisposable {
+class MultipassTournamentsEntity : public Competition::StagedEntity {
  public:
   using CurrencySpendAnalyticsData = Tournaments::CurrencySpendAnalyticsData;
   template <class T>
@@ -92,8 +92,6 @@ class MultipassTournamentsEntity : public Framework::BaseDisposable {
   void CreateSelectionAndGame();
   void CreateClaims();
   void OnClaimsInitialized();
-  // A trigger of the entity's own that calls `next` once, on its first notification.
-  Trigger OneShot(std::function<void()> next);
 
   Ctx _ctx;
   std::shared_ptr<Networking::MultipassTournamentsApiClient> _apiClient;

@@ -19,38 +19,32 @@ using Data::TutorialRoomPlacementData;
 using Data::TutorialStep;
 using Data::TutorialTournamentParticipationData;
 using Framework::LoadingScreenType;
+using Framework::RequireNotNull;
 using Framework::Serialization::JsonConverter;
-
-namespace {
-template <class T>
-void Require(const T& member, const char* name) {
-  if (!member) throw Framework::ArgumentNullException(name);
-}
-}  // namespace
 
 TutorialTournamentPm::TutorialTournamentPm(Ctx ctx) : _ctx(std::move(ctx)) {}
 
 std::shared_ptr<TutorialTournamentPm> TutorialTournamentPm::Create(Ctx ctx) {
-  Require(ctx.tutorialApiClient, "tutorialApiClient");
-  Require(ctx.authData, "authData");
-  Require(ctx.userAvatarImage, "userAvatarImage");
-  Require(ctx.tokens, "tokens");
-  Require(ctx.gamesCount, "gamesCount");
-  Require(ctx.avatarsList, "avatarsList");
-  Require(ctx.games, "games");
-  Require(ctx.playTutorialGameCommand, "playTutorialGameCommand");
-  Require(ctx.startGameEvent, "startGameEvent");
-  Require(ctx.participationData, "participationData");
-  Require(ctx.setLoadingScreenType, "setLoadingScreenType");
-  Require(ctx.showLoadingScreen, "showLoadingScreen");
-  Require(ctx.hideLoadingScreen, "hideLoadingScreen");
-  Require(ctx.showNoInternetConnectionScreenEvent, "showNoInternetConnectionScreenEvent");
-  Require(ctx.showGameNotConnectionScreenEvent, "showGameNotConnectionScreenEvent");
-  Require(ctx.onInitializationComplete, "onInitializationComplete");
-  Require(ctx.currentStep, "currentStep");
-  Require(ctx.completeStep, "completeStep");
-  Require(ctx.gameFinishTrigger, "gameFinishTrigger");
-  Require(ctx.updateLeaderboards, "updateLeaderboards");
+  RequireNotNull(ctx.tutorialApiClient, "tutorialApiClient");
+  RequireNotNull(ctx.authData, "authData");
+  RequireNotNull(ctx.userAvatarImage, "userAvatarImage");
+  RequireNotNull(ctx.tokens, "tokens");
+  RequireNotNull(ctx.gamesCount, "gamesCount");
+  RequireNotNull(ctx.avatarsList, "avatarsList");
+  RequireNotNull(ctx.games, "games");
+  RequireNotNull(ctx.playTutorialGameCommand, "playTutorialGameCommand");
+  RequireNotNull(ctx.startGameEvent, "startGameEvent");
+  RequireNotNull(ctx.participationData, "participationData");
+  RequireNotNull(ctx.setLoadingScreenType, "setLoadingScreenType");
+  RequireNotNull(ctx.showLoadingScreen, "showLoadingScreen");
+  RequireNotNull(ctx.hideLoadingScreen, "hideLoadingScreen");
+  RequireNotNull(ctx.showNoInternetConnectionScreenEvent, "showNoInternetConnectionScreenEvent");
+  RequireNotNull(ctx.showGameNotConnectionScreenEvent, "showGameNotConnectionScreenEvent");
+  RequireNotNull(ctx.onInitializationComplete, "onInitializationComplete");
+  RequireNotNull(ctx.currentStep, "currentStep");
+  RequireNotNull(ctx.completeStep, "completeStep");
+  RequireNotNull(ctx.gameFinishTrigger, "gameFinishTrigger");
+  RequireNotNull(ctx.updateLeaderboards, "updateLeaderboards");
   auto pm = std::shared_ptr<TutorialTournamentPm>(new TutorialTournamentPm(std::move(ctx)));
   pm->_profileParticipationsCacheFilePath =
       Engine::CacheFile::ForName(std::string(PARTICIPATION_CACHE_FILE_NAME) + "_" + pm->UserId());

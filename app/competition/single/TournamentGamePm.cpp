@@ -19,11 +19,7 @@ namespace {
 using Data::RoomState;
 using Framework::Decimal;
 using Framework::LoadingScreenType;
-
-template <class T>
-void Require(const T& member, const char* name) {
-  if (!member) throw Framework::ArgumentNullException(name);
-}
+using Framework::RequireNotNull;
 
 std::string TournamentIdOf(const TournamentParticipationData& participation) {
   return participation.tournament ? participation.tournament->id : std::string();
@@ -32,30 +28,30 @@ std::string TournamentIdOf(const TournamentParticipationData& participation) {
 }  // namespace
 
 std::shared_ptr<TournamentGamePm> TournamentGamePm::Create(Ctx ctx) {
-  Require(ctx.tickets, "tickets");
-  Require(ctx.tokens, "tokens");
-  Require(ctx.apiClient, "apiClient");
-  Require(ctx.gamesCount, "gamesCount");
-  Require(ctx.participations, "participations");
-  Require(ctx.startNewTournamentParticipationCommand, "startNewTournamentParticipationCommand");
-  Require(ctx.continueTournamentParticipationEvent, "continueTournamentParticipationEvent");
-  Require(ctx.startGameEvent, "startGameEvent");
-  Require(ctx.repositoryInitialized, "repositoryInitialized");
-  Require(ctx.createOrUpdateTournamentParticipationFromResponseCommand,
-          "createOrUpdateTournamentParticipationFromResponseCommand");
-  Require(ctx.tournamentGameCompleteWithResultEvent, "tournamentGameCompleteWithResultEvent");
-  Require(ctx.tournamentGameCompleteWithMedalsRewardEvent, "tournamentGameCompleteWithMedalsRewardEvent");
-  Require(ctx.showTournamentParticipationResultScreenCommand, "showTournamentParticipationResultScreenCommand");
-  Require(ctx.tryToShowActivitiesResult, "tryToShowActivitiesResult");
-  Require(ctx.showShopScreenCommand, "showShopScreenCommand");
-  Require(ctx.showGameNotConnectionScreenEvent, "showGameNotConnectionScreenEvent");
-  Require(ctx.setLoadingScreenType, "setLoadingScreenType");
-  Require(ctx.showLoadingScreen, "showLoadingScreen");
-  Require(ctx.hideLoadingScreen, "hideLoadingScreen");
-  Require(ctx.tutorialStep, "tutorialStep");
-  Require(ctx.completeTutorialStep, "completeTutorialStep");
-  Require(ctx.gameFinishTrigger, "gameFinishTrigger");
-  Require(ctx.gameParticipation, "gameParticipation");
+  RequireNotNull(ctx.tickets, "tickets");
+  RequireNotNull(ctx.tokens, "tokens");
+  RequireNotNull(ctx.apiClient, "apiClient");
+  RequireNotNull(ctx.gamesCount, "gamesCount");
+  RequireNotNull(ctx.participations, "participations");
+  RequireNotNull(ctx.startNewTournamentParticipationCommand, "startNewTournamentParticipationCommand");
+  RequireNotNull(ctx.continueTournamentParticipationEvent, "continueTournamentParticipationEvent");
+  RequireNotNull(ctx.startGameEvent, "startGameEvent");
+  RequireNotNull(ctx.repositoryInitialized, "repositoryInitialized");
+  RequireNotNull(ctx.createOrUpdateTournamentParticipationFromResponseCommand,
+                 "createOrUpdateTournamentParticipationFromResponseCommand");
+  RequireNotNull(ctx.tournamentGameCompleteWithResultEvent, "tournamentGameCompleteWithResultEvent");
+  RequireNotNull(ctx.tournamentGameCompleteWithMedalsRewardEvent, "tournamentGameCompleteWithMedalsRewardEvent");
+  RequireNotNull(ctx.showTournamentParticipationResultScreenCommand, "showTournamentParticipationResultScreenCommand");
+  RequireNotNull(ctx.tryToShowActivitiesResult, "tryToShowActivitiesResult");
+  RequireNotNull(ctx.showShopScreenCommand, "showShopScreenCommand");
+  RequireNotNull(ctx.showGameNotConnectionScreenEvent, "showGameNotConnectionScreenEvent");
+  RequireNotNull(ctx.setLoadingScreenType, "setLoadingScreenType");
+  RequireNotNull(ctx.showLoadingScreen, "showLoadingScreen");
+  RequireNotNull(ctx.hideLoadingScreen, "hideLoadingScreen");
+  RequireNotNull(ctx.tutorialStep, "tutorialStep");
+  RequireNotNull(ctx.completeTutorialStep, "completeTutorialStep");
+  RequireNotNull(ctx.gameFinishTrigger, "gameFinishTrigger");
+  RequireNotNull(ctx.gameParticipation, "gameParticipation");
   std::shared_ptr<TournamentGamePm> pm(new TournamentGamePm(std::move(ctx)));
   pm->Start();
   return pm;

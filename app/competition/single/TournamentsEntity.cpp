@@ -2,25 +2,17 @@
 
 #include <utility>
 
-#include "app/monetisation/analytics/StartupTiming.h"
-#include "engine/Time.h"
 #include "framework/core/Exceptions.h"
 
 namespace Vornek::Quintar::Tournaments {
 
 std::shared_ptr<TournamentsEntity> TournamentsEntity::Create(Ctx ctx) {
-  if (!ctx.authData) throw Framework::ArgumentNullException("authData");
-  if (!ctx.repositoryInitialized) throw Framework::ArgumentNullException("repositoryInitialized");
-  if (!ctx.lastStepFinishDateTime) throw Framework::ArgumentNullException("lastStepFinishDateTime");
+  Framework::RequireNotNull(ctx.authData, "authData");
+  Framework::RequireNotNull(ctx.repositoryInitialized, "repositoryInitialized");
+  Framework::RequireNotNull(ctx.lastStepFinishDateTime, "lastStepFinishDateTime");
   std::shared_ptr<TournamentsEntity> entity(new TournamentsEntity(std::move(ctx)));
   entity->Build();
   return entity;
-}
-
-TournamentsEntity::Trigger TournamentsEntity::OneShot(std::function<void()> next) {
-  auto trigger = AddUnsafe(std::make_shared<Framework::Rx::ReactiveTrigger>());
-  AddUnsafe(trigger->SubscribeOneShot(std::move(next)));
-  return trigger;
 }
 
 void TournamentsEntity::Build() {
@@ -35,11 +27,7 @@ void TournamentsEntity::Build() {
       _ctx.analytics->CurrencySpend(spend.source, spend.amount, spend.type, spend.balanceBefore, spend.balanceAfter,
                                     spend.tournamentId);
   }));
-  // The player's id follows the authentication data (none without).
-  _playerId = AddUnsafe(std::make_shared<::Rx::ReactiveProperty<std::string>>());
-  AddUnsafe(_ctx.authData->Subscribe([this](const Framework::Networking::AuthenticationDataPtr& auth) {
-    _playerId->SetValue(auth ? auth->userId : std::string());
-  }));
+  _playerId = FollowPlayerId(_ctx.authData);
 
   auto repositoryReady = OneShot([this] { CreateSelectionAndGame(); });
   AddUnsafe(TournamentsPm::Create({
@@ -121,12 +109,8 @@ void TournamentsEntity::CreateClaims() {
 
 void TournamentsEntity::OnClaimsInitialized() {
   if (IsDisposed()) return;
-  if (_ctx.analytics)
-    Analytics::StartupTiming::Step(*_ctx.analytics, INITIALIZED_STEP, Analytics::AnalyticEventType::SYSTEM,
-                                   *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime);
-  else
-    _ctx.lastStepFinishDateTime->SetValue(Engine::Time::UtcNow());
-  _ctx.repositoryInitialized->Notify();
+  FinishStartUp(_ctx.analytics, INITIALIZED_STEP, *_ctx.lastStepFinishDateTime, _ctx.startLoadingDateTime,
+                *_ctx.repositoryInitialized);
 }
 
 }  // namespace Vornek::Quintar::Tournaments

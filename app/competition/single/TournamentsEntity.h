@@ -14,18 +14,18 @@
 #include <memory>
 #include <string>
 
+#include "app/competition/common/StagedEntity.h"
 #include "app/competition/single/ActiveTournamentPm.h"
 #include "app/competition/single/TournamentGamePm.h"
 #include "app/competition/single/TournamentsClaimPm.h"
 #include "app/competition/single/TournamentsPm.h"
 #include "app/monetisation/ads/IMultipleAdsService.h"
-#include "framework/core/BaseDisposable.h"
 #include "framework/http/AuthenticationData.h"
 #include "framework/text/DateTime.h"
 
 namespace Vornek::Quintar::Tournaments {
 
-class TournamentsEntity : public Framework::BaseDisposable {
+class TournamentsEntity : public Competition::StagedEntity {
  public:
   using AnalyticsCurrencySpendData = CurrencySpendAnalyticsData;
   using Game = TournamentGamePm;
@@ -98,7 +98,6 @@ class TournamentsEntity : public Framework::BaseDisposable {
   void CreateSelectionAndGame();
   void CreateClaims();
   void OnClaimsInitialized();
-  Trigger OneShot(std::function<void()> next);
 
   Ctx _ctx;
   std::shared_ptr<Networking::TournamentsApiClient> _apiClient;

@@ -13,12 +13,8 @@ namespace Vornek::Quintar::Tournaments {
 namespace {
 
 using Data::RoomState;
+using Framework::RequireNotNull;
 using Framework::Serialization::JsonConverter;
-
-template <class T>
-void Require(const T& member, const char* name) {
-  if (!member) throw Framework::ArgumentNullException(name);
-}
 
 bool Finished(RoomState state) {
   return state == RoomState::WIN || state == RoomState::LOSE || state == RoomState::CLAIMED;
@@ -27,19 +23,19 @@ bool Finished(RoomState state) {
 }  // namespace
 
 std::shared_ptr<TournamentsPm> TournamentsPm::Create(Ctx ctx) {
-  Require(ctx.playerId, "playerId");
-  Require(ctx.apiClient, "apiClient");
-  Require(ctx.games, "games");
-  Require(ctx.tournaments, "tournaments");
-  Require(ctx.participations, "participations");
-  Require(ctx.repositoryInitialized, "repositoryInitialized");
-  Require(ctx.updateRepository, "updateRepository");
-  Require(ctx.updateOverTime, "updateOverTime");
-  Require(ctx.repositoryUpdated, "repositoryUpdated");
-  Require(ctx.createOrUpdateTournamentParticipationFromResponseCommand,
-          "createOrUpdateTournamentParticipationFromResponseCommand");
-  Require(ctx.updateTournamentParticipationCommand, "updateTournamentParticipationCommand");
-  Require(ctx.showNoInternetConnectionScreenEvent, "showNoInternetConnectionScreenEvent");
+  RequireNotNull(ctx.playerId, "playerId");
+  RequireNotNull(ctx.apiClient, "apiClient");
+  RequireNotNull(ctx.games, "games");
+  RequireNotNull(ctx.tournaments, "tournaments");
+  RequireNotNull(ctx.participations, "participations");
+  RequireNotNull(ctx.repositoryInitialized, "repositoryInitialized");
+  RequireNotNull(ctx.updateRepository, "updateRepository");
+  RequireNotNull(ctx.updateOverTime, "updateOverTime");
+  RequireNotNull(ctx.repositoryUpdated, "repositoryUpdated");
+  RequireNotNull(ctx.createOrUpdateTournamentParticipationFromResponseCommand,
+                 "createOrUpdateTournamentParticipationFromResponseCommand");
+  RequireNotNull(ctx.updateTournamentParticipationCommand, "updateTournamentParticipationCommand");
+  RequireNotNull(ctx.showNoInternetConnectionScreenEvent, "showNoInternetConnectionScreenEvent");
   std::shared_ptr<TournamentsPm> pm(new TournamentsPm(std::move(ctx)));
   pm->StartInitialization();
   return pm;
