@@ -6,10 +6,12 @@
 #include <functional>
 
 #include "app/competition/leaderboards/LeaderboardsApiClient.h"
+#include "support/ApiWireTable.h"
 #include "support/LoopbackTestEnv.h"
 #include "support/TestHttpServer.h"
 
 using namespace Vornek::Quintar::Leaderboards::Networking;
+using TestSupport::Authorised;
 using TestSupport::FaultText;
 using TestSupport::ScriptedAnswer;
 using TestSupport::Started;
@@ -22,39 +24,11 @@ namespace {
 using AuthProperty = ::Rx::ReactiveProperty<AuthenticationDataPtr>;
 using Client = LeaderboardsApiClient;
 
-std::string Authorised(const std::string& fields = "") {
-  return std::string(R"({"id":"u-7","token":"tok-7")") + (fields.empty() ? "" : "," + fields) + "}";
-}
-
-struct WireCase {
-  const char* name;
-  const char* path;
-  std::string answerResult;
-  std::string body;
-  std::function<Started(Client&)> call;
-};
-
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
+using WireCase = TestSupport::WireCase<Client>;
 
 class LeaderboardsApiClientWire : public ::testing::TestWithParam<WireCase> {};
 
-TEST_P(LeaderboardsApiClientWire, PostsExactlyThisBody) {
-  const auto& c = GetParam();
-  TestSupport::LoopbackTestEnv env;
-  TestSupport::TestHttpServer server;
-  server.SetFallback(c.path, ScriptedAnswer::Ok(c.answerResult));
-  auto client = std::make_shared<Client>(
-      server.BaseUrl(), std::make_shared<AuthProperty>(std::make_shared<const AuthenticationData>("u-7", "tok-7")));
-
-  Started started = c.call(*client);
-  env.Settle();
-
-  ASSERT_TRUE(started.completed());
-  ASSERT_EQ(started.fault(), "");
-  ASSERT_EQ(server.TotalRequestCount(), 1u);
-  EXPECT_EQ(server.Requests(c.path).at(0).body, c.body);
-  started.checkResult();
-}
+TEST_P(LeaderboardsApiClientWire, PostsExactlyThisBody) { TestSupport::ExpectWire(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LeaderboardsApiClientWire,

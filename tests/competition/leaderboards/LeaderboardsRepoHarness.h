@@ -20,6 +20,7 @@
 #include "app/competition/leaderboards/LeaderboardsPm.h"
 #include "engine/Time.h"
 #include "support/LoopbackTestEnv.h"
+#include "support/RepositoryHarness.h"
 
 namespace LeaderboardTests {
 
@@ -32,29 +33,18 @@ using GameEvent = Vornek::Framework::Rx::ReactiveEvent<Vornek::Quintar::Data::Ga
 
 inline int64_t NowSeconds() { return Vornek::Framework::ToUnixSeconds(Engine::Time::UtcNow()); }
 
-class LeaderboardsRepoHarness {
+class LeaderboardsRepoHarness
+    : public TestSupport::RepositoryHarness<LeaderboardsPm, Networking::LeaderboardsApiClient> {
  public:
   using AuthProperty = ::Rx::ReactiveProperty<AuthenticationDataPtr>;
 
-  explicit LeaderboardsRepoHarness(TestSupport::LoopbackTestEnv& env) : _env(env) {
-    _subscriptions.push_back(repositoryInitialized->Subscribe([this] { ++initializedCount; }));
-    _subscriptions.push_back(repositoryUpdated->Subscribe([this] { ++updatedCount; }));
-    _subscriptions.push_back(
-        noInternet->Subscribe([this](const std::function<void()>& retry) { retries.push_back(retry); }));
-  }
+  explicit LeaderboardsRepoHarness(TestSupport::LoopbackTestEnv& env) : RepositoryHarness(env) {}
   ~LeaderboardsRepoHarness() {
     Stop();
-    for (auto& s : _subscriptions) s->Dispose();
-    repositoryInitialized->Dispose();
-    repositoryUpdated->Dispose();
-    updateRepository->Dispose();
-    noInternet->Dispose();
     moreRows->Dispose();
     gameScore->Dispose();
     medals->Dispose();
   }
-  LeaderboardsRepoHarness(const LeaderboardsRepoHarness&) = delete;
-  LeaderboardsRepoHarness& operator=(const LeaderboardsRepoHarness&) = delete;
 
   void Start(const std::string& player, const std::string& baseUrl, const std::string& token = "tok") {
     playerId->SetValue(player);
@@ -76,33 +66,6 @@ class LeaderboardsRepoHarness {
         .showNoInternetConnectionScreenEvent = noInternet,
     });
   }
-  // Disposes the repository (which writes its caches) and lets the frame release it.
-  void Stop() {
-    if (!pm) return;
-    pm->Dispose();
-    pm.reset();
-    client.reset();
-    _env.runtime.StepFrame(0);
-  }
-
-  // Until the first load is done (true) or the no-internet screen was asked for (false).
-  bool WaitInitialized() {
-    const size_t failures = retries.size();
-    EXPECT_TRUE(_env.PumpUntil([&] { return initializedCount > 0 || retries.size() > failures; }))
-        << "the repository neither initialized nor failed";
-    return initializedCount > 0;
-  }
-  bool WaitUpdated(int count) {
-    return _env.PumpUntil([&] { return updatedCount >= count; });
-  }
-  // Virtual seconds in steps, letting loopback exchanges finish between them.
-  void Advance(double seconds, double step = 1.0) {
-    for (double done = 0; done < seconds; done += step) {
-      _env.runtime.StepFrame(step);
-      _env.Settle();
-    }
-  }
-
   LeaderboardParticipationDataPtr Participation(const std::string& id) const {
     LeaderboardParticipationDataPtr found;
     participations->TryGetValue(id, found);
@@ -122,29 +85,10 @@ class LeaderboardsRepoHarness {
       std::make_shared<::Rx::ReactiveProperty<std::string>>("av-me");
   std::shared_ptr<LeaderboardParticipationsDictionary> participations =
       std::make_shared<LeaderboardParticipationsDictionary>();
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> repositoryInitialized =
-      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> updateRepository =
-      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
-  std::shared_ptr<::Rx::ReactiveProperty<bool>> updateOverTime = std::make_shared<::Rx::ReactiveProperty<bool>>(true);
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> repositoryUpdated =
-      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   std::shared_ptr<::Rx::ReactiveCommand<LeaderboardParticipationDataPtr>> moreRows =
       std::make_shared<::Rx::ReactiveCommand<LeaderboardParticipationDataPtr>>();
   std::shared_ptr<GameEvent> gameScore = std::make_shared<GameEvent>();
   std::shared_ptr<GameEvent> medals = std::make_shared<GameEvent>();
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveEvent<std::function<void()>>> noInternet =
-      std::make_shared<Vornek::Framework::Rx::ReactiveEvent<std::function<void()>>>();
-
-  std::shared_ptr<Networking::LeaderboardsApiClient> client;
-  std::shared_ptr<LeaderboardsPm> pm;
-  int initializedCount = 0;
-  int updatedCount = 0;
-  std::vector<std::function<void()>> retries;
-
- private:
-  TestSupport::LoopbackTestEnv& _env;
-  std::vector<::Rx::DisposablePtr> _subscriptions;
 };
 
 // ---- answers as the backend sends them --------------------------------------------------

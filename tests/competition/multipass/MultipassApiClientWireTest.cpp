@@ -6,10 +6,12 @@
 #include <functional>
 
 #include "app/competition/multipass/MultipassTournamentsApiClient.h"
+#include "support/ApiWireTable.h"
 #include "support/LoopbackTestEnv.h"
 #include "support/TestHttpServer.h"
 
 using namespace Vornek::Quintar::Tournaments::Networking;
+using TestSupport::Authorised;
 using TestSupport::FaultText;
 using TestSupport::ScriptedAnswer;
 using TestSupport::Started;
@@ -21,10 +23,6 @@ using Vornek::Framework::Networking::AuthenticationDataPtr;
 namespace {
 
 using AuthProperty = ::Rx::ReactiveProperty<AuthenticationDataPtr>;
-
-std::string Authorised(const std::string& fields = "") {
-  return std::string(R"({"id":"u-7","token":"tok-7")") + (fields.empty() ? "" : "," + fields) + "}";
-}
 
 const char* kTournament = R"({"id":"t1","name":"Daily","system_name":"daily","game_id":"g1","enabled":true,
   "start_price":{"ticket":1,"token":0.5,"ad_allowed":true,"ad_count":2},
@@ -60,37 +58,11 @@ void CheckParticipation(const MultipassTournamentParticipationResponseData& p) {
   EXPECT_EQ(p.room_close_unix_time, 1700003600);
 }
 
-struct WireCase {
-  const char* name;
-  const char* path;
-  std::string answerResult;
-  std::string body;
-  std::function<Started(MultipassTournamentsApiClient&)> call;
-};
-
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
+using WireCase = TestSupport::WireCase<MultipassTournamentsApiClient>;
 
 class MultipassApiClientWire : public ::testing::TestWithParam<WireCase> {};
 
-TEST_P(MultipassApiClientWire, PostsExactlyThisBody) {
-  const auto& c = GetParam();
-  TestSupport::LoopbackTestEnv env;
-  TestSupport::TestHttpServer server;
-  server.SetFallback(c.path, ScriptedAnswer::Ok(c.answerResult));
-  auto client = std::make_shared<MultipassTournamentsApiClient>(
-      server.BaseUrl(), std::make_shared<AuthProperty>(std::make_shared<const AuthenticationData>("u-7", "tok-7")));
-
-  Started started = c.call(*client);
-  env.Settle();
-
-  ASSERT_TRUE(started.completed());
-  ASSERT_EQ(started.fault(), "");
-  ASSERT_EQ(server.TotalRequestCount(), 1u);
-  const auto request = server.Requests(c.path).at(0);
-  EXPECT_EQ(request.method, "POST");
-  EXPECT_EQ(request.body, c.body);
-  started.checkResult();
-}
+TEST_P(MultipassApiClientWire, PostsExactlyThisBody) { TestSupport::ExpectWire(GetParam()); }
 
 using Client = MultipassTournamentsApiClient;
 

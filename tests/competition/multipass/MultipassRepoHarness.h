@@ -19,6 +19,7 @@
 
 #include "app/competition/multipass/MultipassTournamentsPm.h"
 #include "support/LoopbackTestEnv.h"
+#include "support/RepositoryHarness.h"
 
 namespace MultipassTests {
 
@@ -28,30 +29,20 @@ using Vornek::Framework::Networking::AuthenticationDataPtr;
 using Json = nlohmann::ordered_json;
 using State = MultipassTournamentParticipationState;
 
-class MultipassRepoHarness {
+class MultipassRepoHarness
+    : public TestSupport::RepositoryHarness<MultipassTournamentsPm, Networking::MultipassTournamentsApiClient> {
  public:
   using AuthProperty = ::Rx::ReactiveProperty<AuthenticationDataPtr>;
   template <class Op>
   using Command = ::Rx::ReactiveCommand<std::shared_ptr<Op>>;
 
-  explicit MultipassRepoHarness(TestSupport::LoopbackTestEnv& env) : _env(env) {
-    _subscriptions.push_back(repositoryInitialized->Subscribe([this] { ++initializedCount; }));
-    _subscriptions.push_back(repositoryUpdated->Subscribe([this] { ++updatedCount; }));
-    _subscriptions.push_back(noInternet->Subscribe([this](const std::function<void()>& retry) { retries.push_back(retry); }));
-  }
+  explicit MultipassRepoHarness(TestSupport::LoopbackTestEnv& env) : RepositoryHarness(env) {}
   ~MultipassRepoHarness() {
     Stop();
-    for (auto& s : _subscriptions) s->Dispose();
-    repositoryInitialized->Dispose();
-    repositoryUpdated->Dispose();
-    updateRepository->Dispose();
-    noInternet->Dispose();
     tournamentCommand->Dispose();
     participationCommand->Dispose();
     fromResponseCommand->Dispose();
   }
-  MultipassRepoHarness(const MultipassRepoHarness&) = delete;
-  MultipassRepoHarness& operator=(const MultipassRepoHarness&) = delete;
 
   void Start(const std::string& playerId, const std::string& baseUrl, const std::string& token = "tok") {
     auto auth = std::make_shared<AuthProperty>(std::make_shared<const AuthenticationData>(playerId, token));
@@ -73,33 +64,6 @@ class MultipassRepoHarness {
         .showNoInternetConnectionScreenEvent = noInternet,
     });
   }
-  // Disposes the repository (which writes its caches) and lets the frame release it.
-  void Stop() {
-    if (!pm) return;
-    pm->Dispose();
-    pm.reset();
-    client.reset();
-    _env.runtime.StepFrame(0);
-  }
-
-  // Until the first load is done (true) or the no-internet screen was asked for (false).
-  bool WaitInitialized() {
-    const size_t failures = retries.size();
-    EXPECT_TRUE(_env.PumpUntil([&] { return initializedCount > 0 || retries.size() > failures; }))
-        << "the repository neither initialized nor failed";
-    return initializedCount > 0;
-  }
-  bool WaitUpdated(int count) {
-    return _env.PumpUntil([&] { return updatedCount >= count; });
-  }
-  // Virtual seconds, one at a time, letting loopback exchanges finish between them.
-  void Advance(int seconds) {
-    for (int i = 0; i < seconds; ++i) {
-      _env.runtime.StepFrame(1.0);
-      _env.Settle();
-    }
-  }
-
   template <class Op, class Context>
   std::shared_ptr<Op> Send(Command<Op>& command, Context context) {
     auto operation = std::make_shared<Op>(std::move(context));
@@ -137,13 +101,6 @@ class MultipassRepoHarness {
   std::shared_ptr<MultipassTournamentsDictionary> tournaments = std::make_shared<MultipassTournamentsDictionary>();
   std::shared_ptr<MultipassParticipationsDictionary> participations =
       std::make_shared<MultipassParticipationsDictionary>();
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> repositoryInitialized =
-      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> updateRepository =
-      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
-  std::shared_ptr<::Rx::ReactiveProperty<bool>> updateOverTime = std::make_shared<::Rx::ReactiveProperty<bool>>(true);
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveTrigger> repositoryUpdated =
-      std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
   std::shared_ptr<::Rx::ReactiveProperty<bool>> historyUpdate = std::make_shared<::Rx::ReactiveProperty<bool>>(false);
   std::shared_ptr<Command<CreateOrUpdateMultipassTournamentOperation>> tournamentCommand =
       std::make_shared<Command<CreateOrUpdateMultipassTournamentOperation>>();
@@ -151,18 +108,6 @@ class MultipassRepoHarness {
       std::make_shared<Command<CreateOrUpdateMultipassTournamentParticipationOperation>>();
   std::shared_ptr<Command<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>> fromResponseCommand =
       std::make_shared<Command<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>>();
-  std::shared_ptr<Vornek::Framework::Rx::ReactiveEvent<std::function<void()>>> noInternet =
-      std::make_shared<Vornek::Framework::Rx::ReactiveEvent<std::function<void()>>>();
-
-  std::shared_ptr<Networking::MultipassTournamentsApiClient> client;
-  std::shared_ptr<MultipassTournamentsPm> pm;
-  int initializedCount = 0;
-  int updatedCount = 0;
-  std::vector<std::function<void()>> retries;
-
- private:
-  TestSupport::LoopbackTestEnv& _env;
-  std::vector<::Rx::DisposablePtr> _subscriptions;
 };
 
 // ---- answers as the backend sends them --------------------------------------------------

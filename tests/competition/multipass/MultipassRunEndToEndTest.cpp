@@ -6,19 +6,15 @@
 // tokens with the stand-in failing the commit: nothing is lost or paid twice.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
-#include "BlocksGameFixture.h"
+// First: the host fixture's names must not meet the app's UI namespace before it.
+#include "competition/common/TournamentRunFixture.h"
+
 #include "MultipassRepoHarness.h"
 #include "app/competition/multipass/MultipassTournamentsEntity.h"
-#include "app/games/blocks/game/BlocksAutoPlayer.h"
 #include "backend/store/Accounts.h"
 #include "backend/store/Multipass.h"
-#include "framework/http/HttpClient.h"
-#include "support/AppAnalyticsScope.h"
-#include "support/BackendFixture.h"
 
 namespace MultipassTests {
 namespace {
@@ -28,9 +24,7 @@ using Vornek::Framework::Rx::ReactiveEvent;
 using Vornek::Framework::Rx::ReactiveTrigger;
 using Vornek::Quintar::AbTests::AdsGroupConfig;
 using Vornek::Quintar::AbTests::TournamentGroupConfig;
-using Vornek::Quintar::Blocks::BlocksEntryPoint;
 using Vornek::Quintar::Data::TutorialStep;
-namespace BlocksAutoPlayer = Vornek::Quintar::Blocks::BlocksAutoPlayer;
 namespace Data = Vornek::Quintar::Data;
 namespace Games = Vornek::Quintar::Games;
 
@@ -104,15 +98,10 @@ struct NoAds : Vornek::Quintar::Advertisements::IMultipleAdsService {
   }
 };
 
-class MultipassRunEndToEnd : public BlocksGameTests::BlocksGameFixture {
+class MultipassRunEndToEnd : public CompetitionTests::TournamentRunFixture {
  protected:
   void SetUp() override {
-    BlocksGameFixture::SetUp();
-    Vornek::Framework::Networking::HttpClientOptions::Defaults().useProxy = false;
-    backend.emplace();
-    scope.emplace("player");
-    analytics = scope->facade;
-    player = backend->NewAccount();
+    TournamentRunFixture::SetUp();
     // Every place of the short rooms pays, so each claim moves the balance.
     (*backend)->Routes().Locked([&](Backend::Database& db) {
       for (auto tournament : (*backend)->Data().multipassTournaments) {
@@ -124,10 +113,7 @@ class MultipassRunEndToEnd : public BlocksGameTests::BlocksGameFixture {
   }
   void TearDown() override {
     EndSession();
-    scope.reset();
-    analytics.reset();
-    backend.reset();
-    BlocksGameFixture::TearDown();
+    TournamentRunFixture::TearDown();
   }
 
   // A start-up of the signed-in player: the balances as the profile answer brings them,
@@ -204,59 +190,6 @@ class MultipassRunEndToEnd : public BlocksGameTests::BlocksGameFixture {
     session.reset();
   }
 
-  std::pair<double, uint32_t> StandInBalances() {
-    auto answer = backend->Call("profile/info", {{"id", player.id}, {"token", player.token}});
-    const auto& items = answer.at("result").at("items");
-    return {items.at("token").get<double>(), items.at("ticket").get<uint32_t>()};
-  }
-
-  // Frames of no time until `done`, waiting for loopback exchanges in real time.
-  template <class Pred>
-  bool PumpUntil(Pred done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step(1, 0);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
-  void Settle() {
-    EXPECT_TRUE(PumpUntil([] { return Vornek::Framework::Networking::HttpClient::InFlightCount() == 0; }));
-    Step(1, 0);
-  }
-  // Virtual seconds, one at a time, letting the exchanges they start finish.
-  void Advance(int seconds) {
-    for (int i = 0; i < seconds; ++i) {
-      Step(1, 1.0);
-      Settle();
-    }
-  }
-
-  // Until the host has wired the Blocks game; then the scripted player plays a move every
-  // 0.4 s (a few dozen of them) until the game-over screen, whose button submits.
-  uint32_t PlayBlocksGame() {
-    EXPECT_TRUE(PumpUntil([] {
-      auto* entry = Engine::GameObject::FindObjectOfType<BlocksEntryPoint>();
-      return entry && entry->Game();
-    })) << "no Blocks game was hosted";
-    int played = 0;
-    for (int step = 0; step < 1000 && !(GameOverScreen() && GameOverScreen()->gameObject().ActiveSelf()); ++step) {
-      // A few dozen moves, then the clock runs out (cleared lines and bonuses add time).
-      if (played < 30)
-        if (auto move = BlocksAutoPlayer::ChooseMove(Game())) played += BlocksAutoPlayer::Play(Game(), *move);
-      StepSeconds(0.4, 0.05);
-    }
-    EXPECT_TRUE(GameOverScreen() && GameOverScreen()->gameObject().ActiveSelf()) << "the game ended";
-    EXPECT_GT(played, 10);
-    const uint32_t score = Score();
-    EXPECT_TRUE(GameOverScreen()->exitGameButton->Click());
-    return score;
-  }
-
-  std::optional<TestSupport::BackendFixture> backend;
-  std::optional<TestSupport::AppAnalyticsScope> scope;
-  TestSupport::BackendCredentials player;
   std::optional<Session> session;
 };
 

@@ -5,10 +5,12 @@
 #include <functional>
 
 #include "app/competition/single/TournamentsApiClient.h"
+#include "support/ApiWireTable.h"
 #include "support/LoopbackTestEnv.h"
 #include "support/TestHttpServer.h"
 
 using namespace Vornek::Quintar::Tournaments::Networking;
+using TestSupport::Authorised;
 using TestSupport::ScriptedAnswer;
 using TestSupport::Started;
 using TestSupport::Watch;
@@ -20,10 +22,6 @@ namespace {
 using AuthProperty = ::Rx::ReactiveProperty<AuthenticationDataPtr>;
 using Client = TournamentsApiClient;
 using ParticipationState = TournamentParticipationResponseData::State;
-
-std::string Authorised(const std::string& fields = "") {
-  return std::string(R"({"id":"u-7","token":"tok-7")") + (fields.empty() ? "" : "," + fields) + "}";
-}
 
 const char* kTournament = R"({"id":"t1","system_name":"cup","name":"Cup","description":"d","image":"i","game":"g1",
   "state":"active","start_unix_time":1700000000,"end_unix_time":1700086400,
@@ -44,35 +42,11 @@ void CheckParticipation(const TournamentParticipationResponseData& p) {
   EXPECT_TRUE(p.ad_payment);
 }
 
-struct WireCase {
-  const char* name;
-  const char* path;
-  std::string answerResult;
-  std::string body;
-  std::function<Started(Client&)> call;
-};
-
-void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
+using WireCase = TestSupport::WireCase<Client>;
 
 class SingleApiClientWire : public ::testing::TestWithParam<WireCase> {};
 
-TEST_P(SingleApiClientWire, PostsExactlyThisBody) {
-  const auto& c = GetParam();
-  TestSupport::LoopbackTestEnv env;
-  TestSupport::TestHttpServer server;
-  server.SetFallback(c.path, ScriptedAnswer::Ok(c.answerResult));
-  auto client = std::make_shared<Client>(
-      server.BaseUrl(), std::make_shared<AuthProperty>(std::make_shared<const AuthenticationData>("u-7", "tok-7")));
-
-  Started started = c.call(*client);
-  env.Settle();
-
-  ASSERT_TRUE(started.completed());
-  ASSERT_EQ(started.fault(), "");
-  ASSERT_EQ(server.TotalRequestCount(), 1u);
-  EXPECT_EQ(server.Requests(c.path).at(0).body, c.body);
-  started.checkResult();
-}
+TEST_P(SingleApiClientWire, PostsExactlyThisBody) { TestSupport::ExpectWire(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SingleApiClientWire,

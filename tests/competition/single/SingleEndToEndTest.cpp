@@ -7,16 +7,13 @@
 // the stand-in's.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
-#include "BlocksGameFixture.h"
+// First: the host fixture's names must not meet the app's UI namespace before it.
+#include "competition/common/TournamentRunFixture.h"
+
 #include "app/competition/single/TournamentsEntity.h"
-#include "app/games/blocks/game/BlocksAutoPlayer.h"
-#include "framework/http/HttpClient.h"
-#include "support/AppAnalyticsScope.h"
-#include "support/BackendFixture.h"
+#include "support/ReactiveMakers.h"
 
 namespace SingleTests {
 namespace {
@@ -27,38 +24,24 @@ using Vornek::Framework::Networking::AuthenticationData;
 using Vornek::Framework::Networking::AuthenticationDataPtr;
 using Vornek::Framework::Rx::ReactiveEvent;
 using Vornek::Framework::Rx::ReactiveTrigger;
-using Vornek::Quintar::Blocks::BlocksEntryPoint;
 using Vornek::Quintar::Data::RoomState;
-namespace BlocksAutoPlayer = Vornek::Quintar::Blocks::BlocksAutoPlayer;
 namespace Data = Vornek::Quintar::Data;
 namespace Games = Vornek::Quintar::Games;
 
 const std::string kQuick = "quick-rounds";  // one round of four, the best two win; first place pays 3 tokens
 
-template <class T>
-std::shared_ptr<::Rx::ReactiveProperty<T>> Make(T value = {}) {
-  return std::make_shared<::Rx::ReactiveProperty<T>>(std::move(value));
-}
+using TestSupport::Make;
+using TestSupport::New;
 Data::CommonConfigurationPtr ConfigurationNaming(const std::string& tournamentId) {
   auto configuration = std::make_shared<Data::CommonConfiguration>();
   configuration->tournamentId = tournamentId;
   return configuration;
 }
 
-template <class T>
-std::shared_ptr<T> New() {
-  return std::make_shared<T>();
-}
-
-class SingleEndToEnd : public BlocksGameTests::BlocksGameFixture {
+class SingleEndToEnd : public CompetitionTests::TournamentRunFixture {
  protected:
   void SetUp() override {
-    BlocksGameFixture::SetUp();
-    Vornek::Framework::Networking::HttpClientOptions::Defaults().useProxy = false;
-    backend.emplace();
-    scope.emplace("player");
-    analytics = scope->facade;
-    player = backend->NewAccount();
+    TournamentRunFixture::SetUp();
     auth->SetValue(std::make_shared<const AuthenticationData>(player.id, player.token));
     client = std::make_shared<Networking::TournamentsApiClient>(backend->BaseUrl(), auth);
   }
@@ -70,10 +53,7 @@ class SingleEndToEnd : public BlocksGameTests::BlocksGameFixture {
     Step(2, 0);
     entity.reset();
     client.reset();
-    scope.reset();
-    analytics.reset();
-    backend.reset();
-    BlocksGameFixture::TearDown();
+    TournamentRunFixture::TearDown();
   }
 
   void StartStack() {
@@ -138,11 +118,6 @@ class SingleEndToEnd : public BlocksGameTests::BlocksGameFixture {
     ASSERT_TRUE(PumpUntil([this] { return readyCount > 0; })) << "the stack did not get ready";
   }
 
-  std::pair<double, uint32_t> StandInBalances() {
-    auto answer = backend->Call("profile/info", {{"id", player.id}, {"token", player.token}});
-    const auto& items = answer.at("result").at("items");
-    return {items.at("token").get<double>(), items.at("ticket").get<uint32_t>()};
-  }
   template <class T>
   T Await(Vornek::Framework::Async::Task<T> task) {
     EXPECT_TRUE(PumpUntil([&] { return task.IsCompleted(); }));
@@ -153,50 +128,12 @@ class SingleEndToEnd : public BlocksGameTests::BlocksGameFixture {
     updateRepository->Notify();
     ASSERT_TRUE(PumpUntil([&] { return updatedCount > before; }));
   }
-  template <class Pred>
-  bool PumpUntil(Pred done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Step(1, 0);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
-  void Advance(int seconds) {
-    for (int i = 0; i < seconds; ++i) {
-      Step(1, 1.0);
-      EXPECT_TRUE(PumpUntil([] { return Vornek::Framework::Networking::HttpClient::InFlightCount() == 0; }));
-      Step(1, 0);
-    }
-  }
-  // Until the host has wired the Blocks game; then the scripted player plays until the
-  // game-over screen, whose button submits.
-  uint32_t PlayBlocksGame() {
-    EXPECT_TRUE(PumpUntil([] {
-      auto* entry = Engine::GameObject::FindObjectOfType<BlocksEntryPoint>();
-      return entry && entry->Game();
-    })) << "no Blocks game was hosted";
-    int played = 0;
-    for (int step = 0; step < 1000 && !(GameOverScreen() && GameOverScreen()->gameObject().ActiveSelf()); ++step) {
-      if (played < 30)
-        if (auto move = BlocksAutoPlayer::ChooseMove(Game())) played += BlocksAutoPlayer::Play(Game(), *move);
-      StepSeconds(0.4, 0.05);
-    }
-    EXPECT_TRUE(GameOverScreen() && GameOverScreen()->gameObject().ActiveSelf()) << "the game ended";
-    const uint32_t score = Score();
-    EXPECT_TRUE(GameOverScreen()->exitGameButton->Click());
-    return score;
-  }
   TournamentParticipationDataPtr Participation(const std::string& id) {
     TournamentParticipationDataPtr found;
     participations->TryGetValue(id, found);
     return found;
   }
 
-  std::optional<TestSupport::BackendFixture> backend;
-  std::optional<TestSupport::AppAnalyticsScope> scope;
-  TestSupport::BackendCredentials player;
   std::shared_ptr<::Rx::ReactiveProperty<AuthenticationDataPtr>> auth = Make<AuthenticationDataPtr>();
   std::shared_ptr<Networking::TournamentsApiClient> client;
 

@@ -8,6 +8,7 @@
 #include "app/competition/single/TournamentsClaimPm.h"
 #include "support/AppAnalyticsScope.h"
 #include "support/LoopbackTestEnv.h"
+#include "support/ReactiveMakers.h"
 #include "support/TestHttpServer.h"
 
 namespace SingleTests {
@@ -25,14 +26,8 @@ using Json = nlohmann::ordered_json;
 using TestSupport::ScriptedAnswer;
 namespace Data = Vornek::Quintar::Data;
 
-template <class T>
-std::shared_ptr<::Rx::ReactiveProperty<T>> Make(T value = {}) {
-  return std::make_shared<::Rx::ReactiveProperty<T>>(std::move(value));
-}
-template <class T>
-std::shared_ptr<T> New() {
-  return std::make_shared<T>();
-}
+using TestSupport::Make;
+using TestSupport::New;
 
 // A tournament of `rounds` rounds whose participation p1 is at `round` in `state`, its own
 // place paying `reward`.
