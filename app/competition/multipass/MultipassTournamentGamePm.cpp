@@ -130,7 +130,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::ReturnHeldPassAtSta
 MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::RunAsync(std::shared_ptr<MultipassTournamentGamePm> self,
                                                                       PlayMultipassTournamentGameDataPtr request) {
   self->_runHoldsPass = false;
-  self->_runLoadingScreens = 0;
+  self->_loading.Reset();
   std::exception_ptr failure;
   try {
     EntryType type = EntryType::PAID;
@@ -168,15 +168,15 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::RunAsync(std::share
 
 void MultipassTournamentGamePm::OnRunFailed(std::exception_ptr failure) {
   Debug::LogException(failure);
-  while (_runLoadingScreens > 0) HideLoading();
+  _loading.HideAll();
 }
 
 MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterFreeAsync(
     std::shared_ptr<MultipassTournamentGamePm> self, PlayMultipassTournamentGameDataPtr request) {
-  self->ShowLoading(LoadingScreenType::EnterTournament);
+  self->_loading.Show(LoadingScreenType::EnterTournament);
   auto buy = BuyPassAsync(self, request, true);
   if (const bool bought = co_await buy; !bought) {
-    self->HideLoading();
+    self->_loading.Hide();
     self->RequestRetry(request);
     co_return false;
   }
@@ -206,7 +206,7 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterByAdsAsync
       }
     }
   }
-  self->ShowLoading(LoadingScreenType::EnterTournament);
+  self->_loading.Show(LoadingScreenType::EnterTournament);
   co_return true;
 }
 
@@ -226,7 +226,7 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterPaidAsync(
   const double tokensPaid = Framework::MoveBalance(tokensBefore, -price);
   tickets.SetValue(ticketsPaid);
   tokens.SetValue(tokensPaid);
-  self->ShowLoading(LoadingScreenType::EnterTournament);
+  self->_loading.Show(LoadingScreenType::EnterTournament);
 
   auto buy = BuyPassAsync(self, request, false);
   if (const bool bought = co_await buy; !bought) {
@@ -234,7 +234,7 @@ MultipassTournamentGamePm::Task<bool> MultipassTournamentGamePm::EnterPaidAsync(
     // onto what is there now (a claim paid during the request stays paid).
     tickets.SetValue(tickets.Value() == ticketsPaid ? ticketsBefore : tickets.Value() + request->tickets);
     tokens.SetValue(tokens.Value() == tokensPaid ? tokensBefore : Framework::MoveBalance(tokens.Value(), price));
-    self->HideLoading();
+    self->_loading.Hide();
     self->RequestRetry(request);
     co_return false;
   }
@@ -292,11 +292,11 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::PlayAsync(std::shar
   auto game = std::make_shared<Games::GameExecutionContext>(tournament->game->scene, tournament->game->gameplay,
                                                             Games::GameScreensContext{afterGameAds});
   self->_ctx.startGameEvent->Notify(game);
-  self->HideLoading();
+  self->_loading.Hide();
   auto played = self->KeepOperation(game->GetTask());
   Games::GameResultData result = co_await played;
 
-  self->ShowLoading(LoadingScreenType::ExitTournament);
+  self->_loading.Show(LoadingScreenType::ExitTournament);
   self->_ctx.gameFinishTrigger->Notify();
   if (!afterGameAds) {
     auto commit = CommitAsync(self, tournament, std::move(result));
@@ -306,7 +306,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::PlayAsync(std::shar
 
   Framework::Async::NextFrameAwaiter nextFrame;
   co_await nextFrame;
-  self->HideLoading();
+  self->_loading.Hide();
   if (auto ads = AdsOf(afterGame, "after_game", true)) {
     auto show = self->KeepOperation(self->_ctx.advertisementService->ShowMultipleAdsAsync(*ads, AFTER_GAME_PLACEMENT));
     const uint32_t watched = co_await show;
@@ -317,7 +317,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::PlayAsync(std::shar
       co_return;
     }
   }
-  self->ShowLoading(LoadingScreenType::ExitTournament);
+  self->_loading.Show(LoadingScreenType::ExitTournament);
   auto commit = CommitAsync(self, tournament, std::move(result));
   co_await commit;
 }
@@ -337,10 +337,10 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::CommitAsync(
     }
     if (!failure) break;
     Debug::LogException(failure);
-    self->HideLoading();
+    self->_loading.Hide();
     auto closed = WaitForScreenCloseAsync(self, self->_ctx.showGameNotConnectionScreenEvent);
     co_await closed;
-    self->ShowLoading(LoadingScreenType::ExitTournament);
+    self->_loading.Show(LoadingScreenType::ExitTournament);
   }
   self->_runHoldsPass = false;
   self->_ctx.tournamentPass->SetValue(nullptr);
@@ -373,7 +373,7 @@ MultipassTournamentGamePm::Task<> MultipassTournamentGamePm::CommitAsync(
                                                                    participation->ownTotalReward.medals);
   self->_ctx.tryToShowActivitiesResult->Notify();
   self->_ctx.showTournamentParticipationResultScreenCommand->Execute(participation);
-  self->HideLoading();
+  self->_loading.Hide();
 }
 
 // ---- pass, screens, waits ---------------------------------------------------------------
@@ -401,17 +401,6 @@ void MultipassTournamentGamePm::HoldPass(const std::string& passId, const std::s
   _runHoldsPass = true;
   _ctx.tournamentPass->SetValue(
       std::make_shared<Data::TournamentPassData>(Data::TournamentPassData{passId, tournamentId, adPayed}));
-}
-
-void MultipassTournamentGamePm::ShowLoading(LoadingScreenType type) {
-  _ctx.setLoadingScreenType->Notify(type);
-  _ctx.showLoadingScreen->Notify();
-  ++_runLoadingScreens;
-}
-
-void MultipassTournamentGamePm::HideLoading() {
-  _ctx.hideLoadingScreen->Notify();
-  if (_runLoadingScreens > 0) --_runLoadingScreens;
 }
 
 std::optional<Advertisements::MultipleAdsWatchData> MultipassTournamentGamePm::AdsOf(

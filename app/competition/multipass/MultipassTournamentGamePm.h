@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "app/competition/common/RunLoadingScreens.h"
 #include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/competition/multipass/MultipassTournamentOperations.h"
 #include "app/competition/multipass/MultipassTournamentsApiClient.h"
@@ -129,8 +130,6 @@ class MultipassTournamentGamePm : public Framework::BaseDisposable {
   void RequestRetry(const PlayMultipassTournamentGameDataPtr& request);
   void OnRunFailed(std::exception_ptr failure);
   void HoldPass(const std::string& passId, const std::string& tournamentId, bool adPayed);
-  void ShowLoading(Framework::LoadingScreenType type);
-  void HideLoading();
   // None when the placement shows no ads (count 0); throws for a type that has no ad.
   static std::optional<Advertisements::MultipleAdsWatchData> AdsOf(const AbTests::AdPlacementConfig& placement,
                                                                    const char* name, bool retryAllowed);
@@ -141,8 +140,7 @@ class MultipassTournamentGamePm : public Framework::BaseDisposable {
   bool _isStartUpPassReturnAwait = false;
   // The current run bought a pass that is neither committed nor given back.
   bool _runHoldsPass = false;
-  // Loading screens the current run showed and has not hidden.
-  int _runLoadingScreens = 0;
+  Competition::RunLoadingScreens _loading{_ctx.setLoadingScreenType, _ctx.showLoadingScreen, _ctx.hideLoadingScreen};
 };
 
 }  // namespace Vornek::Quintar::Tournaments

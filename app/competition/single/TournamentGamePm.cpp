@@ -186,7 +186,7 @@ bool TournamentGamePm::StartGameAndCommitResult(TournamentParticipationDataPtr p
 
 TournamentGamePm::Task<> TournamentGamePm::RunAsync(std::shared_ptr<TournamentGamePm> self,
                                                     TournamentParticipationDataPtr participation) {
-  self->_runLoadingScreens = 0;
+  self->_loading.Reset();
   std::exception_ptr failure;
   try {
     auto& gamesCount = *self->_ctx.gamesCount;
@@ -207,7 +207,7 @@ TournamentGamePm::Task<> TournamentGamePm::RunAsync(std::shared_ptr<TournamentGa
 
     self->_isGameProcessAwait = false;
     self->_ctx.gameFinishTrigger->Notify();
-    self->ShowLoading(LoadingScreenType::ExitTournament);
+    self->_loading.Show(LoadingScreenType::ExitTournament);
     if (self->_ctx.analytics) self->_ctx.analytics->GameEnd(tournamentId, participation->id, result.score);
 
     auto commit = CommitUntilSentAsync(self, tournamentId, result.score);
@@ -221,7 +221,7 @@ TournamentGamePm::Task<> TournamentGamePm::RunAsync(std::shared_ptr<TournamentGa
 
     self->SendRoomStart(*updated, *room);
     if (self->_ctx.tutorialStep->Value() == Data::TutorialStep::REAL_GAME) self->_ctx.completeTutorialStep->Notify();
-    self->HideLoading();
+    self->_loading.Hide();
     self->_ctx.tryToShowActivitiesResult->Notify();
     self->_ctx.showTournamentParticipationResultScreenCommand->Execute(updated);
     self->_ctx.tournamentGameCompleteWithResultEvent->Notify(game, result.score);
@@ -233,7 +233,7 @@ TournamentGamePm::Task<> TournamentGamePm::RunAsync(std::shared_ptr<TournamentGa
   if (failure) {
     // Nothing is left up or held: the next run may start.
     Debug::LogException(failure);
-    while (self->_runLoadingScreens > 0) self->HideLoading();
+    self->_loading.HideAll();
   }
   self->_isGameProcessAwait = false;
   self->_isRunAwait = false;
@@ -263,10 +263,10 @@ TournamentGamePm::Task<> TournamentGamePm::CommitUntilSentAsync(std::shared_ptr<
     if (!failure) co_return;
     // A played score is not given up: the player's close of the screen sends it again.
     Debug::LogException(failure);
-    self->HideLoading();
+    self->_loading.Hide();
     auto closed = WaitForScreenCloseAsync(self, self->_ctx.showGameNotConnectionScreenEvent);
     co_await closed;
-    self->ShowLoading(LoadingScreenType::ExitTournament);
+    self->_loading.Show(LoadingScreenType::ExitTournament);
   }
 }
 
@@ -275,17 +275,6 @@ void TournamentGamePm::SendRoomStart(const TournamentParticipationData& particip
   _ctx.analytics->RoomStart(TournamentIdOf(participation), participation.id, room.id, room.startDateTime,
                             room.state->Value() > RoomState::WAITING_PLAYERS, room.participantCount,
                             room.round ? room.round->participantCount : 0);
-}
-
-void TournamentGamePm::ShowLoading(LoadingScreenType type) {
-  _ctx.setLoadingScreenType->Notify(type);
-  _ctx.showLoadingScreen->Notify();
-  ++_runLoadingScreens;
-}
-
-void TournamentGamePm::HideLoading() {
-  _ctx.hideLoadingScreen->Notify();
-  if (_runLoadingScreens > 0) --_runLoadingScreens;
 }
 
 }  // namespace Vornek::Quintar::Tournaments

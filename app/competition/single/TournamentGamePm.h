@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "app/competition/common/RunLoadingScreens.h"
 #include "app/competition/multipass/MultipassGameRunData.h"
 #include "app/competition/single/TournamentGameRunData.h"
 #include "app/competition/single/TournamentOperations.h"
@@ -132,8 +133,6 @@ class TournamentGamePm : public Framework::BaseDisposable {
       std::shared_ptr<TournamentGamePm> self, std::shared_ptr<Networking::TournamentParticipationResponseData> answer);
   static Task<> CommitUntilSentAsync(std::shared_ptr<TournamentGamePm> self, std::string tournamentId, uint32_t score);
   void SendRoomStart(const TournamentParticipationData& participation, const RoomData& room);
-  void ShowLoading(Framework::LoadingScreenType type);
-  void HideLoading();
 
   Ctx _ctx;
   bool _isGameProcessAwait = false;
@@ -145,8 +144,7 @@ class TournamentGamePm : public Framework::BaseDisposable {
   float _adMandatoryWaitingTime = 0;
   // A run is under way (from its start to its result screen): another one is dropped.
   bool _isRunAwait = false;
-  // Loading screens the current run showed and has not hidden.
-  int _runLoadingScreens = 0;
+  Competition::RunLoadingScreens _loading{_ctx.setLoadingScreenType, _ctx.showLoadingScreen, _ctx.hideLoadingScreen};
 };
 
 }  // namespace Vornek::Quintar::Tournaments
