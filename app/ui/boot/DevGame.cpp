@@ -8,6 +8,7 @@
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
 #include "app/games/game2048/game/Game2048AutoPlayer.h"
+#include "app/games/game2048/game/PrepareScreenView.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GameStartScreenView.h"
 #include "app/games/match3/game/Match3AutoPlayer.h"
@@ -108,6 +109,10 @@ void AutoplayMove() {
   if (PlayOne<Match3::Match3EntryPoint>([](const Match3::Match3GameEntity& game) {
         if (auto swap = Match3::Match3AutoPlayer::ChooseMove(game)) Match3::Match3AutoPlayer::Play(game, *swap);
       }))
+    return;
+  // 2048's own start: a tap, then its countdown.
+  if (auto* prepare = Engine::GameObject::FindObjectOfType<Game2048::PrepareScreenView>();
+      prepare && !prepare->IsCountingDown() && Engine::UI::EventSystem::Click(prepare->gameObject()))
     return;
   if (auto* manager = Engine::GameObject::FindObjectOfType<Game2048::GameManager>())
     if (auto direction = Game2048::Game2048AutoPlayer::ChooseMove(*manager))
