@@ -58,8 +58,13 @@ WorldView CollectWorldView() {
   const float pixelsPerUnit = screen.y / (2 * camera->OrthographicSize());
   auto toScreen = [&](Vector2 world) { return (world - eye) * pixelsPerUnit + screen / 2; };
 
+  size_t count = 0;
+  for (const Drawn& d : drawn)
+    count += (d.sprite ? 1 : 0) + (d.text ? 1 : 0) + (d.particles ? d.particles->Particles().size() : 0);
   std::vector<WorldItem> items;
   std::vector<Entry> entries;
+  items.reserve(count);
+  entries.reserve(count);
   auto add = [&](int layer, int order, WorldItem item) {
     entries.push_back({layer, order, items.size()});
     items.push_back(std::move(item));

@@ -243,7 +243,7 @@ FigurePanelView& Panel(GameObject& root) {
     auto* bonus = bonusObject.AddComponent<BonusView>();
     bonus->spriteRenderer = &Renderer(bonusObject, PANEL_LAYER, 0);
     auto* name = Child("BonusName", &bonusObject, {0, BONUS_NAME_Y, 0}).AddComponent<Engine::WorldText>();
-    name->SetFontSize(0.32f);
+    name->SetFontSize(0.24f);
     name->SetBold(true);
     name->SetColor({1, 1, 1, 0.9f});
     name->SetSortingLayer(PANEL_LAYER);

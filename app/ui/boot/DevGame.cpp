@@ -21,8 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/Debug.h"
+#include "framework/localization/LocalizationPm.h"
 #include "framework/startup/MainSceneView.h"
 #include "rx/Timers.h"
+#include "sdk/localization/Localization.h"
 
 namespace Vornek::Quintar::UI::DevGame {
 namespace {
@@ -124,6 +126,8 @@ void Stop() {
 }
 
 void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds) {
+  // No profile picks the language here: the games' texts show in English, as at a first start.
+  Sdk::Localization::Current().SetCurrentLanguage(::LocalizationPm::ENGLISH);
   if (autoplaySeconds > 0) {
     // For the app's lifetime: the runtime's end stops it.
     auto ticks = ::Rx::Observable::Interval(Engine::TimeKind::Game, autoplaySeconds)->Subscribe([](const uint64_t&) {
