@@ -1,9 +1,11 @@
 // Cost of particles per frame: one system's simulation step (age, gravity, move, expiry)
 // per particle, beside a plain loop doing the same arithmetic over the same structs, and
 // the main camera's world view of that many particles (what a renderer collects before it
-// draws). A simulation step should stay within a small factor of the plain loop.
+// draws) beside filling the same number of items by hand. Each should stay within a small
+// factor of its plain loop.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -52,6 +54,23 @@ void ParticleSimulationStep(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ParticleSimulationStep)->Arg(50)->Arg(1000);
+
+void PlainWorldItems(benchmark::State& state) {
+  const std::string sprite = "spark";
+  for (auto _ : state) {
+    std::vector<Engine::WorldItem> items(static_cast<size_t>(state.range(0)));
+    for (auto& item : items) {
+      item.sprite = sprite;
+      item.center = {1, 2};
+      item.axisX = {100, 0};
+      item.axisY = {0, 100};
+      item.size = {0.2f, 0.2f};
+    }
+    benchmark::DoNotOptimize(items.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(PlainWorldItems)->Arg(50)->Arg(1000);
 
 void ParticleWorldView(benchmark::State& state) {
   Engine::Runtime runtime;
