@@ -83,8 +83,9 @@ WorldView CollectWorldView() {
     }
     if (d.text) entries.push_back({d.text->SortingLayer(), d.text->SortingOrder(), i, 0, Entry::Kind::Text});
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; });
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
 
   auto* cameraTransform = camera->gameObject().GetComponent<Transform>();
   const Vector2 eye = cameraTransform ? cameraTransform->Position().xy() : Vector2{};
