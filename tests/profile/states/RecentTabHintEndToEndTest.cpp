@@ -35,14 +35,6 @@ class RecentTabHintEndToEndTest : public ProfileEntityFixture {
     }
     StorePair(player.id, player.token);
   }
-  void StartUp() {
-    Create();
-    ASSERT_TRUE(RunUntil([&] {
-      auto steps = TimedSteps();
-      return !steps.empty() && steps.back() == "startup_initialize_finished";
-    })) << env.AllText();
-    RunOut(0);
-  }
   // The hint as the menu would build it, on the hub's main screens.
   std::shared_ptr<UI::MenuRecentTabTutorialScreenEntity> OpenHint() {
     auto& m = Gaming()->GetMembers();

@@ -300,11 +300,7 @@ TEST_F(LeagueScreensTest, HowToPlayOpensAPopUpPerPressAndAGameStartClosesTheScre
 TEST_F(LeagueScreensTest, TheScoreLeaguesHintStepsThroughItsFourStepsOnce) {
   TestSupport::AppAnalyticsScope scope;
   analytics = scope.facade;
-  std::vector<std::string> reported;
-  auto sub = scope.tryTrackTutorialStep->Subscribe(
-      [&](const Analytics::TutorialAnalyticsData& d, const Analytics::TutorialStepAnswer&) {
-        reported.push_back(d.stepName);
-      });
+  const auto& reported = scope.tutorialSteps;
   Open(League(LedaerboardType::MEDALS, 3, {}, LeaderboardParticipationState::IN_PROGRESS));
   EXPECT_FALSE(screen->ShowTutorial()) << "no hint on a medals league";
   screen->Dispose();
@@ -351,7 +347,6 @@ TEST_F(LeagueScreensTest, TheScoreLeaguesHintStepsThroughItsFourStepsOnce) {
   screen->Dispose();
   StepSeconds(2, 0.1);
   EXPECT_TRUE(Views<LeaderboardTutorialScreenView>().empty());
-  sub->Dispose();
   screen = nullptr;
   analytics = nullptr;
 }

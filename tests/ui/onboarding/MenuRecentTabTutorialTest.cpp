@@ -31,10 +31,6 @@ class MenuRecentTabTutorialTest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     analytics = std::make_unique<TestSupport::AppAnalyticsScope>();
-    subs.push_back(analytics->tryTrackTutorialStep->Subscribe(
-        [this](const Analytics::TutorialAnalyticsData& d, const Analytics::TutorialStepAnswer&) {
-          reported.push_back(d.stepName);
-        }));
     subs.push_back(showResult->Subscribe([this](const Participation& p) { results.push_back(p); }));
     subs.push_back(showRecentTab->Subscribe([this] { ++recentTabSelected; }));
     tournament->name = "Quick Blocks";
@@ -90,7 +86,6 @@ class MenuRecentTabTutorialTest : public ScreenFixture {
   std::shared_ptr<TestSupport::MemoryKeyValueStorage> store = std::make_shared<TestSupport::MemoryKeyValueStorage>();
   std::shared_ptr<MenuRecentTabTutorialScreenEntity> hint;
   std::vector<::Rx::DisposablePtr> subs;
-  std::vector<std::string> reported;
   std::vector<Participation> results;
   int recentTabSelected = 0;
 };
@@ -147,11 +142,11 @@ TEST_F(MenuRecentTabTutorialTest, ItsStepsLeadToTheFirstOpenParticipationsResult
   ASSERT_NE(View(), nullptr);
   EXPECT_TRUE(View()->step1->ActiveSelf());
   EXPECT_FALSE(View()->step2->ActiveSelf());
-  EXPECT_TRUE(reported.empty()) << "showing the hint reports nothing";
+  EXPECT_TRUE(analytics->tutorialSteps.empty()) << "showing the hint reports nothing";
 
   ASSERT_TRUE(Click("ShowRecentButtonTab"));
   EXPECT_EQ(recentTabSelected, 1);
-  EXPECT_EQ(reported, (std::vector<std::string>{"meta_recent_show"}));
+  EXPECT_EQ(analytics->tutorialSteps, (std::vector<std::string>{"meta_recent_show"}));
   EXPECT_FALSE(View()->step1->ActiveSelf());
   EXPECT_TRUE(View()->step2->ActiveSelf());
   // The row is the participation's, drawn as the tab draws it.
@@ -163,7 +158,7 @@ TEST_F(MenuRecentTabTutorialTest, ItsStepsLeadToTheFirstOpenParticipationsResult
 
   // The menu's own tab selection is reported too, each time.
   showRecentTab->Notify();
-  EXPECT_EQ(reported, (std::vector<std::string>{"meta_recent_show", "meta_recent_show"}));
+  EXPECT_EQ(analytics->tutorialSteps, (std::vector<std::string>{"meta_recent_show", "meta_recent_show"}));
 
   ASSERT_TRUE(Click("TournamentActivityElementView", &View()->gameObject()));
   EXPECT_EQ(results, (std::vector<Participation>{open}));
@@ -173,7 +168,7 @@ TEST_F(MenuRecentTabTutorialTest, ItsStepsLeadToTheFirstOpenParticipationsResult
   Step();
   EXPECT_TRUE(Views<MenuRecentTabTutorialScreenView>().empty());
   showRecentTab->Notify();
-  EXPECT_EQ(reported.size(), 2u) << "a closed hint reports nothing";
+  EXPECT_EQ(analytics->tutorialSteps.size(), 2u) << "a closed hint reports nothing";
 
   // Done: a later run shows nothing and stays away.
   hint = nullptr;
