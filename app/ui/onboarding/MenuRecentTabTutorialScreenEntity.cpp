@@ -40,6 +40,9 @@ void MenuRecentTabTutorialScreenEntity::Build() {
   AddUnsafe(showResultCommand->Subscribe([this](const Participation& p) { OnShowResult(p); }));
   AddUnsafe(_ctx.applicationScreensDisplayState->Subscribe([this](const bool&) { TryShow(); }));
   AddUnsafe(_ctx.mainTutorialStep->Subscribe([this](const Data::TutorialStep&) { TryShow(); }));
+  // Both current values at once: one showing, not one per subscription.
+  subscribed = true;
+  TryShow();
   if (_ctx.mainMenuShowRecentTabTrigger)
     AddUnsafe(_ctx.mainMenuShowRecentTabTrigger->Subscribe([this] {
       if (_ctx.analytics) _ctx.analytics->TutorialStep(RECENT_SHOW_STEP);
@@ -47,8 +50,9 @@ void MenuRecentTabTutorialScreenEntity::Build() {
 }
 
 void MenuRecentTabTutorialScreenEntity::TryShow() {
-  if (IsDisposed() || _ctx.recentTabTutorialCompleted->Value() || !_ctx.applicationScreensDisplayState->Value() ||
-      _ctx.tournamentParticipations->Count() == 0 || _ctx.mainTutorialStep->Value() != Data::TutorialStep::COMPLETED)
+  if (!subscribed || IsDisposed() || _ctx.recentTabTutorialCompleted->Value() ||
+      !_ctx.applicationScreensDisplayState->Value() || _ctx.tournamentParticipations->Count() == 0 ||
+      _ctx.mainTutorialStep->Value() != Data::TutorialStep::COMPLETED)
     return;
   for (size_t i = 0; i < _ctx.tournamentParticipations->Count(); ++i) {
     const auto& participation = (*_ctx.tournamentParticipations)[i];

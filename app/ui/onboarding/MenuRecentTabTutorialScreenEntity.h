@@ -63,6 +63,7 @@ class MenuRecentTabTutorialScreenEntity : public Framework::BaseDisposable {
   Ctx _ctx;
   std::shared_ptr<Framework::Rx::ReactiveTrigger> activityUpdateTrigger;  // never fired: the row is a still copy
   std::shared_ptr<::Rx::ReactiveCommand<Participation>> showResultCommand;
+  bool subscribed = false;
   Engine::ComponentHandle<MenuRecentTabTutorialScreenView> view;
 };
 
