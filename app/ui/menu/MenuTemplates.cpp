@@ -21,8 +21,6 @@ using UiBuild::MoveBy;
 using UiBuild::Picture;
 using UiBuild::TextStyle;
 
-constexpr float BAR_HEIGHT = 220;
-constexpr float TAB_BAR_HEIGHT = 200;
 constexpr float AVATAR_SIZE = 150;
 
 // A band across the parent's top (or bottom) edge.

@@ -9,6 +9,10 @@
 
 namespace Vornek::Quintar::UI::MenuTemplates {
 
+// The heights of the layout's top bar and tab bar (hints over the menu point into them).
+inline constexpr float BAR_HEIGHT = 220;
+inline constexpr float TAB_BAR_HEIGHT = 200;
+
 // Sets the menu's templates in `views`.
 void AddTo(ScreenViewsContent& views, const Theme& theme = {});
 
