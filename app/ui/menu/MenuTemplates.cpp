@@ -21,7 +21,6 @@ using UiBuild::MoveBy;
 using UiBuild::Picture;
 using UiBuild::TextStyle;
 
-constexpr float BAR_HEIGHT = 220;
 constexpr float TAB_BAR_HEIGHT = 200;
 constexpr float AVATAR_SIZE = 150;
 
@@ -181,7 +180,7 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         auto& carouselArea = UiBuild::FullScreen("TabsCarousel", &root);
         auto& carouselRect = RectTransform::Of(carouselArea);
         carouselRect.SetOffsetMin({0, TAB_BAR_HEIGHT});
-        carouselRect.SetOffsetMax({0, -BAR_HEIGHT});
+        carouselRect.SetOffsetMax({0, -theme.sizes.menuBarHeight});
         carouselArea.AddComponent<Engine::UI::RectMask2D>();
         // The carousel takes drags over its whole area, empty pages included.
         Picture(carouselArea, "", {1, 1, 1, 0}, true);
@@ -193,7 +192,7 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         view->recentTabView = &recentTab;
         view->withdrawTabView = &WithdrawPage(carouselArea, theme);
 
-        auto& topBar = Band("AppBar", root, true, BAR_HEIGHT);
+        auto& topBar = Band("AppBar", root, true, theme.sizes.menuBarHeight);
         view->subscreensRoot = &RectTransform::Of(topBar);
         view->appBarScreenViewTemplate = AppBarTemplate(theme);
 

@@ -8,16 +8,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
 
-#include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
 #include "app/competition/activities/ActivityData.h"
-#include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/competition/multipass/MultipassTournamentData.h"
+#include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
+#include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GamePauseScreenView.h"
 #include "app/profile/data/LeaderboardData.h"
@@ -33,14 +34,14 @@
 #include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
 #include "app/ui/onboarding/WelcomeScreenEntity.h"
-#include "app/ui/tournaments/HowToPlayScreenEntity.h"
-#include "app/ui/tournaments/RewardsScreenEntity.h"
-#include "app/ui/tournaments/TournamentEntryOptionsTutorialScreenEntity.h"
-#include "app/ui/tournaments/TournamentTemplates.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
 #include "app/ui/results/TournamentParticipationResultScreenEntity.h"
 #include "app/ui/theme/Theme.h"
+#include "app/ui/tournaments/HowToPlayScreenEntity.h"
+#include "app/ui/tournaments/RewardsScreenEntity.h"
+#include "app/ui/tournaments/TournamentEntryOptionsTutorialScreenEntity.h"
+#include "app/ui/tournaments/TournamentTemplates.h"
 #include "app/ui/wallet/AgeRequestScreenEntity.h"
 #include "app/ui/wallet/BankScreenView.h"
 #include "app/ui/wallet/MultipleAdShowScreenView.h"
@@ -53,6 +54,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/startup/LoadingScreenView.h"
 #include "sdk/core/Installed.h"
 #include "sdk/localization/Localization.h"
@@ -509,6 +511,26 @@ TEST_F(ScreenLookTest, TheTournamentTabIsReadableWithItsOptionsAndLeagues) {
        profile.combinedTournament, nullptr});
   StepSeconds(1.1);
   ExpectReadable("ThirdGameTutorialStep2");
+  {
+    // Its free row lies exactly over the tab's free row (not half a row off, over two rows).
+    auto rowsUnder = [](const Engine::GameObject& root) {
+      std::vector<std::array<Engine::Vector3, 4>> corners;
+      for (auto* row : root.GetComponentsInChildren<Engine::UI::RectTransform>())
+        if (row->gameObject().Name() == "TournamentEntryOptionView" && row->gameObject().ActiveInHierarchy())
+          corners.push_back(row->GetWorldCorners());
+      return corners;
+    };
+    auto* tutorialView = Engine::GameObject::Find("TournamentEntryOptionsTutorialThirdGameScreenView");
+    ASSERT_NE(tutorialView, nullptr);
+    const auto shown = rowsUnder(*tutorialView);
+    const auto tabRows = rowsUnder(menu->View()->gameObject());
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_FALSE(tabRows.empty());
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(shown[0][i].x, tabRows[0][i].x, 0.5f) << "corner " << i;
+      EXPECT_NEAR(shown[0][i].y, tabRows[0][i].y, 0.5f) << "corner " << i;
+    }
+  }
   tutorial->Dispose();
   Step();
   auto* tab = menu->View()->fastTournamentTabView.Get();
