@@ -130,6 +130,24 @@ class ScreenLookTest : public ScreenFixture {
     }
   }
 
+  // The screen row (from the top) of the first ink of the active button's label: labels of
+  // one size, centred in buttons of one height, start on the same row.
+  int LabelInkTop(const std::string& button) {
+    for (const auto& item : Engine::UI::CurrentDrawList()) {
+      auto* graphic = item.graphic.Get();
+      if (!graphic || graphic->gameObject().Name() != button || !graphic->gameObject().ActiveInHierarchy()) continue;
+      const Rgba fill = ToRgba(item.color);
+      const int x0 = static_cast<int>(item.At(0, 0).x), x1 = static_cast<int>(item.At(item.size.x, 0).x);
+      const int yTop = kHeight - static_cast<int>(item.At(0, item.size.y).y);
+      const int yBottom = kHeight - static_cast<int>(item.At(0, 0).y);
+      // Inside the rounded corners: the middle half of the button's width.
+      for (int y = yTop; y < yBottom; ++y)
+        for (int x = x0 + (x1 - x0) / 4; x < x1 - (x1 - x0) / 4; ++x)
+          if (!(renderer->Pixel(x, y) == fill)) return y;
+    }
+    return -1;
+  }
+
   // A profile record at its initial values; `members` receives what to dispose.
   static Data::ProfileData NewProfile(std::vector<::Rx::DisposablePtr>& members) {
     return Data::ProfileData::Assemble(
@@ -352,6 +370,11 @@ TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
   auto settings = ProfileSettingsScreensEntity::Create(std::move(ctx));
   ASSERT_NE(settings->View(), nullptr);
   ExpectReadable("ProfileSettingsScreenView");
+  // The links below are one row of one size: "Help" is not drawn larger than "Privacy".
+  const int helpTop = LabelInkTop("HelpButton");
+  ASSERT_GE(helpTop, 0);
+  for (const char* link : {"PrivacyPolicyButton", "TermsButton", "LegalButton"})
+    EXPECT_NEAR(LabelInkTop(link), helpTop, 1) << link;
   ASSERT_TRUE(Click("EditProfileButton"));
   ExpectReadable("ProfileEditWithAvatars");
   settings->Dispose();
