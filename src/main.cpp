@@ -30,6 +30,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/Timers.h"
+#include "engine/render/AudioOutput.h"
 #include "engine/render/Renderer.h"
 #include "framework/console/ConsoleInputReader.h"
 #include "framework/core/Debug.h"
@@ -349,6 +350,9 @@ int main(int argc, char** argv) {
     DEBUG_LOG("quintar: data folder " + options->dataDir.string());
 
     auto renderer = StartRenderer(*options);
+    // Sound only with a window: a headless run or a picture makes no noise.
+    auto audio = renderer && renderer->GetMode() == Engine::Render::Mode::Window ? Engine::Render::AudioOutput::Open()
+                                                                                 : nullptr;
     Vornek::Quintar::UI::AppScenes::Register(options->assetsDir, nullptr,
                                              Vornek::Quintar::NetworkSettings::ApiHosts{backend->url, backend->url,
                                                                                         backend->url});

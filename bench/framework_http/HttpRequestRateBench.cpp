@@ -1,18 +1,22 @@
 // Requests per second with 1 and 8 small GETs kept in flight on loopback (a keep-alive
-// server), through the app's HttpClient beside a plain libcurl multi loop, and the
-// connections each opened ("connections": at most the requests in flight when they are
-// reused). Compare
-// items_per_second of the medians of interleaved runs:
+// server), through the app's HttpClient and through its transport alone beside a plain
+// libcurl multi loop, and the connections each opened ("connections": at most the requests
+// in flight when they are reused). Compare items_per_second of the medians of interleaved
+// runs:
 //   framework_http_bench --benchmark_filter=Rate --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "framework/http/CurlTransport.h"
 #include "framework/http/HttpClient.h"
 #include "bench/framework_http/LoopbackServer.h"
 
@@ -86,6 +90,47 @@ void RatePlainCurlMulti(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(RatePlainCurlMulti)->UseRealTime()->Arg(1)->Arg(8);
+
+
+// The transport alone: each answer starts the next request from its completion, on the
+// worker, so the difference to RateHttpClient is the hand-over to the main thread and back.
+void RateTransportOnly(benchmark::State& state) {
+  using Vornek::Framework::Networking::CurlTransport;
+  using Vornek::Framework::Networking::TransferOptions;
+  using Vornek::Framework::Networking::TransferResult;
+  const int inFlight = static_cast<int>(state.range(0));
+  auto transport = CurlTransport::Acquire();
+  const std::string url = Server().Url("/small");
+  Server().ResetConnections();
+  TransferOptions options;
+  options.useProxy = false;
+  for (auto _ : state) {
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+    std::atomic<bool> failed{false};
+    std::promise<void> done;
+    std::function<void()> startOne = [&] {
+      HttpRequestMessage request;
+      request.uri = url;
+      transport->Start(std::move(request), options, {}, nullptr, [&](TransferResult result) {
+        if (!result.error.empty()) failed = true;
+        if (++finished == REQUESTS_PER_ITERATION) {
+          done.set_value();
+        } else if (started.fetch_add(1) < REQUESTS_PER_ITERATION) {
+          startOne();
+        }
+      });
+    };
+    for (int i = 0; i < inFlight; ++i) {
+      ++started;
+      startOne();
+    }
+    done.get_future().wait();
+    if (failed) state.SkipWithError("a request failed");
+  }
+  Report(state);
+}
+BENCHMARK(RateTransportOnly)->UseRealTime()->Arg(1)->Arg(8);
 
 // The app's path: HttpClient::SendAsync from the main thread, answers delivered by frames
 // run back to back (the layer's own limit, not a frame rate's).

@@ -20,6 +20,7 @@ struct AudioState {
 
   float listenerVolume = 1;
   std::deque<PlayRecord> plays;
+  std::function<void(const PlayRecord&)> output;
 };
 
 }  // namespace
@@ -46,6 +47,10 @@ GameObjectHandle PlayClipAtPoint(const std::string& clip, double lengthSeconds, 
   return handle;
 }
 
+void SetPlayOutput(std::function<void(const PlayRecord&)> output) {
+  if (auto state = UI::detail::RuntimeLocal<AudioState>()) state->output = std::move(output);
+}
+
 std::vector<PlayRecord> RecentPlays() {
   auto state = UI::detail::RuntimeLocalIfExists<AudioState>();
   if (!state) return {};
@@ -64,6 +69,7 @@ void RecordPlay(PlayRecord play) {
   play.listenerVolume = state->listenerVolume;
   state->plays.push_back(std::move(play));
   if (state->plays.size() > kMaxRecentPlays) state->plays.pop_front();
+  if (state->output) state->output(state->plays.back());
 }
 
 }  // namespace detail

@@ -1,7 +1,8 @@
 // Engine::Audio: the listener's master volume and fire-and-forget plays, per runtime. The
-// engine makes no sound; what would be heard is recorded, so a headless run and a test can
-// read it: every play of an audio source (PlayClipAtPoint's included) with the listener
-// volume it met. Main thread only.
+// engine itself makes no sound: every play of an audio source (PlayClipAtPoint's included)
+// is recorded with the listener volume it met, so a headless run and a test can read it, and
+// is handed to the runtime's play output, if one is set (Engine::Render::AudioOutput plays
+// it on the sound device). Main thread only.
 //
 //   Audio::SetListenerVolume(0);                                      // mutes everything, at once
 //   Audio::PlayClipAtPoint("button_click", 0.12, {0, 0, 0});          // gone when the clip ends
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ void SetListenerVolume(float volume);
 // destroyed when the clip's length has passed in real time (at the next timer pass when the
 // length is unknown). The handle is for inspection; the object needs no owner.
 GameObjectHandle PlayClipAtPoint(const std::string& clip, double lengthSeconds, Vector3 position, float volume = 1);
+
+// What hears every play of this runtime from now on (replacing an earlier one); null: none.
+// Does nothing without a runtime.
+void SetPlayOutput(std::function<void(const PlayRecord&)> output);
 
 // This runtime's plays, oldest first.
 std::vector<PlayRecord> RecentPlays();

@@ -3,10 +3,11 @@
 // without one initialises no SDL at all.
 //
 // It draws after the frame's late updates (a frame hook): the main camera's background and
-// world sprites (Engine::CollectWorldView), then the UI (Engine::UI::CurrentDrawList) with
-// sprites from Engine::Sprites (PNG through SDL2_image) and texts through SDL2_ttf. A frame
-// in which nothing visible changed draws nothing. In a window it presents every picture; off
-// screen it draws only when asked (Draw, SavePng, Pixel).
+// world sprites, particles and texts (Engine::CollectWorldView), then the UI
+// (Engine::UI::CurrentDrawList) with sprites from Engine::Sprites (PNG through SDL2_image)
+// and texts through SDL2_ttf. A frame in which nothing visible changed draws nothing. In a
+// window it presents every picture; off screen it draws only when asked (Draw, SavePng,
+// Pixel).
 //
 // Input (read in the frame's input phase): mouse and touch become the event system's
 // pointer (EventSystem::PointerPressed/Moved/Released, Wheel), text and keys go to the

@@ -230,12 +230,14 @@ struct CurlTransport::Transfer {
     return length;
   }
 
-  // Sets up the easy handle for `request` (again after a redirect) and starts the clock.
-  bool Prepare() {
-    if (easy) {
-      curl_easy_reset(easy);
-    } else {
+  // Sets up the easy handle for `request` (again after a redirect) and starts the clock. A
+  // handle kept from an earlier transfer is not reset: the options every transfer shares stay
+  // set, and each option a request may change is set again below, to its value or back to
+  // curl's default (a reset and a full set-up cost a few microseconds per request).
+  bool Prepare(bool configured) {
+    if (!easy) {
       easy = curl_easy_init();
+      configured = false;
     }
     if (!easy) return false;
     if (headerList) curl_slist_free_all(headerList);
@@ -247,16 +249,24 @@ struct CurlTransport::Transfer {
     timeout = TimeoutOf(options);
     deadline = Clock::now() + timeout;
 
+    if (!configured) {
+      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+      curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+      curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+      curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+    }
     curl_easy_setopt(easy, CURLOPT_URL, request.uri.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     // curl sends a request again, unasked, when a kept-alive connection closes before any
     // answer; a request that must not arrive twice therefore takes a connection of its own.
-    if (!request.repeatable) curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, request.repeatable ? 0L : 1L);
+    caBundle = nullptr;
     if (!options.extraCaBundle.empty()) {
       std::string error;
       caBundle = CaBundleWith(options.extraCaBundle, easy, error);
@@ -266,23 +276,23 @@ struct CurlTransport::Transfer {
       }
       curl_blob blob{const_cast<char*>(caBundle->data()), caBundle->size(), CURL_BLOB_NOCOPY};
       curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    } else if (configured) {
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, nullptr);
     }
     if (!options.useProxy) {
       curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    } else if (!options.noProxy.empty()) {
-      curl_easy_setopt(easy, CURLOPT_NOPROXY, options.noProxy.c_str());
-    }
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-
-    if (request.method == "GET") {
-      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (request.method == "POST") {
-      curl_easy_setopt(easy, CURLOPT_POST, 1L);
     } else {
+      curl_easy_setopt(easy, CURLOPT_NOPROXY, options.noProxy.empty() ? nullptr : options.noProxy.c_str());
+    }
+
+    // The method and body, from a plain GET (which also undoes an earlier POST or upload).
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(-1));
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    if (request.method == "POST") {
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    } else if (request.method != "GET") {
       curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     if (request.content) {
@@ -293,11 +303,16 @@ struct CurlTransport::Transfer {
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
     }
 
-    for (const auto& [name, value] : request.headers) {
-      headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
-    }
+    std::string line;
+    auto append = [&](std::string_view name, std::string_view value) {
+      line.assign(name);
+      line += ": ";
+      line += value;
+      headerList = curl_slist_append(headerList, line.c_str());
+    };
+    for (const auto& [name, value] : request.headers) append(name, value);
     if (request.content && !request.content->contentType.empty()) {
-      headerList = curl_slist_append(headerList, ("Content-Type: " + request.content->contentType).c_str());
+      append("Content-Type", request.content->contentType);
     } else {
       // curl would otherwise label a body-less POST as a form.
       headerList = curl_slist_append(headerList, "Content-Type:");
@@ -484,17 +499,24 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
 
   // Adds the transfer (new, or redirected) to the multi handle; a failure completes it.
   auto begin = [&](Transfer* transfer) {
+    // A handle from the idle list, or the one a redirect came on, was set up before.
+    bool configured = transfer->easy != nullptr;
     if (!transfer->easy && !idleHandles.empty()) {
       transfer->easy = idleHandles.back();
       idleHandles.pop_back();
+      configured = true;
     }
-    if (transfer->Prepare() && curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) return;
+    if (transfer->Prepare(configured) && curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) return;
     if (transfer->result.error.empty()) transfer->result.error = "could not start the HTTP transfer";
     transfer->result.requestNotSent = transfer->redirects == 0;  // a redirect's first server saw it
     complete(transfer);
   };
 
   auto watchUntil = Clock::time_point::min();
+  // Whether curl has something to do this round: a transfer was added, a socket is ready or
+  // one of curl's own timers is due. A perform costs a poll per running transfer, so the
+  // watching worker does not run one on every round.
+  bool perform = true;
   for (;;) {
     std::vector<std::unique_ptr<Transfer>> incoming;
     bool stopping = false;
@@ -508,26 +530,29 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       Transfer* raw = transfer.get();
       running.push_back(std::move(transfer));
       begin(raw);
+      perform = true;
     }
     if (stopping) break;
 
-    int stillRunning = 0;
     bool answered = false;
-    curl_multi_perform(multi, &stillRunning);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-      if (message->msg != CURLMSG_DONE) continue;
-      Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
-      CURLcode code = message->data.result;
-      curl_multi_remove_handle(multi, transfer->easy);
-      if (code == CURLE_OK && transfer->TakeRedirect()) {
-        begin(transfer);
-        continue;
+    if (perform) {
+      int stillRunning = 0;
+      curl_multi_perform(multi, &stillRunning);
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
+        CURLcode code = message->data.result;
+        curl_multi_remove_handle(multi, transfer->easy);
+        if (code == CURLE_OK && transfer->TakeRedirect()) {
+          begin(transfer);
+          continue;
+        }
+        if (transfer->result.error.empty()) transfer->Finish(code);
+        complete(transfer);
+        answered = true;
       }
-      if (transfer->result.error.empty()) transfer->Finish(code);
-      complete(transfer);
-      answered = true;
     }
 
     // Time-outs, and how long the poll may sleep before the next one is due.
@@ -550,10 +575,10 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       // Watching: look at the sockets without sleeping and go round again; a request queued
       // now needs no wake-up.
       int ready = 0;
-      if (!state->anyQueued.load(std::memory_order_acquire) &&
-          curl_multi_poll(multi, nullptr, 0, 0, &ready) == CURLM_OK && ready == 0) {
-        std::this_thread::yield();
-      }
+      long curlTimeoutMs = -1;
+      if (curl_multi_poll(multi, nullptr, 0, 0, &ready) != CURLM_OK) ready = 1;
+      perform = ready > 0 || (curl_multi_timeout(multi, &curlTimeoutMs) == CURLM_OK && curlTimeoutMs == 0);
+      if (!perform && !state->anyQueued.load(std::memory_order_acquire)) std::this_thread::yield();
       continue;
     }
     const auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(wake - now).count();
@@ -567,6 +592,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     }
     if (!queued) curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<int64_t>(waitMs, 0)), nullptr);
     state->polling.store(false);
+    perform = true;
   }
 
   // The last client is gone: whatever still runs ends as a failure.

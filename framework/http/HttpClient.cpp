@@ -106,10 +106,11 @@ Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage reques
   TransferOptions transfer{_options.timeoutSeconds, _options.noProxy, _options.useProxy, _options.extraCaBundle};
 
   _transport->Start(std::move(request), std::move(transfer), std::move(successBody), std::move(bodyProgress),
-                    [weakPending, id, token, uri](TransferResult result) {
+                    [weakPending, id, token, uri = std::move(uri)](TransferResult result) mutable {
                       // Worker thread: hand over plain data only; the task completes on the main thread.
                       auto shared = std::make_shared<TransferResult>(std::move(result));
-                      Engine::MainThreadDispatcher::Post([weakPending, id, token, uri, shared] {
+                      Engine::MainThreadDispatcher::Post([weakPending = std::move(weakPending), id,
+                                                          token = std::move(token), uri = std::move(uri), shared] {
                         auto pending = weakPending.lock();
                         auto source = pending ? pending->Take(id) : nullptr;
                         if (!source) return;

@@ -2,11 +2,15 @@
 // remove their object when the clip is over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
 #include "engine/transform/Transform.h"
 #include "support/EngineFixture.h"
 
@@ -81,6 +85,36 @@ TEST_F(AudioTest, APlayAtAPointHasItsOwnObjectUntilTheClipEnds) {
   GameObjectHandle unknownLength = Audio::PlayClipAtPoint("blip", 0, {});
   Step(2);
   EXPECT_FALSE(unknownLength);
+}
+
+}  // namespace
+
+namespace {
+
+// The made-up sounds: each kind of clip has its shape, every sample stays in range, and a
+// name always sounds the same.
+TEST(SynthesizeTest, EachKindOfClipHasItsSoundAndStaysInRange) {
+  constexpr int RATE = 44100;
+  struct Case {
+    const char* clip;
+    double minSeconds;
+    double maxSeconds;
+  };
+  for (const auto& c : {Case{"button_click", 0.005, 0.02}, Case{"timer_1_sec", 0.05, 0.12},
+                        Case{"game_over", 0.4, 0.5}, Case{"reward_coin", 0.25, 0.3}, Case{"blocks_place", 0.1, 0.15}}) {
+    SCOPED_TRACE(c.clip);
+    const auto samples = Engine::Audio::Synthesize(c.clip, RATE);
+    const double seconds = static_cast<double>(samples.size()) / RATE;
+    EXPECT_GE(seconds, c.minSeconds);
+    EXPECT_LE(seconds, c.maxSeconds);
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LE(peak, 0.5f);
+    EXPECT_EQ(samples, Engine::Audio::Synthesize(c.clip, RATE));
+  }
+  EXPECT_NE(Engine::Audio::Synthesize("blocks_place", RATE), Engine::Audio::Synthesize("ufo_jump", RATE));
+  EXPECT_TRUE(Engine::Audio::Synthesize("button_click", 0).empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/monetisation/analytics/QuintarAnalyticsService.h"
 #include "app/profile/storage/LocalKeyValueStorage.h"
@@ -39,8 +40,14 @@ class AppAnalyticsScope {
                      .amplitudeApiKey = "0123456789abcdef0123456789abcdef"},
         .extraReceivers = {receiver},
     });
+    _stepsAskedFor = tryTrackTutorialStep->Subscribe(
+        [this](const Vornek::Quintar::Analytics::TutorialAnalyticsData& d,
+               const Vornek::Quintar::Analytics::TutorialStepAnswer&) { tutorialSteps.push_back(d.stepName); });
   }
-  ~AppAnalyticsScope() { facade->Dispose(); }
+  ~AppAnalyticsScope() {
+    _stepsAskedFor->Dispose();
+    facade->Dispose();
+  }
   AppAnalyticsScope(const AppAnalyticsScope&) = delete;
   AppAnalyticsScope& operator=(const AppAnalyticsScope&) = delete;
 
@@ -69,6 +76,11 @@ class AppAnalyticsScope {
   std::shared_ptr<Vornek::Quintar::LocalKeyValueStorage> storage =
       std::make_shared<Vornek::Quintar::LocalKeyValueStorage>();
   std::shared_ptr<Vornek::Quintar::Analytics::QuintarAnalyticsService> facade;
+  // The tutorial step names the facade asked about, in order.
+  std::vector<std::string> tutorialSteps;
+
+ private:
+  ::Rx::DisposablePtr _stepsAskedFor;
 };
 
 }  // namespace TestSupport

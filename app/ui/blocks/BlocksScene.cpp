@@ -12,6 +12,7 @@
 #include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/sprites/WorldText.h"
 #include "engine/transform/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,7 +37,8 @@ constexpr float CAMERA_SIZE = 8;
 const Vector3 FIELD_ORIGIN{-3.5f, -1.6f, 0};  // the centre of cell (0, 0)
 constexpr float PANEL_Y = -5.9f;
 constexpr float SLOT_SPACING = 3.0f;
-constexpr float SLOT_HIT_SIZE = 5.6f;  // local units at the slot's half scale
+constexpr float BONUS_NAME_Y = -0.85f;  // below the icon, in the bonus's own units
+constexpr float SLOT_HIT_SIZE = 5.6f;   // local units at the slot's half scale
 // Sorting layers: the board, the field's cells, the panel's items, debris.
 constexpr int BOARD_LAYER = 0, FIELD_LAYER = 1, PANEL_LAYER = 2, DEBRIS_LAYER = 3;
 
@@ -240,6 +242,13 @@ FigurePanelView& Panel(GameObject& root) {
     bonusObject.AddComponent<Engine::BoxCollider2D>()->SetSize({2, 2});
     auto* bonus = bonusObject.AddComponent<BonusView>();
     bonus->spriteRenderer = &Renderer(bonusObject, PANEL_LAYER, 0);
+    auto* name = Child("BonusName", &bonusObject, {0, BONUS_NAME_Y, 0}).AddComponent<Engine::WorldText>();
+    name->SetFontSize(0.24f);
+    name->SetBold(true);
+    name->SetColor({1, 1, 1, 0.9f});
+    name->SetSortingLayer(PANEL_LAYER);
+    name->SetSortingOrder(1);
+    bonus->bonusName = name;
     Engine::Transform::Of(bonusObject).SetLocalScale({1.6f, 1.6f, 1});
     panel->bonusViews[static_cast<size_t>(slot)] = bonus;
   }

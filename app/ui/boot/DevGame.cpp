@@ -8,6 +8,7 @@
 #include "app/games/blocks/game/BlocksEntryPoint.h"
 #include "app/games/blocks/game/BlocksGameEntity.h"
 #include "app/games/game2048/game/Game2048AutoPlayer.h"
+#include "app/games/game2048/game/PrepareScreenView.h"
 #include "app/games/host/GameEntity.h"
 #include "app/games/host/ui/GameStartScreenView.h"
 #include "app/games/match3/game/Match3AutoPlayer.h"
@@ -20,8 +21,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/Debug.h"
+#include "framework/localization/LocalizationPm.h"
 #include "framework/startup/MainSceneView.h"
 #include "rx/Timers.h"
+#include "sdk/localization/Localization.h"
 
 namespace Vornek::Quintar::UI::DevGame {
 namespace {
@@ -109,6 +112,10 @@ void AutoplayMove() {
         if (auto swap = Match3::Match3AutoPlayer::ChooseMove(game)) Match3::Match3AutoPlayer::Play(game, *swap);
       }))
     return;
+  // 2048's own start: a tap, then its countdown.
+  if (auto* prepare = Engine::GameObject::FindObjectOfType<Game2048::PrepareScreenView>();
+      prepare && !prepare->IsCountingDown() && Engine::UI::EventSystem::Click(prepare->gameObject()))
+    return;
   if (auto* manager = Engine::GameObject::FindObjectOfType<Game2048::GameManager>())
     if (auto direction = Game2048::Game2048AutoPlayer::ChooseMove(*manager))
       Game2048::Game2048AutoPlayer::Play(*manager, *direction);
@@ -119,6 +126,8 @@ void Stop() {
 }
 
 void Start(std::string sceneName, std::string tuningJson, double autoplaySeconds) {
+  // No profile picks the language here: the games' texts show in English, as at a first start.
+  Sdk::Localization::Current().SetCurrentLanguage(::LocalizationPm::ENGLISH);
   if (autoplaySeconds > 0) {
     // For the app's lifetime: the runtime's end stops it.
     auto ticks = ::Rx::Observable::Interval(Engine::TimeKind::Game, autoplaySeconds)->Subscribe([](const uint64_t&) {

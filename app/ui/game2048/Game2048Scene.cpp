@@ -6,6 +6,7 @@
 #include "app/games/game2048/game/AutoGridLayout.h"
 #include "app/games/game2048/game/Game2048EntryPoint.h"
 #include "app/games/game2048/game/InputManager.h"
+#include "app/games/game2048/game/PrepareScreenView.h"
 #include "app/games/game2048/game/TouchInputManager.h"
 #include "app/games/host/GameOverTimerView.h"
 #include "app/ui/games/GameScreenTemplates.h"
@@ -132,6 +133,36 @@ TutorialView& Tutorial(GameObject& canvas, const Theme& theme) {
   return *view;
 }
 
+// The game's own start: a tap over the board starts a countdown, and play (with the host's
+// clock: the host's start view sits on the same object) begins at its end.
+PrepareScreenView& Prepare(GameObject& canvas, const Theme& theme, GameManager& manager) {
+  auto& root = UiBuild::Backdrop("PrepareScreen", canvas, theme);
+  auto* view = root.AddComponent<PrepareScreenView>();
+  view->gameManager = &manager;
+  view->hostStart = root.AddComponent<Games::GameStartScreenView>();
+  auto& tap = *GameObject::Create("TapToStart", &root).Get();
+  Place(tap, {0, 0}, {1, 1}, {0, 0});
+  auto& title = UiBuild::Label("Title", tap, "Tap to start", UiBuild::TextStyle::Title, theme, BOARD_SIZE, 160);
+  Place(title.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {BOARD_SIZE, 160}, {0, 60});
+  title.SetColor({1, 1, 1, 1});
+  auto& message = UiBuild::Label("Message", tap, "The clock starts when the countdown ends.", UiBuild::TextStyle::Body,
+                                 theme, BOARD_SIZE, 100);
+  Place(message.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {BOARD_SIZE, 100}, {0, -60});
+  message.SetColor({1, 1, 1, 0.85f});
+  auto& countdown = *GameObject::Create("Countdown", &root).Get();
+  Place(countdown, {0, 0}, {1, 1}, {0, 0});
+  auto& seconds = UiBuild::Label("Seconds", countdown, "3s", UiBuild::TextStyle::Title, theme, 600, 400);
+  Place(seconds.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {600, 400});
+  seconds.SetFontSize(theme.fontSizes.title * 3);
+  seconds.SetBestFitSizes(theme.fontSizes.title, theme.fontSizes.title * 3);
+  seconds.SetColor({1, 1, 1, 1});
+  countdown.SetActive(false);
+  view->tapToStartScreen = &tap;
+  view->countdownScreen = &countdown;
+  view->countdownText = &seconds;
+  return *view;
+}
+
 Game2048::SoundsContent Sounds() {
   Game2048::SoundsContent sounds;
   for (int i = 1; i <= 3; ++i) {
@@ -194,12 +225,12 @@ void Build(const Theme& theme) {
   board.AddComponent<TouchInputManager>()->_gameManager = manager;
   root.AddComponent<InputManager>()->_gameManager = manager;
 
-  auto& start = GameScreenTemplates::BuildStartScreen(canvas, theme, "The clock starts when you press Start.");
+  auto& prepare = Prepare(canvas, theme, *manager);
   auto* entry = root.AddComponent<Game2048EntryPoint>();
   entry->targetOrientation = Engine::UI::ScreenOrientation::Portrait;
   entry->pauseScorePenaltySettings = {1, 100};
   entry->gameInfoScreenView = &hud;
-  entry->gameStartScreenView = &start;
+  entry->gameStartScreenView = prepare.hostStart;
   entry->gameOverTimerView = GameObject::Create("GameOverTimer", &root).Get()->AddComponent<Games::GameOverTimerView>();
   entry->levelView = level;
   entry->gameManager = manager;

@@ -5,7 +5,9 @@
 #include "app/ui/results/EmptyParticipationLeaderboardElementView.h"
 #include "app/ui/results/ResultsText.h"
 #include "app/ui/tournaments/HowToPlayScreenEntity.h"
+#include "engine/Timers.h"
 #include "framework/core/Exceptions.h"
+#include "rx/Timers.h"
 
 namespace Vornek::Quintar::UI {
 
@@ -107,6 +109,42 @@ void LeaderboardScreenEntity::Build(const Framework::ViewTemplate& asset,
   }
   screen->SetCtx({_ctx.data, showHowToPlayScreenCommand, closeScreenCommand});
   screen->UpdateContentContainerSize();
+}
+
+bool LeaderboardScreenEntity::ShowTutorial() {
+  auto* screen = dynamic_cast<GameScoreLeaderboardScreenView*>(view.Get());
+  auto* hint = screen ? screen->tutorialScreenView.Get() : nullptr;
+  if (IsDisposed() || !hint || tutorial) return false;
+  tutorial = hint;
+  auto* self = this;
+  auto step2 = AddUnsafe(std::make_shared<::Rx::ReactiveCommand<>>());
+  AddUnsafe(step2->Subscribe([self](const ::Rx::Unit&) {
+    auto* shown = self->tutorial.Get();
+    if (!shown) return;
+    shown->ShowStep(3);
+    if (self->_ctx.analytics) self->_ctx.analytics->TutorialStep(TUTORIAL_STEP_2);
+    self->ShowTutorialStepLater(4);
+  }));
+  auto step4 = AddUnsafe(std::make_shared<::Rx::ReactiveCommand<>>());
+  AddUnsafe(step4->Subscribe([self](const ::Rx::Unit&) {
+    auto* shown = self->tutorial.Get();
+    if (!shown) return;
+    shown->ShowStep(0);
+    shown->gameObject().SetActive(false);
+  }));
+  hint->SetCtx({step2, step4});
+  if (_ctx.analytics) _ctx.analytics->TutorialStep(TUTORIAL_STEP_1);
+  hint->ShowStep(1);
+  hint->gameObject().SetActive(true);
+  ShowTutorialStepLater(2);
+  return true;
+}
+
+void LeaderboardScreenEntity::ShowTutorialStepLater(int step) {
+  AddUnsafe(::Rx::Observable::Timer(Engine::TimeKind::Real, TUTORIAL_STEP_DELAY_SECONDS)
+                ->Subscribe([this, step](const ::Rx::Unit&) {
+                  if (auto* shown = tutorial.Get()) shown->ShowStep(step);
+                }));
 }
 
 void LeaderboardScreenEntity::CreateEmptyStateRows(LeaderboardScreenView& screen) const {

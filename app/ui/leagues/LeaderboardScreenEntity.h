@@ -31,6 +31,9 @@ class LeaderboardScreenEntity : public Framework::BaseDisposable {
   static constexpr size_t EMPTY_STATE_PRIZES = 3;
   static constexpr const char* PLAY_SOURCE = "combined_league";
   static constexpr const char* UNKNOWN_TYPE_MESSAGE = "Can not display unknown type leaderboard";
+  static constexpr const char* TUTORIAL_STEP_1 = "meta_highscore_riles_popup1";
+  static constexpr const char* TUTORIAL_STEP_2 = "meta_highscore_riles_popup2";
+  static constexpr double TUTORIAL_STEP_DELAY_SECONDS = 1;
 
   template <class T>
   using ReadOnly = std::shared_ptr<::Rx::IReadOnlyReactiveProperty<T>>;
@@ -54,6 +57,11 @@ class LeaderboardScreenEntity : public Framework::BaseDisposable {
 
   LeaderboardScreenView* View() const { return view.Get(); }
 
+  // The game-score league's hint over its list: step 1, a second later step 2; its button
+  // goes to step 3 and a second later to step 4, whose button hides the hint. False, and
+  // nothing shown, for a league screen without the hint (a medals league) or once started.
+  bool ShowTutorial();
+
  private:
   explicit LeaderboardScreenEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
 
@@ -63,12 +71,14 @@ class LeaderboardScreenEntity : public Framework::BaseDisposable {
   void CreateEmptyStateRows(LeaderboardScreenView& screen) const;
   void FillWithPrizeRows(Engine::GameObject& rows, const Framework::ViewTemplate& emptyRow) const;
   void CreateCommands();
+  void ShowTutorialStepLater(int step);
 
   Ctx _ctx;
   std::vector<Data::PlacementsRewardData> placementsRewards;
   std::shared_ptr<::Rx::ReactiveCommand<>> showHowToPlayScreenCommand;
   std::shared_ptr<::Rx::ReactiveCommand<>> closeScreenCommand;
   Engine::ComponentHandle<LeaderboardScreenView> view;
+  Engine::ComponentHandle<LeaderboardTutorialScreenView> tutorial;  // set while the hint runs
 };
 
 }  // namespace Vornek::Quintar::UI

@@ -11,6 +11,7 @@
 
 #include "app/profile/data/LeaderboardData.h"
 #include "app/ui/leagues/LeaderboardContainerView.h"
+#include "app/ui/leagues/LeaderboardTutorialScreenView.h"
 #include "app/ui/tournaments/TournamentPlayButtonView.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -74,7 +75,9 @@ class LeaderboardScreenView : public Framework::BaseComponent {
 
 class GameScoreLeaderboardScreenView : public LeaderboardScreenView {
  public:
-  Engine::ComponentHandle<LeaderboardContainerView> leaderboardContainerView;  // editor-set
+  // Editor-set.
+  Engine::ComponentHandle<LeaderboardContainerView> leaderboardContainerView;
+  Engine::ComponentHandle<LeaderboardTutorialScreenView> tutorialScreenView;  // hidden until started
 
  protected:
   Engine::GameObject* RowsRoot() const override;

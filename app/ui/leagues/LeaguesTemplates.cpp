@@ -1,6 +1,7 @@
 #include "app/ui/leagues/LeaguesTemplates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "app/ui/leagues/LeaderboardContainerView.h"
 #include "app/ui/leagues/LeaderboardScreenView.h"
@@ -90,6 +91,43 @@ Engine::UI::Text& InfoLabel(const char* name, GameObject& parent, const Theme& t
   rect.SetAnchoredPosition({x, -y});
   label.SetAlignment(align);
   return label;
+}
+
+// The game-score league's hint: four steps over the screen, the second and the fourth with a
+// button; hidden until the screen starts it.
+LeaderboardTutorialScreenView& BuildTutorial(GameObject& screen, const Theme& theme) {
+  auto& root = UiBuild::Backdrop("LeaderboardTutorialScreenView", screen, theme);
+  root.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+  auto* view = root.AddComponent<LeaderboardTutorialScreenView>();
+  struct Step {
+    const char* title;
+    const char* message;
+    const char* button;
+    Engine::GameObjectHandle LeaderboardTutorialScreenView::*content;
+    Engine::ComponentHandle<Engine::UI::Button> LeaderboardTutorialScreenView::*buttonField;
+  };
+  const Step steps[] = {
+      {"Your best score counts", "Every tournament game you play can set your score in this league.", nullptr,
+       &LeaderboardTutorialScreenView::step1Content, nullptr},
+      {"Climb the ranking", "The higher your best score, the higher your place.", "Next",
+       &LeaderboardTutorialScreenView::step2Content, &LeaderboardTutorialScreenView::step2Button},
+      {"Win a prize", "When the league ends, the top places share the prize pool.", nullptr,
+       &LeaderboardTutorialScreenView::step3Content, nullptr},
+      {"Good luck!", "Play a tournament to set your score.", "Got it", &LeaderboardTutorialScreenView::step4Content,
+       &LeaderboardTutorialScreenView::step4Button},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto& step = steps[i];
+    auto& content = UiBuild::FullScreen("Step" + std::to_string(i + 1) + "Content", &root);
+    auto& card = UiBuild::TextCard(content, theme, step.title, step.message);
+    if (step.button)
+      view->*step.buttonField = &UiBuild::Button("Step" + std::to_string(i + 1) + "Button", card, step.button, theme);
+    UiBuild::FitCard(card);
+    content.SetActive(false);
+    view->*step.content = &content;
+  }
+  root.SetActive(false);
+  return *view;
 }
 
 template <class TView, class TContainer>
@@ -182,6 +220,8 @@ Framework::ViewTemplate ScreenTemplate(const char* name, Engine::ComponentHandle
         MoveBy(play.gameObject(), 0, theme.spacing.large + theme.sizes.buttonHeight / 2);
         view->playTournamentButton = &play;
         view->howToPlayScreenViewTemplate = TournamentTemplates::HowToPlayTemplate(theme);
+        if constexpr (std::is_same_v<TView, GameScoreLeaderboardScreenView>)
+          view->tutorialScreenView = &BuildTutorial(root, theme);
         return GameObjectHandle(&root);
       }};
 }

@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/sprites/Sprites.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +24,7 @@ using Framework::ViewTemplate;
 using namespace Vornek::Quintar::Match3;
 namespace Sprites = Vornek::Quintar::Blocks::BlockSprites;
 
-constexpr int CELL_LAYER = 0, TILE_LAYER = 1;
+constexpr int CELL_LAYER = 0, TILE_LAYER = 1, FX_LAYER = 2;
 
 GameObject& Child(std::string name, GameObject* parent, Vector3 localPosition = {}) {
   auto& object = *GameObject::Create(std::move(name), parent).Get();
@@ -66,16 +67,54 @@ ViewTemplate TileTemplate() {
             Engine::Transform::Of(sprite).SetLocalScale({0.9f, 0.9f, 1});
             view->tileSpriteRenderer = &Renderer(sprite, TILE_LAYER);
             view->tileSpriteRenderer->SetEnabled(false);
-            auto effect = [&root](const char* name, double seconds) {
+            auto effect = [&root](const char* name, double seconds, Engine::ParticleSystem::Settings settings) {
               auto* fx = Child(name, &root).AddComponent<Engine::ParticleSystem>();
               fx->SetLoop(false);
               fx->SetDuration(seconds);
+              settings.sprite = Engine::Sprites::Circle(24);
+              settings.sortingLayer = FX_LAYER;
+              fx->SetSettings(std::move(settings));
               return fx;
             };
-            view->destroyFx = effect("DestroyFx", 0.4);
-            view->explosionFx = effect("ExplosionFx", 0.5);
-            view->horizontalRocketsFx = {effect("RocketLeftFx", 0.6), effect("RocketRightFx", 0.6)};
-            view->verticalRocketsFx = {effect("RocketUpFx", 0.6), effect("RocketDownFx", 0.6)};
+            view->destroyFx = effect("DestroyFx", 0.4,
+                                     {.burst = 10,
+                                      .lifetime = 0.4f,
+                                      .lifetimeVariation = 0.3f,
+                                      .speedMin = 1.5f,
+                                      .speedMax = 3,
+                                      .gravity = {0, -4},
+                                      .startSize = 0.22f,
+                                      .endSize = 0.05f,
+                                      .startColor = {1, 0.95f, 0.7f, 1},
+                                      .endColor = {1, 0.8f, 0.3f, 0}});
+            view->explosionFx = effect("ExplosionFx", 0.5,
+                                       {.burst = 28,
+                                        .lifetime = 0.5f,
+                                        .lifetimeVariation = 0.3f,
+                                        .speedMin = 3,
+                                        .speedMax = 6,
+                                        .emitRadius = 0.3f,
+                                        .startSize = 0.35f,
+                                        .endSize = 0.1f,
+                                        .startColor = {1, 0.75f, 0.25f, 1},
+                                        .endColor = {0.9f, 0.2f, 0.1f, 0}});
+            // A rocket's trail: a narrow jet along its row or column.
+            auto rocket = [&effect](const char* name, float direction) {
+              return effect(name, 0.6,
+                            {.burst = 18,
+                             .lifetime = 0.6f,
+                             .lifetimeVariation = 0.2f,
+                             .speedMin = 6,
+                             .speedMax = 12,
+                             .direction = direction,
+                             .spread = 8,
+                             .startSize = 0.3f,
+                             .endSize = 0.08f,
+                             .startColor = {0.6f, 0.95f, 1, 1},
+                             .endColor = {0.3f, 0.5f, 1, 0}});
+            };
+            view->horizontalRocketsFx = {rocket("RocketLeftFx", 180), rocket("RocketRightFx", 0)};
+            view->verticalRocketsFx = {rocket("RocketUpFx", 90), rocket("RocketDownFx", 270)};
             return GameObjectHandle(&root);
           }};
 }

@@ -21,7 +21,6 @@ using UiBuild::MoveBy;
 using UiBuild::Picture;
 using UiBuild::TextStyle;
 
-constexpr float TAB_BAR_HEIGHT = 200;
 constexpr float AVATAR_SIZE = 150;
 
 // A band across the parent's top (or bottom) edge.
@@ -180,7 +179,7 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         auto& carouselArea = UiBuild::FullScreen("TabsCarousel", &root);
         auto& carouselRect = RectTransform::Of(carouselArea);
         carouselRect.SetOffsetMin({0, TAB_BAR_HEIGHT});
-        carouselRect.SetOffsetMax({0, -theme.sizes.menuBarHeight});
+        carouselRect.SetOffsetMax({0, -BAR_HEIGHT});
         carouselArea.AddComponent<Engine::UI::RectMask2D>();
         // The carousel takes drags over its whole area, empty pages included.
         Picture(carouselArea, "", {1, 1, 1, 0}, true);
@@ -192,7 +191,7 @@ void AddTo(ScreenViewsContent& views, const Theme& theme) {
         view->recentTabView = &recentTab;
         view->withdrawTabView = &WithdrawPage(carouselArea, theme);
 
-        auto& topBar = Band("AppBar", root, true, theme.sizes.menuBarHeight);
+        auto& topBar = Band("AppBar", root, true, BAR_HEIGHT);
         view->subscreensRoot = &RectTransform::Of(topBar);
         view->appBarScreenViewTemplate = AppBarTemplate(theme);
 

@@ -21,7 +21,6 @@ using Engine::UI::RectTransform;
 using UiBuild::Picture;
 using UiBuild::TextStyle;
 
-constexpr float TITLE_AREA = 150;  // the page's own title above the list
 constexpr float HISTORY_TITLE_HEIGHT = 120;
 constexpr float SWITCH_WIDTH = 300, SWITCH_HEIGHT = 80;
 constexpr float REFERENCE_WIDTH = 1080;  // the canvas's reference layout

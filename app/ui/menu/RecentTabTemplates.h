@@ -12,6 +12,8 @@ namespace Vornek::Quintar::UI::RecentTabTemplates {
 
 // Row height of both tournament row templates.
 inline constexpr float ROW_HEIGHT = 220;
+// The page's own title above the list.
+inline constexpr float TITLE_AREA = 150;
 
 // A TournamentActivityElementView row: running (waiting status) or finished (place) look.
 Framework::ViewTemplate TournamentActivityElement(const Theme& theme, bool completed);

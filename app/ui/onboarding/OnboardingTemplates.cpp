@@ -5,13 +5,18 @@
 
 #include "app/ui/account/AccountTemplates.h"
 #include "app/ui/menu/AvatarView.h"
+#include "app/ui/menu/MenuTemplates.h"
+#include "app/ui/menu/RecentTabTemplates.h"
 #include "app/ui/menu/RichTextHyperlinks.h"
 #include "app/ui/onboarding/MenuEventsTabTutorialScreenView.h"
+#include "app/ui/onboarding/MenuRecentTabTutorialScreenView.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenView.h"
 #include "app/ui/onboarding/TutorialParticipationResultScreenView.h"
+#include "app/ui/onboarding/TutorialWelcomeScreenView.h"
 #include "app/ui/onboarding/WelcomeScreenView.h"
 #include "app/ui/results/ResultsTemplates.h"
 #include "app/ui/theme/UiBuild.h"
+#include "app/ui/tournaments/StartRealGameScreenView.h"
 #include "engine/sprites/Sprites.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -89,6 +94,18 @@ ViewTemplate WelcomeTemplate(const Theme& theme) {
           }};
 }
 
+// The terms sentence with its three links, as the last line of a card.
+RichTextHyperlinks& TermsText(GameObject& card, const std::string& action, const Theme& theme) {
+  auto& terms = UiBuild::Label("TermsText", card,
+                               action +
+                                   " you accept the <link=\"Terms\">Terms</link>, the "
+                                   "<link=\"Privacy\">Privacy policy</link> and the "
+                                   "<link=\"Legal\">Legal notes</link>.",
+                               TextStyle::Caption, theme);
+  terms.SetColor(theme.colors.textMuted);
+  return *terms.gameObject().AddComponent<RichTextHyperlinks>();
+}
+
 Engine::UI::InputField& NicknameField(GameObject& card, const Theme& theme) {
   auto& box = UiBuild::Sized("NicknameInputField", card, theme.sizes.cardWidth - 2 * theme.spacing.large,
                              theme.sizes.buttonHeight);
@@ -140,13 +157,7 @@ ViewTemplate CreateProfileTemplate(const Theme& theme) {
             locked.SetInteractable(false);
             locked.gameObject().SetActive(false);
             view->saveProfileButtonLocked = &locked;
-            auto& terms =
-                UiBuild::Label("TermsText", card,
-                               "By saving you accept the <link=\"Terms\">Terms</link>, the "
-                               "<link=\"Privacy\">Privacy policy</link> and the <link=\"Legal\">Legal notes</link>.",
-                               TextStyle::Caption, theme);
-            terms.SetColor(theme.colors.textMuted);
-            view->termsHyperlinks = terms.gameObject().AddComponent<RichTextHyperlinks>();
+            view->termsHyperlinks = &TermsText(card, "By saving", theme);
             UiBuild::FitCard(card);
 
             auto& hint = EdgeBand("TutorialMessage", root, 1, theme.spacing.large, theme.sizes.cardWidth, 160);
@@ -222,6 +233,13 @@ ViewTemplate ResultTemplate(const Theme& theme) {
           }};
 }
 
+// One step of a hint: a full-screen object whose first child is a card with the step's text.
+GameObject& StepContent(const char* name, GameObject& root, const char* title, const char* text, const Theme& theme) {
+  auto& content = UiBuild::FullScreen(name, &root);
+  UiBuild::TextCard(content, theme, title, text);
+  return content;
+}
+
 }  // namespace
 
 ViewTemplate MenuEventsTabTutorialTemplate(const Theme& theme) {
@@ -230,9 +248,7 @@ ViewTemplate MenuEventsTabTutorialTemplate(const Theme& theme) {
             root.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
             auto* view = root.AddComponent<MenuEventsTabTutorialScreenView>();
             const auto step = [&](const char* name, const char* title, const char* text) -> GameObject& {
-              auto& content = UiBuild::FullScreen(name, &root);
-              UiBuild::TextCard(content, theme, title, text);
-              return content;
+              return StepContent(name, root, title, text, theme);
             };
             auto& step1 =
                 step("Step1Content", "Leagues", "Every game also counts in the leagues: climb them for prizes.");
@@ -258,6 +274,80 @@ ViewTemplate MenuEventsTabTutorialTemplate(const Theme& theme) {
             };
             view->proLeaderboardArrow = &arrow("ProLeaderboardArrow", -240);
             view->ultimateLeaderboardArrow = &arrow("UltimateLeaderboardArrow", 240);
+            return GameObjectHandle(&root);
+          }};
+}
+
+ViewTemplate MenuRecentTabTutorialTemplate(const Theme& theme) {
+  return {"MenuRecentTabTutorialScreenView", [theme](GameObject& parent) {
+            auto& root = UiBuild::Backdrop("MenuRecentTabTutorialScreenView", parent, theme);
+            root.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+            auto* view = root.AddComponent<MenuRecentTabTutorialScreenView>();
+            auto& step1 =
+                StepContent("Step1", root, "Your games", "The Recent tab follows every tournament you play.", theme);
+            UiBuild::FitCard(*step1.GetChild(0));
+            // Over the menu's Recent tab button, the middle of its tab bar.
+            auto& tab = UiBuild::Button("ShowRecentButtonTab", step1, "Recent", theme, true, 300);
+            RectTransform::Of(tab.gameObject()).SetAnchors({0.5f, 0}, {0.5f, 0});
+            MoveBy(tab.gameObject(), 0, MenuTemplates::TAB_BAR_HEIGHT / 2);
+            view->showRecentButtonTab = &tab;
+
+            auto& step2 = StepContent("Step2", root, "Your tournament",
+                                      "Your room waits for the other players. Tap it to see where you stand.", theme);
+            UiBuild::FitCard(*step2.GetChild(0));
+            // Where the tab's first row stands, below the top bar and the page's title.
+            if (auto* row = RecentTabTemplates::TournamentActivityElement(theme, false)
+                                .Instantiate<TournamentActivityElementView>(step2)) {
+              auto& rowRect = RectTransform::Of(row->gameObject());
+              rowRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+              rowRect.SetPivot({0.5f, 1});
+              rowRect.SetAnchoredPosition({0, -(MenuTemplates::BAR_HEIGHT + RecentTabTemplates::TITLE_AREA)});
+              view->tournamentActivityElementView = row;
+            }
+            step2.SetActive(false);
+            view->step1 = &step1;
+            view->step2 = &step2;
+            return GameObjectHandle(&root);
+          }};
+}
+
+ViewTemplate TutorialWelcomeTemplate(const Theme& theme) {
+  return {"TutorialWelcomeScreenView", [theme](GameObject& parent) {
+            auto& root = UiBuild::ColorPanel("TutorialWelcomeScreenView", parent, theme.colors.background);
+            root.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+            auto* view = root.AddComponent<TutorialWelcomeScreenView>();
+            auto& card = UiBuild::TextCard(root, theme, "Welcome to Quintar",
+                                           "Play short skill games against real players and win prizes. Your first "
+                                           "game is a free practice tournament.");
+            view->button = &UiBuild::Button("Button", card, "Play", theme);
+            view->termsHyperlinks = &TermsText(card, "By playing", theme);
+            UiBuild::FitCard(card);
+            return GameObjectHandle(&root);
+          }};
+}
+
+ViewTemplate TutorialScreenTemplate(const Theme& theme) {
+  return UiBuild::OneButtonDialog<TutorialScreenView>(
+      "TutorialScreenView", theme, "How to play",
+      "Place the figures on the field. A full row or column clears and scores.", "Button", "Got it",
+      &TutorialScreenView::button);
+}
+
+ViewTemplate StartRealGameTemplate(const Theme& theme) {
+  return {"StartRealGameScreenView", [theme](GameObject& parent) {
+            auto& root = UiBuild::Backdrop("StartRealGameScreenView", parent, theme);
+            root.GetComponent<Engine::UI::Image>()->SetRaycastTarget(true);
+            auto* view = root.AddComponent<StartRealGameScreenView>();
+            auto& step1 = StepContent("Step1Content", root, "Practice done",
+                                      "Now the real thing: a tournament against real players, for real prizes.", theme);
+            UiBuild::FitCard(*step1.GetChild(0));
+            auto& step2 = StepContent("Step2Content", root, "Your first tournament",
+                                      "Your first entry is free. Set your best score and climb the ranking.", theme);
+            view->playButton = &UiBuild::Button("PlayButton", *step2.GetChild(0), "Play", theme);
+            UiBuild::FitCard(*step2.GetChild(0));
+            step2.SetActive(false);
+            view->step1Content = &step1;
+            view->step2Content = &step2;
             return GameObjectHandle(&root);
           }};
 }

@@ -13,7 +13,9 @@
 #include "app/ui/theme/UiBuild.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/sprites/Sprites.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -79,7 +81,23 @@ Framework::ViewTemplate BlockTemplate() {
             trailRenderer.SetSize({0.8f, 1.2f});
             view->_trailRenderer = &trailRenderer;
             trail.SetActive(false);
-            view->_explosionFx = Child("Explosion", &root).AddComponent<Engine::ParticleSystem>();
+            auto* explosion = Child("Explosion", &root).AddComponent<Engine::ParticleSystem>();
+            explosion->SetLoop(false);
+            explosion->SetDuration(0.3);
+            explosion->SetSettings({.burst = 8,
+                                    .lifetime = 0.35f,
+                                    .lifetimeVariation = 0.3f,
+                                    .speedMin = 2,
+                                    .speedMax = 5,
+                                    .gravity = {0, -10},
+                                    .startSize = 0.25f,
+                                    .endSize = 0.05f,
+                                    .startColor = {1, 1, 1, 1},
+                                    .endColor = {1, 0.85f, 0.4f, 0},
+                                    .sprite = Engine::Sprites::Circle(24),
+                                    .sortingLayer = BLOCK_LAYER,
+                                    .sortingOrder = 2});
+            view->_explosionFx = explosion;
             root.SetActive(false);
             return GameObjectHandle(&root);
           }};

@@ -103,12 +103,11 @@ Theme Theme::Load(const std::filesystem::path& assetsDir) {
       {"accent", &c.accent}};
   for (auto [key, field] : colors) f.Color("colors", key, *field);
   const std::tuple<const char*, const char*, float*> numbers[] = {
-      {"fontSizes", "title", &theme.fontSizes.title},        {"fontSizes", "heading", &theme.fontSizes.heading},
-      {"fontSizes", "body", &theme.fontSizes.body},          {"fontSizes", "button", &theme.fontSizes.button},
-      {"fontSizes", "caption", &theme.fontSizes.caption},    {"spacing", "small", &theme.spacing.small},
-      {"spacing", "medium", &theme.spacing.medium},          {"spacing", "large", &theme.spacing.large},
-      {"sizes", "buttonHeight", &theme.sizes.buttonHeight},  {"sizes", "cardWidth", &theme.sizes.cardWidth},
-      {"sizes", "menuBarHeight", &theme.sizes.menuBarHeight}};
+      {"fontSizes", "title", &theme.fontSizes.title},     {"fontSizes", "heading", &theme.fontSizes.heading},
+      {"fontSizes", "body", &theme.fontSizes.body},       {"fontSizes", "button", &theme.fontSizes.button},
+      {"fontSizes", "caption", &theme.fontSizes.caption}, {"spacing", "small", &theme.spacing.small},
+      {"spacing", "medium", &theme.spacing.medium},       {"spacing", "large", &theme.spacing.large},
+      {"sizes", "buttonHeight", &theme.sizes.buttonHeight}, {"sizes", "cardWidth", &theme.sizes.cardWidth}};
   for (auto [group, key, field] : numbers) f.Number(group, key, *field);
   f.Number("radii", "card", theme.radii.card);
   f.Number("radii", "button", theme.radii.button);

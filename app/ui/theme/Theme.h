@@ -44,8 +44,6 @@ struct Theme {
   struct Sizes {
     float buttonHeight = 140;
     float cardWidth = 880;
-    // The main menu's top bar; the tab pages (and the overlays that point into them) start below it.
-    float menuBarHeight = 220;
   } sizes;
 
   // The theme of `assetsDir`/THEME_FILE, defaults where it is missing or wrong.

@@ -262,7 +262,7 @@ ViewTemplate EntryOptionsTutorialTemplate(std::string name, std::string title, s
             auto& step2 = UiBuild::FullScreen("Step2Content", &root);
             // The free entry lies exactly over the tab's own free entry; the hint is a bubble just
             // above it, over the tab's heading.
-            const float optionsTop = theme.sizes.menuBarHeight + OPTIONS_TOP;
+            constexpr float optionsTop = UiBuild::MENU_BAR_HEIGHT + OPTIONS_TOP;
             constexpr float hintHeight = 100;
             auto& bubble = UiBuild::Sized("HintBubble", step2, OPTION_WIDTH, hintHeight);
             RectTransform::Of(bubble).SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -9,8 +9,10 @@
 #include "app/ui/theme/UiBuild.h"
 #include "engine/SceneManager.h"
 #include "engine/camera/Camera.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/sprites/Sprites.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -162,7 +164,24 @@ void Build(const Theme& theme) {
   Collider(ufoObject, {0.8f, 0.5f});
   ufoObject.AddComponent<Engine::TriggerBody2D>();
   auto* ufo = ufoObject.AddComponent<UfoView>();
-  ufo->smokeFx = Child("Smoke", &ufoObject, {-0.4f, -0.3f, 0}).AddComponent<Engine::ParticleSystem>();
+  // The jump's puff: a grey cloud left behind and below, growing as it thins out.
+  auto* smoke = Child("Smoke", &ufoObject, {-0.4f, -0.3f, 0}).AddComponent<Engine::ParticleSystem>();
+  smoke->SetSettings({.lifetime = 0.7f,
+                      .lifetimeVariation = 0.3f,
+                      .speedMin = 0.5f,
+                      .speedMax = 2,
+                      .direction = 225,
+                      .spread = 100,
+                      .emitRadius = 0.15f,
+                      .gravity = {0, 0.8f},
+                      .startSize = 0.18f,
+                      .endSize = 0.5f,
+                      .startColor = {0.85f, 0.87f, 0.95f, 0.7f},
+                      .endColor = {0.6f, 0.62f, 0.7f, 0},
+                      .sprite = Engine::Sprites::Circle(32),
+                      .sortingLayer = PLAYER_LAYER,
+                      .sortingOrder = -1});
+  ufo->smokeFx = smoke;
 
   auto& cameraObject = Child("MainCamera", &root, {3, 0, -10});
   cameraObject.SetTag("MainCamera");

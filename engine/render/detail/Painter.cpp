@@ -131,8 +131,13 @@ void Painter::Paint(const WorldView& world, const std::vector<UI::DrawItem>& ui,
   const SDL_Color clear = world.hasCamera ? ToSdlColor(world.background) : SDL_Color{0, 0, 0, 255};
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
   SDL_RenderClear(renderer_);
-  for (auto& sprite : world.sprites)
-    if (sprite.color.a > 0) DrawWorldSprite(sprite);
+  for (auto& item : world.items) {
+    if (item.color.a <= 0) continue;
+    if (item.kind == WorldItem::Kind::Sprite)
+      DrawWorldSprite(item);
+    else
+      DrawWorldText(item);
+  }
   for (auto& item : ui) {
     if (item.color.a <= 0) continue;
     if (item.kind == UI::DrawItem::Kind::Image)
@@ -395,7 +400,7 @@ void Painter::DrawText(const UI::DrawItem& item) {
   DrawPart(item, block, u0 + du, v0 + dv, u0 + du + bw, v0 + dv + bh, 0, 0, tex.width, tex.height);
 }
 
-void Painter::DrawWorldSprite(const WorldSprite& sprite) {
+void Painter::DrawWorldSprite(const WorldItem& sprite) {
   SetClip(false, {});
   const SpriteTexture& tex = SpriteFor(sprite.sprite);
   Vector2 size = sprite.size;
@@ -409,6 +414,40 @@ void Painter::DrawWorldSprite(const WorldSprite& sprite) {
                ToSdl(sprite.center - hx - hy)};
   DrawQuad(tex.texture, SDL_FRect{0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)}, q,
            ToSdlColor(sprite.color));
+}
+
+void Painter::DrawWorldText(const WorldItem& item) {
+  SetClip(false, {});
+  const float sx = item.axisX.Magnitude(), sy = item.axisY.Magnitude();
+  if (item.text.empty() || sx <= 1e-6f || sy <= 1e-6f) return;
+  const auto style = item.bold ? UI::Text::FontStyle::Bold : UI::Text::FontStyle::Normal;
+  const Vector2 ex = item.axisX / sx, ey = item.axisY / sy;
+  if (!text_.FontAvailable(style)) {
+    const Vector2 hx = ex * (item.fontSize * sy), hy = ey * (item.fontSize * sy / 2);
+    const Quad q{ToSdl(item.center - hx + hy), ToSdl(item.center + hx + hy), ToSdl(item.center + hx - hy),
+                 ToSdl(item.center - hx - hy)};
+    return DrawQuad(placeholder_.texture, SDL_FRect{0, 0, 2, 2}, q, SDL_Color{255, 255, 255, 255});
+  }
+  TextPainter::Request request;
+  request.text = item.text;
+  request.style = style;
+  request.pixelSize = item.fontSize * sy;
+  request.wrapping = false;
+  request.verticalOverflow = true;
+  request.align = static_cast<int>(item.alignment);
+  const TextTexture& tex = text_.Render(request);
+  if (!tex.texture) return;
+  // The block in screen pixels along the item's axes; a wider scale in x stretches it.
+  const float w = tex.width * sx / sy, h = static_cast<float>(tex.height);
+  float x0 = item.alignment == WorldText::Alignment::Left     ? 0
+             : item.alignment == WorldText::Alignment::Center ? -w / 2
+                                                              : -w;
+  Vector2 origin = item.center + ex * x0 - ey * (h / 2);  // the block's lower left corner
+  // Upright text on whole pixels: a fraction would blur it in the blit.
+  if (ex == Vector2{1, 0}) origin = {std::round(origin.x), std::round(origin.y)};
+  const Quad q{ToSdl(origin + ey * h), ToSdl(origin + ex * w + ey * h), ToSdl(origin + ex * w), ToSdl(origin)};
+  DrawQuad(tex.texture, SDL_FRect{0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)}, q,
+           ToSdlColor(item.color));
 }
 
 }  // namespace Engine::Render::detail

@@ -51,7 +51,8 @@ class Painter {
 
   void DrawImage(const UI::DrawItem& item);
   void DrawText(const UI::DrawItem& item);
-  void DrawWorldSprite(const WorldSprite& sprite);
+  void DrawWorldSprite(const WorldItem& sprite);
+  void DrawWorldText(const WorldItem& text);
 
   // The part [u0, u1] x [v0, v1] of the item's rectangle (canvas units from its lower left),
   // showing the texture region [s0, s1] x [t0, t1] (texture pixels from its lower left).

@@ -11,8 +11,10 @@
 
 #include "RenderFixture.h"
 #include "engine/camera/Camera.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sprites/SpriteRenderer.h"
 #include "engine/sprites/Sprites.h"
+#include "engine/sprites/WorldText.h"
 #include "engine/transform/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Screen.h"
@@ -249,6 +251,63 @@ TEST_F(PictureTest, WorldSpritesDrawThroughTheMainCameraInSortingOrder) {
   EXPECT_EQ(Pixel(100, 100), (Rgba{0, 255, 0, 255}));
   EXPECT_EQ(Pixel(50, 100), (Rgba{0, 255, 0, 255}));
   EXPECT_EQ(Pixel(150, 100), (Rgba{0, 0, 255, 255}));
+}
+
+// A camera showing 2 units over the 200 pixels, on black.
+Camera& BlackCamera() {
+  auto* cameraObject = GameObject::Create("Camera").Get();
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->SetOrthographicSize(1);
+  camera->SetBackgroundColor(Color{0, 0, 0, 1});
+  return *camera;
+}
+
+TEST_F(PictureTest, ParticlesDrawAsTheirSpritesAtTheirSizeAndFadeOut) {
+  BlackCamera();
+  auto* object = GameObject::Create("Fx").Get();
+  Transform::Of(*object).SetLocalPosition({-0.5f, 0, 0});  // 50 pixels left of the centre
+  auto* fx = object->AddComponent<ParticleSystem>();
+  fx->SetSettings({.lifetime = 1,
+                   .speedMin = 0,
+                   .speedMax = 0,
+                   .startSize = 0.2f,
+                   .endSize = 0.2f,
+                   .startColor = {0, 1, 0, 1},
+                   .endColor = {0, 1, 0, 0}});
+  fx->Emit(1);
+  EXPECT_EQ(Pixel(50, 100), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(InkIn(0, 0, kSize, kSize), 20 * 20) << "one 20-pixel square";
+  StepSeconds(0.5);
+  EXPECT_NEAR(Pixel(50, 100).g, 128, 3) << "half way: half faded";
+  StepSeconds(0.6);
+  EXPECT_EQ(InkIn(0, 0, kSize, kSize), 0) << "gone with their lifetime";
+}
+
+TEST_F(PictureTest, AWorldTextDrawsItsLineAtItsHeightPlacedByItsAlignment) {
+  BlackCamera();
+  auto* object = GameObject::Create("Label").Get();
+  auto* label = object->AddComponent<WorldText>();
+  label->SetText("WWWW");
+  label->SetFontSize(0.3f);  // 30 pixels
+  label->SetColor({1, 1, 0, 1});
+  // Ink above and below the centre line stays within the font's height.
+  EXPECT_GT(InkIn(60, 85, 140, 115), 200);
+  EXPECT_EQ(InkIn(0, 0, kSize, 80), 0);
+  EXPECT_EQ(InkIn(0, 120, kSize, kSize), 0);
+  const int leftHalf = InkIn(0, 0, 100, kSize), rightHalf = InkIn(100, 0, kSize, kSize);
+  EXPECT_NEAR(leftHalf, rightHalf, (leftHalf + rightHalf) / 5) << "centred on the object";
+  label->SetAlignment(WorldText::Alignment::Left);
+  EXPECT_EQ(InkIn(0, 0, 98, kSize), 0) << "left-aligned: starts at the object";
+  EXPECT_GT(InkIn(100, 0, kSize, kSize), 200);
+  label->SetAlignment(WorldText::Alignment::Right);
+  EXPECT_EQ(InkIn(102, 0, kSize, kSize), 0);
+  // Twice the scale: twice as tall.
+  label->SetAlignment(WorldText::Alignment::Center);
+  Transform::Of(*object).SetLocalScale({2, 2, 1});
+  EXPECT_GT(InkIn(0, 70, kSize, 80) + InkIn(0, 120, kSize, 130), 0);
+  label->SetEnabled(false);
+  EXPECT_EQ(InkIn(0, 0, kSize, kSize), 0);
 }
 
 TEST_F(PictureTest, AFrameInWhichNothingVisibleChangedDrawsNothing) {

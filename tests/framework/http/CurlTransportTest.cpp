@@ -179,6 +179,49 @@ TEST(CurlTransport, RequestsInFlightReuseAsManyConnections) {
   EXPECT_LE(server.ConnectionCount(), static_cast<size_t>(IN_FLIGHT));
 }
 
+// Finished handles are kept and set up again for the next request without a full reset:
+// nothing of one request may reach the next.
+TEST(CurlTransport, AKeptHandleCarriesNothingOverFromTheRequestBefore) {
+  TestSupport::TestHttpServer::Options keepAlive;
+  keepAlive.keepAlive = true;
+  TestSupport::TestHttpServer server(keepAlive);
+  for (const char* path : {"put", "get", "post", "delete", "once", "again"}) server.SetFallback(path, ScriptedAnswer::Body("ok"));
+  auto transport = CurlTransport::Acquire();
+
+  HttpRequestMessage put = Request("PUT", server.BaseUrl() + "put");
+  put.headers = {{"X-One", "1"}};
+  put.content = HttpContent{"x", "text/plain"};
+  ASSERT_EQ(Exchange(*transport, put).error, "");
+  ASSERT_EQ(Exchange(*transport, Request("GET", server.BaseUrl() + "get")).error, "");
+  ASSERT_EQ(Exchange(*transport, Request("POST", server.BaseUrl() + "post")).error, "");
+  ASSERT_EQ(Exchange(*transport, Request("DELETE", server.BaseUrl() + "delete")).error, "");
+
+  struct Expected {
+    const char* path;
+    const char* method;
+    const char* body;
+    bool contentType;
+  };
+  for (const auto& expected : {Expected{"put", "PUT", "x", true}, Expected{"get", "GET", "", false},
+                               Expected{"post", "POST", "", false}, Expected{"delete", "DELETE", "", false}}) {
+    SCOPED_TRACE(expected.path);
+    auto recorded = server.Requests(expected.path);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].method, expected.method);
+    EXPECT_EQ(recorded[0].body, expected.body);
+    EXPECT_EQ(recorded[0].Header("Content-Type").has_value(), expected.contentType);
+    EXPECT_EQ(recorded[0].Header("X-One").has_value(), std::string(expected.path) == "put");
+  }
+
+  // A request that must not repeat takes a connection of its own; the next one may reuse again.
+  HttpRequestMessage once = Request("POST", server.BaseUrl() + "once");
+  once.repeatable = false;
+  ASSERT_EQ(Exchange(*transport, once).error, "");
+  const size_t connections = server.ConnectionCount();
+  ASSERT_EQ(Exchange(*transport, Request("GET", server.BaseUrl() + "again")).error, "");
+  EXPECT_EQ(server.ConnectionCount(), connections);
+}
+
 TEST(CurlTransport, SuccessBodyGoesToItsDestinationAndOtherBodiesToTheResponse) {
   struct Case {
     const char* name;

@@ -29,14 +29,6 @@ class ActivitiesEndToEndTest : public ProfileEntityFixture {
     account = backend.NewAccount();
     StorePair(account.id, account.token);
   }
-  void StartUp() {
-    Create();
-    ASSERT_TRUE(RunUntil([&] {
-      auto steps = TimedSteps();
-      return !steps.empty() && steps.back() == "startup_initialize_finished";
-    })) << env.AllText();
-    RunOut(0);
-  }
   // A free entry of the short tournament and its score, as the game run would post them;
   // the score also counts in the Blocks leagues.
   void PlayShortTournament(uint32_t score) {

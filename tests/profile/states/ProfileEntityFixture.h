@@ -101,6 +101,18 @@ class ProfileEntityFixture : public ::testing::Test {
   // waited out (virtual seconds), frames after each.
   void RunOut(int virtualSeconds = ProfileTests::kRetryWindowSeconds) { env.Settle(virtualSeconds); }
 
+  // The timing steps have reached "startup_initialize_finished".
+  bool StartUpFinished() const {
+    auto steps = TimedSteps();
+    return !steps.empty() && steps.back() == "startup_initialize_finished";
+  }
+  // Builds the entity and runs start-up to its end.
+  void StartUp() {
+    Create();
+    ASSERT_TRUE(RunUntil([&] { return StartUpFinished(); })) << env.AllText();
+    RunOut(0);
+  }
+
   size_t GamingStates() const { return gamingStates.size(); }
   // The gaming state built last, while the entity holds it.
   std::shared_ptr<ProfileGamingState> Gaming() const {

@@ -55,16 +55,6 @@ class ProfileGamingStateEndToEndTest : public ProfileEntityFixture {
     for (auto& s : _watch) s->Dispose();
   }
 
-  bool StartUpFinished() {
-    auto steps = TimedSteps();
-    return !steps.empty() && steps.back() == "startup_initialize_finished";
-  }
-  // Builds the entity and runs start-up to its end.
-  void StartUp() {
-    Create();
-    ASSERT_TRUE(RunUntil([&] { return StartUpFinished(); })) << env.AllText();
-    RunOut(0);
-  }
   const ProfileGamingState::Members& M() const { return Gaming()->GetMembers(); }
   bool UpdatesAllowed() const { return Gaming()->GetCtx().applicationUpdateState->Value(); }
 

@@ -66,12 +66,8 @@ class WalletEndToEndTest : public ProfileEntityFixture {
     StorePair(player.id, player.token);
   }
   void StartUp() {
-    Create();
-    ASSERT_TRUE(RunUntil([&] {
-      auto steps = TimedSteps();
-      return !steps.empty() && steps.back() == "startup_initialize_finished";
-    })) << env.AllText();
-    RunOut(0);
+    ProfileEntityFixture::StartUp();
+    if (::testing::Test::HasFatalFailure()) return;
     // The player turns to the wallet tab.
     Gaming()->ApplicationScreens()->MainMenu()->View()->ShowTab(UI::MainMenuTabType::Withdraw, false);
     env.runtime.StepFrame(0);

@@ -22,6 +22,7 @@
 #include "framework/localization/LocalizationChange.h"
 #include "sdk/core/Installed.h"
 #include "sdk/localization/Localization.h"
+#include "support/AppAnalyticsScope.h"
 
 using namespace Vornek::Quintar;
 using namespace Vornek::Quintar::UI;
@@ -122,7 +123,7 @@ class LeagueScreensTest : public ScreenFixture {
         .tournamentData = active,
         .lastPlayTournamentGameData = Property<Tournaments::PlayMultipassTournamentGameDataPtr>(),
         .playLastTournamentGameCommand = playLast,
-        .analytics = nullptr,
+        .analytics = analytics,
     });
     Step();
   }
@@ -144,6 +145,7 @@ class LeagueScreensTest : public ScreenFixture {
   std::shared_ptr<::Rx::ReactiveCommand<StartTournamentGameContext>> playLast =
       std::make_shared<::Rx::ReactiveCommand<StartTournamentGameContext>>();
   std::shared_ptr<LeaderboardScreenEntity> screen;
+  std::shared_ptr<Analytics::QuintarAnalyticsService> analytics;
 };
 
 // While a league runs, prize-only rows fill the list up to ten places.
@@ -291,6 +293,62 @@ TEST_F(LeagueScreensTest, HowToPlayOpensAPopUpPerPressAndAGameStartClosesTheScre
   EXPECT_TRUE(screen->IsDisposed());
   EXPECT_TRUE(Views<LeaderboardScreenView>().empty());
   EXPECT_TRUE(Views<HowToPlayScreenView>().empty());
+}
+
+// The score league's hint, once started: a step a second on the virtual clock where no button
+// moves it, each button a step on; the medals league has none.
+TEST_F(LeagueScreensTest, TheScoreLeaguesHintStepsThroughItsFourStepsOnce) {
+  TestSupport::AppAnalyticsScope scope;
+  analytics = scope.facade;
+  const auto& reported = scope.tutorialSteps;
+  Open(League(LedaerboardType::MEDALS, 3, {}, LeaderboardParticipationState::IN_PROGRESS));
+  EXPECT_FALSE(screen->ShowTutorial()) << "no hint on a medals league";
+  screen->Dispose();
+  Step(2);
+
+  Open(League(LedaerboardType::GAME_SCORE, 3, {}, LeaderboardParticipationState::IN_PROGRESS));
+  auto* hint = dynamic_cast<GameScoreLeaderboardScreenView*>(screen->View())->tutorialScreenView.Get();
+  ASSERT_NE(hint, nullptr);
+  const auto shownStep = [&] {
+    const Engine::GameObjectHandle* steps[] = {&hint->step1Content, &hint->step2Content, &hint->step3Content,
+                                               &hint->step4Content};
+    std::string shown;
+    for (int i = 0; i < 4; ++i)
+      if ((*steps[i])->ActiveInHierarchy()) shown += std::to_string(i + 1);
+    return shown;
+  };
+  EXPECT_EQ(shownStep(), "") << "hidden until started";
+  EXPECT_TRUE(reported.empty());
+
+  ASSERT_TRUE(screen->ShowTutorial());
+  EXPECT_FALSE(screen->ShowTutorial()) << "once";
+  EXPECT_EQ(reported, (std::vector<std::string>{"meta_highscore_riles_popup1"}));
+  EXPECT_EQ(shownStep(), "1");
+  StepSeconds(0.8, 0.1);
+  EXPECT_EQ(shownStep(), "1");
+  StepSeconds(0.3, 0.1);
+  EXPECT_EQ(shownStep(), "2");
+  ASSERT_TRUE(Click("Step2Button"));
+  EXPECT_EQ(shownStep(), "3");
+  EXPECT_EQ(reported.back(), "meta_highscore_riles_popup2");
+  StepSeconds(1.1, 0.1);
+  EXPECT_EQ(shownStep(), "4");
+  ASSERT_TRUE(Click("Step4Button"));
+  EXPECT_EQ(shownStep(), "");
+  EXPECT_FALSE(hint->gameObject().ActiveSelf());
+  EXPECT_EQ(reported.size(), 2u);
+  EXPECT_FALSE(screen->IsDisposed()) << "the league screen stays";
+
+  // Closed while a step waits: its timer goes with the screen.
+  screen->Dispose();
+  Step(2);
+  Open(League(LedaerboardType::GAME_SCORE, 3, {}, LeaderboardParticipationState::IN_PROGRESS));
+  ASSERT_TRUE(screen->ShowTutorial());
+  screen->Dispose();
+  StepSeconds(2, 0.1);
+  EXPECT_TRUE(Views<LeaderboardTutorialScreenView>().empty());
+  screen = nullptr;
+  analytics = nullptr;
 }
 
 TEST_F(LeagueScreensTest, ALeagueOfUnknownTypeIsRefused) {

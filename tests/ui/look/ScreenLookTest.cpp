@@ -17,6 +17,7 @@
 
 #include "app/competition/activities/ActivityData.h"
 #include "app/competition/multipass/MultipassTournamentData.h"
+#include "app/competition/onboarding/StartRealGameScreenEntity.h"
 #include "app/competition/onboarding/TutorialParticipationResultScreenEntity.h"
 #include "app/games/battle_city/game/BattleCityGame.h"
 #include "app/games/host/GameEntity.h"
@@ -31,8 +32,10 @@
 #include "app/ui/leagues/LeaderboardScreenEntity.h"
 #include "app/ui/location/LocationCheckScreensView.h"
 #include "app/ui/menu/MainMenuScreenEntity.h"
+#include "app/ui/onboarding/MenuRecentTabTutorialScreenEntity.h"
 #include "app/ui/onboarding/OnboardingTemplates.h"
 #include "app/ui/onboarding/TutorialCreateProfileScreenEntity.h"
+#include "app/ui/onboarding/TutorialWelcomeScreenEntity.h"
 #include "app/ui/onboarding/WelcomeScreenEntity.h"
 #include "app/ui/recent/ActivitiesResultScreenEntity.h"
 #include "app/ui/recent/LastActivitiesScreenEntity.h"
@@ -316,6 +319,91 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
   ExpectReadable("MenuEventsTabTutorial");
   Engine::DestroyImmediate(hint);
   play->Dispose();
+}
+
+// The onboarding screens nothing opens yet, as their entities fill them: the one-button
+// welcome, the one-button tutorial view and both steps of the start-real-game screen.
+TEST_F(ScreenLookTest, TheOnboardingScreensNothingOpensYetAreReadable) {
+  auto play = std::make_shared<::Rx::ReactiveCommand<Data::PlayTournamentGameData>>();
+  auto welcome = TutorialWelcomeScreenEntity::Create(
+      {OnboardingTemplates::TutorialWelcomeTemplate(theme), uiRoot->Handle(), play, nullptr, {}});
+  ASSERT_NE(welcome->View(), nullptr);
+  ExpectReadable("TutorialWelcome");
+  welcome->Dispose();
+  Step();
+  play->Dispose();
+
+  auto* tutorial = OnboardingTemplates::TutorialScreenTemplate(theme).Instantiate<TutorialScreenView>(*uiRoot);
+  ASSERT_NE(tutorial, nullptr);
+  ExpectReadable("TutorialScreen");
+  Engine::DestroyImmediate(&tutorial->gameObject());
+
+  auto playReal = std::make_shared<::Rx::ReactiveCommand<Tournaments::PlayMultipassTournamentGameDataPtr>>();
+  auto start = Tutorial::StartRealGameScreenEntity::Create(
+      {OnboardingTemplates::StartRealGameTemplate(theme), uiRoot->Handle(), nullptr, playReal});
+  ASSERT_NE(start->View(), nullptr);
+  ExpectReadable("StartRealGameStep1");
+  StepSeconds(1.1);
+  ASSERT_TRUE(start->View()->Step2Content()->ActiveSelf());
+  ExpectReadable("StartRealGameStep2");
+  start->Dispose();
+  Step();
+  playReal->Dispose();
+}
+
+// The recent-tab hint over the main menu with a running room: its first step points at the
+// Recent tab button, its second (the tab selected) at the room's row.
+TEST_F(ScreenLookTest, TheRecentTabHintIsReadableOverTheMenu) {
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+  localization->SetCurrentLanguage("English");
+  const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
+  std::vector<::Rx::DisposablePtr> members;
+  auto profile = NewProfile(members);
+  auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
+  tournament->name = "Quick Blocks";
+  tournament->maxParticipantCount = 5;
+  tournament->totalReward.tokens = 2.5;
+  auto room = std::make_shared<Tournaments::MultipassTournamentParticipationData>();
+  room->id = "open";
+  room->number = 1;
+  room->participantCount = 2;
+  room->createDateTime = Vornek::Framework::DateTimeFromUnixSeconds(1709251200);
+  room->tournament = tournament;
+  profile.tournamentParticipationActivities->Add(room);
+  profile.tutorialStep->SetValue(Data::TutorialStep::COMPLETED);
+  auto displayed = std::make_shared<::Rx::ReactiveProperty<bool>>(true);
+  MainMenuScreenEntity::Ctx ctx;
+  ctx.viewAsset = views.mainMenuScreenView;
+  ctx.uiRoot = uiRoot->Handle();
+  ctx.profileData = profile;
+  ctx.applicationScreensDisplayState = displayed;
+  ctx.keyValueStorage = std::make_shared<TestSupport::MemoryKeyValueStorage>();
+  auto menu = MainMenuScreenEntity::Create(std::move(ctx));
+  ASSERT_NE(menu->View(), nullptr);
+  auto showRecentTab = std::make_shared<Vornek::Framework::Rx::ReactiveTrigger>();
+  members.push_back(showRecentTab);
+  members.push_back(showRecentTab->Subscribe([&] { menu->View()->ShowTab(MainMenuTabType::Recent, false); }));
+  auto hint = MenuRecentTabTutorialScreenEntity::Create({
+      .viewAsset = OnboardingTemplates::MenuRecentTabTutorialTemplate(theme),
+      .uiRoot = uiRoot->Handle(),
+      .applicationScreensDisplayState = displayed,
+      .recentTabTutorialCompleted = std::make_shared<::Rx::ReactiveProperty<bool>>(false),
+      .tournamentParticipations = profile.tournamentParticipationActivities,
+      .showParticipationResultScreenCommand = nullptr,
+      .mainMenuShowRecentTabTrigger = showRecentTab,
+      .mainTutorialStep = profile.tutorialStep,
+      .analytics = nullptr,
+      .keyValueStorage = nullptr,
+  });
+  ASSERT_NE(hint->View(), nullptr);
+  ExpectReadable("MenuRecentTabTutorialStep1");
+  ASSERT_TRUE(Click("ShowRecentButtonTab"));
+  ExpectReadable("MenuRecentTabTutorialStep2");
+  hint->Dispose();
+  menu->Dispose();
+  Step();
+  for (auto& member : members) member->Dispose();
 }
 
 // The account screens: the account stack's forms, profile settings as its entity binds it,
@@ -760,6 +848,15 @@ TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
   };
   auto scores = league(Data::LedaerboardType::GAME_SCORE, 6);
   ExpectReadable("LeagueGameScore");
+  // Its hint, at the steps a player reads.
+  ASSERT_TRUE(scores->ShowTutorial());
+  ExpectReadable("LeagueTutorialStep1");
+  StepSeconds(1.1);
+  ExpectReadable("LeagueTutorialStep2");
+  ASSERT_TRUE(Click("Step2Button"));
+  ExpectReadable("LeagueTutorialStep3");
+  StepSeconds(1.1);
+  ExpectReadable("LeagueTutorialStep4");
   scores->Dispose();
   Step();
   auto medals = league(Data::LedaerboardType::MEDALS, 0);

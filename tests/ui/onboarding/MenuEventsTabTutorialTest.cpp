@@ -27,10 +27,6 @@ class MenuEventsTabTutorialTest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     analytics = std::make_unique<TestSupport::AppAnalyticsScope>();
-    subs.push_back(analytics->tryTrackTutorialStep->Subscribe(
-        [this](const Analytics::TutorialAnalyticsData& d, const Analytics::TutorialStepAnswer&) {
-          reported.push_back(d.stepName);
-        }));
     subs.push_back(show->Subscribe([this](const Participation& p) { shown.push_back(p); }));
   }
   void TearDown() override {
@@ -76,7 +72,6 @@ class MenuEventsTabTutorialTest : public ScreenFixture {
   std::shared_ptr<TestSupport::MemoryKeyValueStorage> store = std::make_shared<TestSupport::MemoryKeyValueStorage>();
   std::shared_ptr<MenuEventsTabTutorialScreenEntity> hint;
   std::vector<::Rx::DisposablePtr> subs;
-  std::vector<std::string> reported;
   std::vector<Participation> shown;
 };
 
@@ -110,7 +105,7 @@ TEST_F(MenuEventsTabTutorialTest, AParticipationArrivingLaterShowsItAndAResultSc
   EXPECT_EQ(View(), nullptr) << "no league participation yet";
   AddParticipation();
   ASSERT_NE(View(), nullptr);
-  EXPECT_EQ(reported, (std::vector<std::string>{"meta_league_popup"}));
+  EXPECT_EQ(analytics->tutorialSteps, (std::vector<std::string>{"meta_league_popup"}));
   EXPECT_TRUE(View()->ProLeaderboardArrow()->ActiveSelf());
   EXPECT_FALSE(View()->UltimateLeaderboardArrow()->ActiveSelf());
   resultOpen->SetValue(true);
@@ -131,7 +126,7 @@ TEST_F(MenuEventsTabTutorialTest, ItsStepsLeadToTheProLeaderboardOnce) {
   ASSERT_TRUE(Click("Step3Button"));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], proLeague);
-  EXPECT_EQ(reported.back(), "meta_game_highscore_popup");
+  EXPECT_EQ(analytics->tutorialSteps.back(), "meta_game_highscore_popup");
   EXPECT_TRUE(store->Load<bool>("EVENTS_TAB_TUTORIAL_SAVE"));
   EXPECT_TRUE(hint->IsDisposed());
 

@@ -25,10 +25,6 @@ class OneButtonScreensTest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     analytics = std::make_unique<TestSupport::AppAnalyticsScope>();
-    subs.push_back(analytics->tryTrackTutorialStep->Subscribe(
-        [this](const Analytics::TutorialAnalyticsData& d, const Analytics::TutorialStepAnswer&) {
-          reported.push_back(d.stepName);
-        }));
     ExternalUrl::ResetForTests();
   }
   void TearDown() override {
@@ -39,7 +35,6 @@ class OneButtonScreensTest : public ScreenFixture {
   }
   std::unique_ptr<TestSupport::AppAnalyticsScope> analytics;
   std::vector<::Rx::DisposablePtr> subs;
-  std::vector<std::string> reported;
 };
 
 TEST_F(OneButtonScreensTest, TheOneButtonWelcomeStartsTheTutorialGameOnceAndLinksTheTerms) {
@@ -55,7 +50,7 @@ TEST_F(OneButtonScreensTest, TheOneButtonWelcomeStartsTheTutorialGameOnceAndLink
   auto screen = TutorialWelcomeScreenEntity::Create(
       {view, UiRootHandle(), play, analytics->facade, {.termsUrl = "https://x/terms"}});
   Step();
-  EXPECT_EQ(reported, (std::vector<std::string>{"welcome_screen_show"}));
+  EXPECT_EQ(analytics->tutorialSteps, (std::vector<std::string>{"welcome_screen_show"}));
   ASSERT_TRUE(screen->View()->TermsHyperlinks()->gameObject().GetComponent<Engine::UI::Text>()->ClickLink("Terms"));
   EXPECT_EQ(ExternalUrl::LastOpened(), "https://x/terms");
 
@@ -64,7 +59,7 @@ TEST_F(OneButtonScreensTest, TheOneButtonWelcomeStartsTheTutorialGameOnceAndLink
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].source, "tutorial");
   EXPECT_TRUE(started[0].adPayment);
-  EXPECT_EQ(reported.back(), "welcome_screen_continue");
+  EXPECT_EQ(analytics->tutorialSteps.back(), "welcome_screen_continue");
   EXPECT_TRUE(screen->IsDisposed());
   play->Dispose();
 }

@@ -36,10 +36,6 @@ class TutorialCreateProfileScreenTest : public ScreenFixture {
     subs.push_back(
         changeAvatar->Subscribe([this](const std::string& key, const StateCallback&) { keys.push_back(key); }));
     subs.push_back(close->Subscribe([this] { ++closed; }));
-    subs.push_back(analytics->tryTrackTutorialStep->Subscribe(
-        [this](const Analytics::TutorialAnalyticsData& d, const Analytics::TutorialStepAnswer&) {
-          reported.push_back(d.stepName);
-        }));
     ExternalUrl::ResetForTests();
   }
   void TearDown() override {
@@ -99,7 +95,7 @@ class TutorialCreateProfileScreenTest : public ScreenFixture {
   std::shared_ptr<FRx::ReactiveTrigger> close = std::make_shared<FRx::ReactiveTrigger>();
   std::shared_ptr<TutorialCreateProfileScreenEntity> screen;
   std::vector<::Rx::DisposablePtr> subs;
-  std::vector<std::string> names, keys, reported;
+  std::vector<std::string> names, keys;
   StateCallback nameCallback;
   int closed = 0;
 };
@@ -150,7 +146,7 @@ TEST_F(TutorialCreateProfileScreenTest, SavingSendsTheNameAndTheChosenAvatarAndC
   ASSERT_TRUE(Click("SaveProfileButton"));
   EXPECT_EQ(names, (std::vector<std::string>{"Newbie"}));
   EXPECT_EQ(keys, (std::vector<std::string>{"owl"}));
-  EXPECT_EQ(reported, (std::vector<std::string>{"create_profile"}));
+  EXPECT_EQ(analytics->tutorialSteps, (std::vector<std::string>{"create_profile"}));
   EXPECT_FALSE(SaveShown()) << "locked while the name is checked";
   EXPECT_EQ(closed, 0);
   nameCallback(OperationState::Success);

@@ -50,10 +50,6 @@ class TutorialResultScreenTest : public ScreenFixture {
     ResultsTemplates::AddTo(views);  // the win pop-up
     subs.push_back(play->Subscribe([this](const PlayTournamentGameDataPtr& p) { plays.push_back(p); }));
     subs.push_back(showReal->Subscribe([this] { ++realShown; }));
-    subs.push_back(analytics->tryTrackTutorialStep->Subscribe(
-        [this](const Analytics::TutorialAnalyticsData& d, const Analytics::TutorialStepAnswer&) {
-          reported.push_back(d.stepName);
-        }));
   }
   void TearDown() override {
     if (screen) screen->Dispose();
@@ -116,7 +112,6 @@ class TutorialResultScreenTest : public ScreenFixture {
   std::shared_ptr<TutorialParticipationResultScreenEntity> screen;
   std::vector<::Rx::DisposablePtr> subs;
   std::vector<PlayTournamentGameDataPtr> plays;
-  std::vector<std::string> reported;
   int realShown = 0;
 };
 
@@ -165,7 +160,7 @@ TEST_F(TutorialResultScreenTest, TheWinPopUpTheFullRankingAndTheCloseLeadOnToThe
   ASSERT_TRUE(CloseWin());
   Step();
   EXPECT_TRUE(Views<ParticipationWinScreenView>().empty());
-  EXPECT_EQ(reported, (std::vector<std::string>{"meta_results_continue"}));
+  EXPECT_EQ(analytics->tutorialSteps, (std::vector<std::string>{"meta_results_continue"}));
 
   ASSERT_TRUE(Click("ShowFullLeaderboardButton"));
   Step();
@@ -179,7 +174,7 @@ TEST_F(TutorialResultScreenTest, TheWinPopUpTheFullRankingAndTheCloseLeadOnToThe
   ASSERT_TRUE(Click("CloseScreenButton", &View().gameObject()));
   Step();
   EXPECT_EQ(realShown, 1);
-  EXPECT_EQ(reported.back(), "meta_tour_over_close");
+  EXPECT_EQ(analytics->tutorialSteps.back(), "meta_tour_over_close");
   EXPECT_TRUE(screen->IsDisposed());
   EXPECT_TRUE(Views<TutorialParticipationResultScreenView>().empty());
 }

@@ -1,6 +1,7 @@
 #include "app/games/blocks/view/BonusView.h"
 
 #include "engine/transform/Transform.h"
+#include "framework/localization/LocalizationChange.h"
 #include "rx/AddTo.h"
 
 namespace Vornek::Quintar::Blocks {
@@ -8,6 +9,8 @@ namespace Vornek::Quintar::Blocks {
 void BonusView::OnCreated() {
   PanelItemView::OnCreated();
   ReleaseOnDestroy(_ctx, _bonusData);
+  // Owned by this object: `this` outlives it.
+  ::Rx::AddTo(std::make_shared<Framework::Localization::LocalizationChange>([this] { UpdateBonus(); }), gameObject());
 }
 
 void BonusView::SetCtx(Ctx ctx) {
@@ -28,18 +31,27 @@ void BonusView::SetBonusData(BonusDataPtr bonus) {
 }
 
 void BonusView::UpdateBonus() {
-  auto* renderer = spriteRenderer.Get();
-  if (!renderer || !_bonusData) return;
+  if (!_bonusData) return;
   const BonusConfig* config = FirstOfType(_ctx.bonusConfigs, _bonusData->type);
-  renderer->SetSprite(config ? config->sprite : std::string());
+  if (auto* renderer = spriteRenderer.Get()) renderer->SetSprite(config ? config->sprite : std::string());
+  if (auto* label = bonusName.Get())
+    label->SetText(config ? Framework::Localization::TranslateForDisplay(config->bonusName) : std::string());
+}
+
+void BonusView::ShowName(bool shown) {
+  if (auto* label = bonusName.Get()) label->SetEnabled(shown);
 }
 
 void BonusView::Lift() {
+  ShowName(false);
   auto& t = Engine::Transform::Of(gameObject());
   t.SetLocalPosition(t.LocalPosition() - Engine::Vector3{0, 0, 1});
 }
 
-void BonusView::ReturnToSlot() { Engine::Transform::Of(gameObject()).SetLocalPosition({}); }
+void BonusView::ReturnToSlot() {
+  ShowName(true);
+  Engine::Transform::Of(gameObject()).SetLocalPosition({});
+}
 
 void BonusView::RaiseTake(Engine::Vector3 position) {
   if (_ctx.onTakeBonus) _ctx.onTakeBonus->Notify(BonusViewHandle(this), position);

@@ -1,6 +1,7 @@
-// A bonus in a panel slot: shows the sprite of its bonus config and is dragged like a
-// figure (PanelItemView), at its own size, reporting onTakeBonus, onDragBonus and
-// onPlaceBonus. Hidden from an accepted use until a wave hands it a new bonus.
+// A bonus in a panel slot: shows the sprite of its bonus config with its translated name
+// below it, and is dragged like a figure (PanelItemView), at its own size and without the
+// name, reporting onTakeBonus, onDragBonus and onPlaceBonus. Hidden from an accepted use
+// until a wave hands it a new bonus.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "app/games/blocks/view/PanelItemView.h"
 #include "engine/sprites/SpriteRenderer.h"
+#include "engine/sprites/WorldText.h"
 
 namespace Vornek::Quintar::Blocks {
 
@@ -30,10 +32,12 @@ class BonusView : public PanelItemView {
 
   // Scene-set.
   Engine::ComponentHandle<Engine::SpriteRenderer> spriteRenderer;
+  Engine::ComponentHandle<Engine::WorldText> bonusName;
 
   void SetCtx(Ctx ctx);
   const BonusDataPtr& Bonus() const { return _bonusData; }
-  // Keeps the bonus, shows its config's sprite and shows the view.
+  // Keeps the bonus, shows its config's sprite and name (in the current language, again
+  // at every change of language) and shows the view.
   void SetBonusData(BonusDataPtr bonus);
   void UpdateBonus();
 
@@ -41,6 +45,7 @@ class BonusView : public PanelItemView {
   void OnCreated() override;
   void Lift() override;
   void ReturnToSlot() override;
+  void ShowName(bool shown);
   void RaiseTake(Engine::Vector3 position) override;
   void RaiseDrag(Engine::Vector3 position) override;
   void RaisePlace(Engine::Vector3 position) override;

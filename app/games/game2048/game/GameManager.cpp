@@ -24,7 +24,7 @@ void GameManager::Init(ScoreSettings scoreSettings, uint64_t seed) {
   // `this` in callbacks of the level, removed when this component goes.
   if (auto* level = levelView.Get())
     _levelListeners.Add(
-        *level, [this] { _logic->StartGame(); }, [this](bool paused) { _logic->UpdatePause(paused); },
+        *level, [this] { StartGame(); }, [this](bool paused) { _logic->UpdatePause(paused); },
         [this](GameOverExternalReason reason) { OnGameOverExternal(reason); });
 }
 
@@ -53,6 +53,10 @@ void GameManager::Board() {
 Tile* GameManager::TileAt(int index) const {
   if (index < 0 || index >= static_cast<int>(_allTiles.size())) return nullptr;
   return _allTiles[static_cast<size_t>(index)].Get();
+}
+
+void GameManager::StartGame() {
+  if (_logic) _logic->StartGame();
 }
 
 void GameManager::Move(MoveDirection direction) {

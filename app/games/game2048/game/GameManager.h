@@ -44,6 +44,9 @@ class GameManager : public Framework::BaseComponent, private Listener {
   // Game2048ConfigError for unusable settings. Once.
   void Init(ScoreSettings scoreSettings, uint64_t seed);
 
+  // Starts play (the prepare screen's countdown; the level's start does the same). Only
+  // while preparing.
+  void StartGame();
   // Ignored unless playing with no move running.
   void Move(MoveDirection direction);
 

@@ -8,10 +8,10 @@ void GameStartScreenView::SetCtx(Ctx ctx) {
   if (!button) return;
   if (_clickListener) button->RemoveOnClick(_clickListener);
   // The button's listeners go with the button, which this view's object holds.
-  _clickListener = button->AddOnClick([this] { OnStartClicked(); });
+  _clickListener = button->AddOnClick([this] { Press(); });
 }
 
-void GameStartScreenView::OnStartClicked() {
+void GameStartScreenView::Press() {
   if (_ctx.callHaptic) _ctx.callHaptic->Notify(Haptics::HapticTypes::LIGHT_IMPACT);
   if (_ctx.startClicked) _ctx.startClicked();
   gameObject().SetActive(false);

@@ -1,5 +1,5 @@
-// The scene's start screen: its button starts the game (the LIGHT_IMPACT haptic alone, no
-// sound), then the screen hides for good.
+// The scene's start screen: its button (or Press) starts the game (the LIGHT_IMPACT haptic
+// alone, no sound), then the screen hides for good.
 #pragma once
 
 #include <functional>
@@ -24,13 +24,13 @@ class GameStartScreenView : public Engine::Component {
   Engine::GameObjectHandle content;
 
   void SetCtx(Ctx ctx);
+  // What its button does; a scene with its own start screen (2048's countdown) calls it.
+  void Press();
 
  protected:
   void OnDestroyed() override { _ctx = {}; }
 
  private:
-  void OnStartClicked();
-
   Ctx _ctx;
   Engine::ListenerId _clickListener = 0;
 };

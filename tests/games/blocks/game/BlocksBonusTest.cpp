@@ -1,12 +1,14 @@
 // The bomb, rocket and ufo in the host, dropped through the pointer: what each clears and
 // scores, the sweep of the rocket's sprites, the camera shakes, the preview of the held
-// bonus only, and a drop beside the field.
+// bonus only, a drop beside the field, and the name under a bonus in its slot.
 #include <gtest/gtest.h>
 
 #include "BlocksGameFixture.h"
+#include "engine/sprites/WorldDrawList.h"
 #include "engine/transform/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystem.h"
+#include "sdk/localization/Localization.h"
 
 namespace BlocksGameTests {
 namespace {
@@ -135,6 +137,37 @@ TEST_F(BlocksBonusTest, OnlyTheHeldBonusShowsItsPreviewAndADropBesideTheFieldKee
   EXPECT_EQ(M().placedElements->Value(), 0);
   EXPECT_EQ(M().gameState->Value(), GameState::Start);
   EXPECT_FALSE(M().fieldView->BlockAt({0, 3})->bonusPreviewSpriteRenderer->gameObject().ActiveSelf());
+}
+
+TEST_F(BlocksBonusTest, ABonusInItsSlotShowsItsTranslatedNameInTheWorldExceptWhileHeld) {
+  Sdk::Installed<Sdk::Localization>::Scope package;
+  package->AddLanguage("English", {{"Blocks/Bonus.Rocket", "Rocket"}});
+  package->AddLanguage("Test", {{"Blocks/Bonus.Rocket", "[Röçkét ~~]"}});
+  package->SetCurrentLanguage("English");
+  StartGame();
+  GiveBonus(2, BonusType::Rocket);
+  auto* label = SlotBonusView(2).bonusName.Get();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Text(), "Rocket");
+  auto names = [] {
+    std::vector<std::string> texts;
+    for (const auto& item : Engine::CollectWorldView().items)
+      if (item.kind == Engine::WorldItem::Kind::Text) texts.push_back(item.text);
+    return texts;
+  };
+  EXPECT_EQ(names(), std::vector<std::string>{"Rocket"}) << "the main camera draws it";
+  package->SetCurrentLanguage("Test");
+  EXPECT_EQ(label->Text(), "[Röçkét ~~]") << "again in the new language";
+
+  HoldBonus(2, {3, 3});
+  EXPECT_TRUE(names().empty()) << "no name while it is dragged";
+  const auto beside = Game().Scene().camera->WorldToScreenPoint({-7, 0, 0}).xy();
+  Engine::UI::EventSystem::PointerMoved(beside);
+  Engine::UI::EventSystem::PointerReleased(beside);
+  EXPECT_EQ(names(), std::vector<std::string>{"[Röçkét ~~]"}) << "back in its slot";
+  GiveBonus(2, BonusType::Rocket);
+  DropBonus(2, {3, 3});
+  EXPECT_TRUE(names().empty()) << "used up: hidden with its view";
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 // The 2048 game hosted as the session hosts it (the host's fixture, the real "Game2048"
-// scene, the stand-in's tuning) and played by swiping the board: the start through the
-// host, merges scoring into the host's score, the end by time or by a blocked board with
-// its pop-up and result, a tuning that cannot give a game, the boost panel and the swipe.
+// scene, the stand-in's tuning) and played by swiping the board: the start through its
+// tap-to-start countdown (which starts the host's clock), merges scoring into the host's score, the end by time or by a
+// blocked board with its pop-up and result, a tuning that cannot give a game, the boost panel and the swipe.
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
 #include "LogCapture.h"
 #include "app/games/game2048/game/Game2048AutoPlayer.h"
+#include "app/games/game2048/game/PrepareScreenView.h"
 #include "app/games/game2048/game/TouchInputManager.h"
 #include "app/ui/game2048/Game2048Scene.h"
 #include "backend/Fixtures.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "nlohmann/json.hpp"
 
 namespace {
@@ -47,6 +49,15 @@ class Game2048GameTest : public HostFixture {
       for (int c = 0; c < 4; ++c) Manager().MutableLogic()->MutableBoard().At(r, c).number = rows[size_t(r)][size_t(c)];
   }
   int32_t At(int r, int c) { return Manager().Logic()->GetBoard().At(r, c).number; }
+  // Taps the prepare screen and waits out its countdown.
+  void TapToStart() {
+    ASSERT_TRUE(Click("PrepareScreen"));
+    StepSeconds(3.05);
+    Step(2);
+  }
+  PrepareScreenView& Prepare() const {
+    return *Engine::GameObject::FindObjectOfType<PrepareScreenView>(/*includeInactive=*/true);
+  }
   // Swipes and waits for the move to end.
   void Swipe(MoveDirection d) {
     Game2048AutoPlayer::Play(Manager(), d);
@@ -54,15 +65,14 @@ class Game2048GameTest : public HostFixture {
   }
 };
 
-TEST_F(Game2048GameTest, AGameWithTheStandInsTuningStartsAtTheHostsStartScoresMergesAndEndsWithItsResult) {
+TEST_F(Game2048GameTest, AGameWithTheStandInsTuningStartsAfterItsCountdownScoresMergesAndEndsWithItsResult) {
   StartGame(StandInTuning(20));
   ASSERT_NE(Manager().Logic(), nullptr) << "the game did not build";
   EXPECT_EQ(Manager().Logic()->State(), GameState::PREPARE);
   Manager().Move(MoveDirection::LEFT);  // the start screen covers the board
   EXPECT_FALSE(Manager().Logic()->IsMoving()) << "no move before the start";
 
-  ASSERT_TRUE(Click("StartButton"));
-  Step(2);
+  TapToStart();
   EXPECT_EQ(Manager().Logic()->State(), GameState::PLAYING);
   SetBoard({{2, 2, 4, 4}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
   Swipe(MoveDirection::LEFT);
@@ -81,10 +91,53 @@ TEST_F(Game2048GameTest, AGameWithTheStandInsTuningStartsAtTheHostsStartScoresMe
   EXPECT_EQ(Result()->score, 12u);
 }
 
+TEST_F(Game2048GameTest, ATapCountsDownInGameSecondsThenPlayAndTheHostsClockStartTogether) {
+  StartGame(StandInTuning(10));
+  auto& prepare = Prepare();
+  auto* tap = prepare.tapToStartScreen.Get();
+  auto* countdown = prepare.countdownScreen.Get();
+  EXPECT_TRUE(tap->ActiveInHierarchy());
+  EXPECT_FALSE(countdown->ActiveInHierarchy());
+  StepSeconds(5);
+  EXPECT_EQ(Manager().Logic()->State(), GameState::PREPARE) << "nothing starts without a tap";
+
+  ASSERT_TRUE(Click("PrepareScreen"));
+  EXPECT_FALSE(tap->ActiveInHierarchy());
+  EXPECT_TRUE(countdown->ActiveInHierarchy());
+  EXPECT_EQ(prepare.countdownText->GetText(), "3s");
+  EXPECT_TRUE(Click("PrepareScreen"));
+  StepSeconds(1.02);
+  EXPECT_EQ(prepare.countdownText->GetText(), "2s") << "a second tap does not restart the count";
+  Engine::Time::SetTimeScale(0);
+  StepSeconds(3);
+  EXPECT_EQ(prepare.countdownText->GetText(), "2s") << "game seconds";
+  Engine::Time::SetTimeScale(1);
+  StepSeconds(1);
+  EXPECT_EQ(prepare.countdownText->GetText(), "1s");
+  EXPECT_EQ(Manager().Logic()->State(), GameState::PREPARE);
+  StepSeconds(1);
+  EXPECT_EQ(Manager().Logic()->State(), GameState::PLAYING) << "at 0";
+  EXPECT_FALSE(prepare.gameObject().ActiveSelf());
+
+  // The host's 10 s run from here, not from the tap.
+  StepSeconds(9.5);
+  EXPECT_EQ(Manager().Logic()->State(), GameState::PLAYING);
+  StepSeconds(1);
+  EXPECT_EQ(Manager().Logic()->State(), GameState::GAME_OVER);
+}
+
+TEST_F(Game2048GameTest, TheLevelsOwnStartAlsoStartsPlayAndHidesThePrepareScreen) {
+  StartGame(StandInTuning(60));
+  Manager().levelView->OnGameStarted.Notify();
+  Step(2);
+  EXPECT_EQ(Manager().Logic()->State(), GameState::PLAYING);
+  EXPECT_FALSE(Prepare().gameObject().ActiveSelf());
+  EXPECT_FALSE(Click("PrepareScreen"));
+}
+
 TEST_F(Game2048GameTest, ABoardLeftWithoutMovesEndsTheGameAfterItsPopUp) {
   StartGame(StandInTuning(120));
-  ASSERT_TRUE(Click("StartButton"));
-  Step(2);
+  TapToStart();
   SetBoard({{4, 8, 16, 32}, {8, 16, 32, 64}, {4, 8, 16, 32}, {16, 4, 2, 0}});
   Swipe(MoveDirection::RIGHT);
   EXPECT_EQ(Manager().Logic()->State(), GameState::GAME_OVER);
@@ -99,8 +152,7 @@ TEST_F(Game2048GameTest, ABoardLeftWithoutMovesEndsTheGameAfterItsPopUp) {
 
 TEST_F(Game2048GameTest, AHeldArrowKeyRepeatsMovesAsEachEnds) {
   StartGame(StandInTuning(120));
-  ASSERT_TRUE(Click("StartButton"));
-  Step(2);
+  TapToStart();
   Engine::Input::PressKey(Engine::KeyCode::RightArrow);
   StepSeconds(1);
   const int32_t moves = Manager().Logic()->MovesCount();
