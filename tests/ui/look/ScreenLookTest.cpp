@@ -116,8 +116,9 @@ class ScreenLookTest : public ScreenFixture {
       EXPECT_LE(top, kHeight + 0.5f) << name;
       auto* graphic = item.graphic.Get();
       // A waiting spinner stands in the middle of the screen's width, not at a card's edge.
-      if (graphic && graphic->gameObject().Name() == "Spinner")
+      if (graphic && graphic->gameObject().Name() == "Spinner") {
         EXPECT_NEAR(item.At(item.size.x / 2, item.size.y / 2).x, kWidth / 2.0f, 1.0f) << name << ": its spinner";
+      }
       if (!graphic || !graphic->gameObject().GetComponent<Engine::UI::Button>() ||
           !graphic->gameObject().ActiveInHierarchy())
         continue;
