@@ -35,10 +35,11 @@ std::optional<Cents> CentsFromDecimalText(std::string_view text) {
 
 double CentsToDouble(Cents cents) { return static_cast<double>(cents) / 100.0; }
 
+// Amounts are never negative. Built without inserting into a short string, which g++ 12's
+// -Wrestrict misreads as an overlapping copy.
 std::string CentsToText(Cents cents) {
-  std::string fraction = std::to_string(cents % 100);
-  if (fraction.size() < 2) fraction.insert(0, "0");
-  return std::to_string(cents / 100) + "." + fraction;
+  const Cents hundredths = cents % 100;
+  return std::to_string(cents / 100) + (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths);
 }
 
 }  // namespace Backend

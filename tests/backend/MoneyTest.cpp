@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BackendHarness.h"
+#include "backend/core/Money.h"
 
 namespace BackendTests {
 namespace {
@@ -101,6 +102,12 @@ TEST_F(Paypal, CancelledUnknownAndForeignOrdersCreditNothing) {
   EXPECT_EQ(Validate(player, "NOSUCHORDER").Code(), "order_unknown");
   EXPECT_EQ(b.Tokens(other), 0.0);
   EXPECT_EQ(b.Call("paypal/create-order", player.Auth({{"amount", 7.0}})).Code(), "product_unknown");
+}
+
+TEST(MoneyText, AmountsShowTwoDecimals) {
+  const std::pair<Backend::Cents, const char*> cases[] = {
+      {0, "0.00"}, {5, "0.05"}, {10, "0.10"}, {99, "0.99"}, {100, "1.00"}, {2299, "22.99"}, {100000005, "1000000.05"}};
+  for (const auto& [cents, text] : cases) EXPECT_EQ(Backend::CentsToText(cents), text) << cents;
 }
 
 TEST(StorePurchase, ReplayedTransactionIsCreditedOnce) {

@@ -1,5 +1,7 @@
 #include "app/ui/account/AccountTemplates.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -272,13 +274,24 @@ void ButtonRow(GameObject& card, const Theme& theme, std::initializer_list<std::
                std::initializer_list<const char*> names) {
   auto& row = Row("LinksRow", card, theme.sizes.buttonHeight * 0.7f);
   const float width = (Width(row) - theme.spacing.small * (items.size() - 1)) / items.size();
+  // One size for the whole row, the one its longest label fits at (a bold glyph is about
+  // 0.62 em wide): each label shrunk on its own would draw "Help" larger than "Privacy".
+  size_t longest = 1;
+  for (const auto& item : items) longest = std::max(longest, std::strlen(item.second));
   float x = -Width(row) / 2 + width / 2;
   auto name = names.begin();
   for (const auto& [field, label] : items) {
     auto& button = UiBuild::Button(*name++, row, label, theme, false, width);
     RectTransform::Of(button.gameObject()).SetSizeDelta({width, theme.sizes.buttonHeight * 0.7f});
     // One line, shrunk to fit the narrow button.
-    if (auto* text = button.gameObject().GetComponentInChildren<Engine::UI::Text>()) text->SetWrapping(false);
+    if (auto* text = button.gameObject().GetComponentInChildren<Engine::UI::Text>()) {
+      text->SetWrapping(false);
+      // The narrow button's label takes all but a small margin of it.
+      auto& labelRect = RectTransform::Of(text->gameObject());
+      labelRect.SetSizeDelta({width - 2 * theme.spacing.small, labelRect.SizeDelta().y});
+      const float fits = labelRect.SizeDelta().x / (0.62f * static_cast<float>(longest));
+      text->SetBestFitSizes(text->BestFitMinSize(), std::min(text->BestFitMaxSize(), fits));
+    }
     UiBuild::MoveBy(button.gameObject(), x, 0);
     *field = &button;
     x += width + theme.spacing.small;

@@ -5,12 +5,13 @@
 
 #include "app/profile/settings/ScreenViewsContent.h"
 #include "app/ui/theme/Theme.h"
+#include "app/ui/theme/UiBuild.h"
 #include "framework/ui/screens/ViewTemplate.h"
 
 namespace Vornek::Quintar::UI::MenuTemplates {
 
 // The heights of the layout's top bar and tab bar (hints over the menu point into them).
-inline constexpr float BAR_HEIGHT = 220;
+inline constexpr float BAR_HEIGHT = UiBuild::MENU_BAR_HEIGHT;
 inline constexpr float TAB_BAR_HEIGHT = 200;
 
 // Sets the menu's templates in `views`.

@@ -1,6 +1,7 @@
 #include "app/ui/recent/ActivityElementView.h"
 
 #include "app/competition/activities/ActivityData.h"
+#include "app/ui/tournaments/TournamentRewardElementView.h"
 #include "framework/localization/LocalizationChange.h"
 #include "framework/text/Formatter.h"
 
@@ -20,16 +21,7 @@ void SetText(const Engine::ComponentHandle<Engine::UI::Text>& label, const std::
 
 }  // namespace
 
-const char* ActivityElementView::PlaceTerm(uint32_t place) {
-  const uint32_t lastTwo = place % 100;
-  if (lastTwo == 11 || lastTwo == 12 || lastTwo == 13) return OTHER_PLACE_TERM;
-  switch (place % 10) {
-    case 1: return FIRST_PLACE_TERM;
-    case 2: return SECOND_PLACE_TERM;
-    case 3: return THIRD_PLACE_TERM;
-    default: return OTHER_PLACE_TERM;
-  }
-}
+const char* ActivityElementView::PlaceTerm(uint32_t place) { return TournamentRewardElementView::PlaceTerm(place); }
 
 std::string ActivityElementView::PlaceToOrdinal(uint32_t place) {
   return Formatter::Format(Framework::Localization::TranslateForDisplay(PlaceTerm(place)), place);

@@ -2,6 +2,7 @@
 
 #include "app/ui/results/ResultsText.h"
 #include "app/ui/tournaments/ScreenButtons.h"
+#include "app/ui/tournaments/TournamentRewardElementView.h"
 #include "framework/localization/LocalizationChange.h"
 #include "framework/localization/TextLabelLocalizedTextExtension.h"
 #include "framework/text/Formatter.h"
@@ -13,14 +14,7 @@ using Framework::Text::Formatter;
 using ResultsText::SetActive;
 
 const char* ParticipationWinScreenView::OrdinalTerm(uint32_t place) {
-  const uint32_t hundreds = place % 100;
-  if (hundreds >= 11 && hundreds <= 13) return OTHER_PLACE_TERM;
-  switch (place % 10) {
-    case 1: return FIRST_PLACE_TERM;
-    case 2: return SECOND_PLACE_TERM;
-    case 3: return THIRD_PLACE_TERM;
-    default: return OTHER_PLACE_TERM;
-  }
+  return TournamentRewardElementView::PlaceTerm(place);
 }
 
 std::string ParticipationWinScreenView::PlaceToOrdinal(uint32_t place) {

@@ -23,6 +23,10 @@
 
 namespace Vornek::Quintar::UI::UiBuild {
 
+// The main menu's top bar: its tab pages, and the overlays that point into them from areas
+// the menu builds on (the entry-options tutorial), start below it.
+inline constexpr float MENU_BAR_HEIGHT = 220;
+
 // A new UI object under `parent` whose rectangle fills the parent's.
 Engine::GameObject& FullScreen(std::string name, Engine::GameObject* parent);
 // A new UI object under `parent` with a fixed size, centred.

@@ -62,14 +62,21 @@ void TournamentRewardElementView::UpdatePlaceText() {
     text->SetText(GetPlacePositionText(_ctx.startPlaceIndex + 1, _ctx.lastPlaceIndex + 1));
 }
 
+// Each end of a range takes its own ordinal: "2nd - 3rd", never "2th - 3th".
 std::string TournamentRewardElementView::GetPlacePositionText(uint32_t startPlace, uint32_t lastPlace) {
-  if (startPlace != lastPlace)
-    return PlaceText(OTHER_PLACE_TERM, startPlace) + " - " + PlaceText(OTHER_PLACE_TERM, lastPlace);
-  switch (startPlace) {
-    case 1: return PlaceText(FIRST_PLACE_TERM, 1);
-    case 2: return PlaceText(SECOND_PLACE_TERM, 2);
-    case 3: return PlaceText(THIRD_PLACE_TERM, 3);
-    default: return PlaceText(OTHER_PLACE_TERM, startPlace);
+  const std::string start = PlaceText(PlaceTerm(startPlace), startPlace);
+  if (startPlace == lastPlace) return start;
+  return start + " - " + PlaceText(PlaceTerm(lastPlace), lastPlace);
+}
+
+const char* TournamentRewardElementView::PlaceTerm(uint32_t place) {
+  const uint32_t lastTwo = place % 100;
+  if (lastTwo >= 11 && lastTwo <= 13) return OTHER_PLACE_TERM;
+  switch (place % 10) {
+    case 1: return FIRST_PLACE_TERM;
+    case 2: return SECOND_PLACE_TERM;
+    case 3: return THIRD_PLACE_TERM;
+    default: return OTHER_PLACE_TERM;
   }
 }
 

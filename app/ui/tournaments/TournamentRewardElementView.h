@@ -42,8 +42,11 @@ class TournamentRewardElementView : public Framework::BaseComponent {
                                           const Engine::GameObjectHandle& root, Ctx ctx);
 
   void SetCtx(Ctx ctx);
-  // The label of one-based places: "1st" for one place, "4th - 10th" for a range.
+  // The label of one-based places: "1st" for one place, "2nd - 3rd" for a range.
   static std::string GetPlacePositionText(uint32_t startPlace, uint32_t lastPlace);
+  // The ordinal term of a one-based place (11th to 13th take the other-place term); the
+  // result and activity rows name places with it too.
+  static const char* PlaceTerm(uint32_t place);
 
  private:
   void UpdatePlaceText();

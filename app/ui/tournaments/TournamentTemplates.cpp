@@ -102,6 +102,8 @@ ViewTemplate RewardsTemplate(std::string name, std::string title, const Theme& t
 
 constexpr float OPTION_WIDTH = 960;
 constexpr float OPTION_HEIGHT = 200;
+// The entry options' top on the tournament tab's page.
+constexpr float OPTIONS_TOP = 620;
 
 // A plain button: a rounded picture of `color` taking the clicks.
 Engine::UI::Button& PlainButton(std::string name, GameObject& parent, float width, float height, Engine::Color color,
@@ -241,7 +243,7 @@ TournamentTabScreenView& BuildTournamentTab(GameObject& page, const Theme& theme
   MoveBy(heading.gameObject(), 0, -560);
   auto& options = UiBuild::FullScreen("EntryCostOptionsScreenView", &page);
   auto* optionsView = options.AddComponent<TournamentEntryOptionsScreenView>();
-  optionsView->optionsViewContainer = &OptionsColumn(options, 620, 3);
+  optionsView->optionsViewContainer = &OptionsColumn(options, OPTIONS_TOP, 3);
   optionsView->startOptionViewTemplate = EntryOptionRowTemplate(theme);
   view->entryCostOptionsScreenView = optionsView;
   view->howToPlayScreenView = HowToPlayTemplate(theme);
@@ -258,15 +260,21 @@ ViewTemplate EntryOptionsTutorialTemplate(std::string name, std::string title, s
             auto& step1 = UiBuild::FullScreen("Step1Content", &root);
             UiBuild::FitCard(UiBuild::TextCard(step1, theme, title, message));
             auto& step2 = UiBuild::FullScreen("Step2Content", &root);
-            auto& hint = UiBuild::Label("Hint", step2, "Tap the free entry to play", TextStyle::Heading, theme,
-                                        OPTION_WIDTH, 100);
-            hint.SetColor(theme.colors.onPrimary);
-            MoveBy(hint.gameObject(), 0, OPTION_HEIGHT);
+            // The free entry lies exactly over the tab's own free entry; the hint is a bubble just
+            // above it, over the tab's heading.
+            constexpr float optionsTop = UiBuild::MENU_BAR_HEIGHT + OPTIONS_TOP;
+            constexpr float hintHeight = 100;
+            auto& bubble = UiBuild::Sized("HintBubble", step2, OPTION_WIDTH, hintHeight);
+            RectTransform::Of(bubble).SetAnchors({0.5f, 1}, {0.5f, 1});
+            RectTransform::Of(bubble).SetPivot({0.5f, 0});
+            MoveBy(bubble, 0, -optionsTop + theme.spacing.small);
+            Picture(bubble, Engine::Sprites::RoundedRect(theme.radii.button), theme.colors.accent)
+                .SetImageType(Engine::UI::Image::Type::Sliced);
+            UiBuild::Label("Hint", bubble, "Tap the free entry to play", TextStyle::Heading, theme,
+                           OPTION_WIDTH - 2 * theme.spacing.medium, hintHeight)
+                .SetColor(theme.colors.onPrimary);
             step2.SetActive(false);
-            auto& options = OptionsColumn(root, 0, 1);
-            RectTransform::Of(options).SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            RectTransform::Of(options).SetPivot({0.5f, 0.5f});
-            MoveBy(options, 0, -OPTION_HEIGHT / 2);
+            auto& options = OptionsColumn(root, optionsTop, 1);
             view->step1Content = &step1;
             view->step2Content = &step2;
             view->optionsViewContainer = &options;

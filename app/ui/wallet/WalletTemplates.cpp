@@ -94,7 +94,9 @@ ViewTemplate MultipleAdShowTemplate(const Theme& theme) {
             auto& root = UiBuild::Backdrop("MultipleAdShowScreenView", parent, theme);
             auto* view = root.AddComponent<MultipleAdShowScreenView>();
             auto& card = UiBuild::Card("Card", root, theme);
-            UiBuild::Spinner(card, theme.colors.primary, 0);
+            // The card's column puts a narrow child at its left edge: the spinner gets a full-width row.
+            const float inside = theme.sizes.cardWidth - 2 * theme.spacing.large;
+            UiBuild::Spinner(UiBuild::Sized("SpinnerRow", card, inside, 160), theme.colors.primary, 0);
             view->loadingAdsText = &UiBuild::Label("LoadingAdsText", card, "", TextStyle::Heading, theme);
             view->closeButton = &UiBuild::Button("CloseButton", card, "Close", theme, false);
             UiBuild::FitCard(card);

@@ -75,6 +75,9 @@ void SystemUtilities::RequestGeolocationPermission(std::function<void(Permission
                         std::move(callback));
       break;
     case Os::Other:
+      // A desktop has no location permission to ask for. Without an answer the check that
+      // waits on it (the withdraw gate, under its modal waiting overlay) would hang the app.
+      if (callback) callback(PermissionState::Granted);
       break;
   }
 }

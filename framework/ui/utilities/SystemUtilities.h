@@ -1,7 +1,8 @@
 #pragma once
 // Device operations through the platform bridge: the app's page of the system settings, and
-// the location permission. Android and iPhone each have their path; other platforms do
-// nothing. Main thread only; permission answers arrive on the main thread.
+// the location permission. Android and iPhone each have their path; other platforms open no
+// settings and have the location permission. Main thread only; permission answers arrive on
+// the main thread.
 
 #include <functional>
 
@@ -21,7 +22,7 @@ class SystemUtilities {
 
   // Android: Granted at once when coarse location is already allowed, else the system
   // dialog for fine location. iPhone: the while-in-use location authorisation. Other
-  // platforms: the callback is not called. A null callback is allowed.
+  // platforms (a desktop): Granted at once, no dialog. A null callback is allowed.
   static void RequestGeolocationPermission(std::function<void(PermissionState)> callback);
 
  private:

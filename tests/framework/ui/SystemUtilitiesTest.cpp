@@ -95,17 +95,18 @@ TEST_F(SystemUtilitiesTest, FailedOrHeldRequestsAndNullCallbacksAreSafe) {
   EXPECT_EQ(platform->Calls().CountOf("RequestUserPermission"), 3u);
 }
 
-TEST_F(SystemUtilitiesTest, IPhoneAsksForWhileInUseLocationAndOtherPlatformsNeverAnswer) {
+TEST_F(SystemUtilitiesTest, IPhoneAsksForWhileInUseLocationAndADesktopIsGrantedWithoutADialog) {
   Engine::Application::SetPlatform("ios");
   platform->SetPermissionAnswer(Platform::IOS_LOCATION_WHEN_IN_USE, PermissionAnswer::Denied);
   Request();
   Step();
   EXPECT_EQ(answers, std::vector<PermissionState>{PermissionState::Denied});
 
-  Engine::Application::SetPlatform("webgl");
+  // A desktop has no permission to ask for: an answer that never came would leave its
+  // caller waiting for good.
+  Engine::Application::SetPlatform("linux");
   Request();
-  Step(3);
-  EXPECT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers, (std::vector<PermissionState>{PermissionState::Denied, PermissionState::Granted}));
   EXPECT_EQ(platform->Calls().CountOf("RequestUserPermission"), 1u);
 }
 

@@ -201,6 +201,15 @@ TEST_F(WalletEndToEndTest, TheWithdrawTabLeadsThroughTheAgeAndLocationChecksToAP
   EXPECT_TRUE(Open<UI::AgeRequestScreenView>().empty());
 }
 
+TEST_F(WalletEndToEndTest, OnADesktopTheWithdrawGateOpensTheScreenWithoutAPermissionDialog) {
+  PreparePlayer();
+  StartUp();
+  Engine::Application::SetPlatform("linux");  // as `quintar` runs
+  ASSERT_NE(OpenWithdrawScreen(), nullptr) << "the gate waited for a dialog a desktop never shows";
+  EXPECT_EQ(platform->Calls().CountOf("RequestUserPermission"), 0u);
+  EXPECT_GE(Posts("geocoding/lookup"), 1u);
+}
+
 TEST_F(WalletEndToEndTest, ARefusedPermissionAndAPlaceTheServerRefusesShowTheirLocationScreens) {
   PreparePlayer();
   StartUp();

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/startup/LoadingScreenView.h"
 #include "sdk/core/Installed.h"
 #include "sdk/localization/Localization.h"
@@ -113,6 +115,10 @@ class ScreenLookTest : public ScreenFixture {
       EXPECT_GE(bottom, -0.5f) << name;
       EXPECT_LE(top, kHeight + 0.5f) << name;
       auto* graphic = item.graphic.Get();
+      // A waiting spinner stands in the middle of the screen's width, not at a card's edge.
+      if (graphic && graphic->gameObject().Name() == "Spinner") {
+        EXPECT_NEAR(item.At(item.size.x / 2, item.size.y / 2).x, kWidth / 2.0f, 1.0f) << name << ": its spinner";
+      }
       if (!graphic || !graphic->gameObject().GetComponent<Engine::UI::Button>() ||
           !graphic->gameObject().ActiveInHierarchy())
         continue;
@@ -126,6 +132,24 @@ class ScreenLookTest : public ScreenFixture {
         for (int x = x0; x < x1; ++x) ink += !(renderer->Pixel(x, y) == fill);
       EXPECT_GT(ink, 50) << name << ": the label of " << graphic->gameObject().Name();
     }
+  }
+
+  // The screen row (from the top) of the first ink of the active button's label: labels of
+  // one size, centred in buttons of one height, start on the same row.
+  int LabelInkTop(const std::string& button) {
+    for (const auto& item : Engine::UI::CurrentDrawList()) {
+      auto* graphic = item.graphic.Get();
+      if (!graphic || graphic->gameObject().Name() != button || !graphic->gameObject().ActiveInHierarchy()) continue;
+      const Rgba fill = ToRgba(item.color);
+      const int x0 = static_cast<int>(item.At(0, 0).x), x1 = static_cast<int>(item.At(item.size.x, 0).x);
+      const int yTop = kHeight - static_cast<int>(item.At(0, item.size.y).y);
+      const int yBottom = kHeight - static_cast<int>(item.At(0, 0).y);
+      // Inside the rounded corners: the middle half of the button's width.
+      for (int y = yTop; y < yBottom; ++y)
+        for (int x = x0 + (x1 - x0) / 4; x < x1 - (x1 - x0) / 4; ++x)
+          if (!(renderer->Pixel(x, y) == fill)) return y;
+    }
+    return -1;
   }
 
   // A profile record at its initial values; `members` receives what to dispose.
@@ -435,6 +459,11 @@ TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
   auto settings = ProfileSettingsScreensEntity::Create(std::move(ctx));
   ASSERT_NE(settings->View(), nullptr);
   ExpectReadable("ProfileSettingsScreenView");
+  // The links below are one row of one size: "Help" is not drawn larger than "Privacy".
+  const int helpTop = LabelInkTop("HelpButton");
+  ASSERT_GE(helpTop, 0);
+  for (const char* link : {"PrivacyPolicyButton", "TermsButton", "LegalButton"})
+    EXPECT_NEAR(LabelInkTop(link), helpTop, 1) << link;
   ASSERT_TRUE(Click("EditProfileButton"));
   ExpectReadable("ProfileEditWithAvatars");
   settings->Dispose();
@@ -597,6 +626,26 @@ TEST_F(ScreenLookTest, TheTournamentTabIsReadableWithItsOptionsAndLeagues) {
        profile.combinedTournament, nullptr});
   StepSeconds(1.1);
   ExpectReadable("ThirdGameTutorialStep2");
+  {
+    // Its free row lies exactly over the tab's free row (not half a row off, over two rows).
+    auto rowsUnder = [](const Engine::GameObject& root) {
+      std::vector<std::array<Engine::Vector3, 4>> corners;
+      for (auto* row : root.GetComponentsInChildren<Engine::UI::RectTransform>())
+        if (row->gameObject().Name() == "TournamentEntryOptionView" && row->gameObject().ActiveInHierarchy())
+          corners.push_back(row->GetWorldCorners());
+      return corners;
+    };
+    auto* tutorialView = Engine::GameObject::Find("TournamentEntryOptionsTutorialThirdGameScreenView");
+    ASSERT_NE(tutorialView, nullptr);
+    const auto shown = rowsUnder(*tutorialView);
+    const auto tabRows = rowsUnder(menu->View()->gameObject());
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_FALSE(tabRows.empty());
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(shown[0][i].x, tabRows[0][i].x, 0.5f) << "corner " << i;
+      EXPECT_NEAR(shown[0][i].y, tabRows[0][i].y, 0.5f) << "corner " << i;
+    }
+  }
   tutorial->Dispose();
   Step();
   auto* tab = menu->View()->fastTournamentTabView.Get();

@@ -46,13 +46,15 @@ TEST_F(PrizeTablesTest, TokenPlaceCountIsThePlacesBeforeTheFirstRangeWithoutToke
 }
 
 TEST_F(PrizeTablesTest, APrizeRowNamesItsPlacesAndFormatsItsTokens) {
-  EXPECT_EQ(TournamentRewardElementView::GetPlacePositionText(1, 1), "1st");
-  EXPECT_EQ(TournamentRewardElementView::GetPlacePositionText(2, 2), "2nd");
-  EXPECT_EQ(TournamentRewardElementView::GetPlacePositionText(3, 3), "3rd");
-  EXPECT_EQ(TournamentRewardElementView::GetPlacePositionText(7, 7), "7th");
-  // A range names both ends with the other-place text, whatever they are.
-  EXPECT_EQ(TournamentRewardElementView::GetPlacePositionText(4, 10), "4th - 10th");
-  EXPECT_EQ(TournamentRewardElementView::GetPlacePositionText(1, 2), "1th - 2th");
+  // Each end of a range is an ordinal of its own: "2nd - 3rd", not "2th - 3th".
+  const struct {
+    uint32_t start, last;
+    const char* text;
+  } places[] = {{1, 1, "1st"},       {2, 2, "2nd"},           {3, 3, "3rd"},
+                {7, 7, "7th"},       {4, 10, "4th - 10th"},   {1, 2, "1st - 2nd"},
+                {2, 3, "2nd - 3rd"}, {11, 13, "11th - 13th"}, {21, 23, "21st - 23rd"}};
+  for (const auto& p : places)
+    EXPECT_EQ(TournamentRewardElementView::GetPlacePositionText(p.start, p.last), p.text) << p.start << "-" << p.last;
   const struct {
     double tokens;
     const char* text;
@@ -67,7 +69,7 @@ TEST_F(PrizeTablesTest, HowToPlayListsEveryRangeWithAlternatingRowsAndFollowsThe
                                                3});
   Step();
   EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{
-                        {"1st", "$50.00"}, {"2th - 3th", "$20.00"}, {"4th - 10th", "-"}}));
+                        {"1st", "$50.00"}, {"2nd - 3rd", "$20.00"}, {"4th - 10th", "-"}}));
   auto rows = Views<TournamentRewardElementView>();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0]->rewardMedalsText->GetText(), "10");
