@@ -4,9 +4,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Clock.h"
@@ -20,6 +22,8 @@ struct RuntimeOptions {
   int targetFrameRate = 60;
   std::string platform;  // empty: this machine's own (Application::MachinePlatform(), "linux" here)
   std::string version = "1.0.0";
+  // The UTC time at start, from which Time::UtcNow() runs on the clock; empty: the machine's.
+  std::optional<std::chrono::system_clock::time_point> startUtc;
 };
 
 namespace detail {

@@ -98,7 +98,7 @@ World& RequireWorld(std::string_view what) {
 
 World::World(Runtime& runtime) : runtime_(runtime) {
   startClock = runtime.Clock().Now();
-  startUtc = std::chrono::system_clock::now();
+  startUtc = runtime.Options().startUtc.value_or(std::chrono::system_clock::now());
   platform = runtime.Options().platform;
   version = runtime.Options().version;
   auto scene = std::make_unique<SceneData>();

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -73,7 +74,11 @@ class LoopbackTestEnv {
  public:
   static constexpr const char* kAppVersion = "1.4.2";
 
-  explicit LoopbackTestEnv(std::filesystem::path folder = {}) : _folder(std::move(folder)), runtime(Options(_folder)) {}
+  // `startUtc`: the app's UTC time at start (suites whose dates must not meet a period's end
+  // or a minute's turn); empty: the machine's.
+  explicit LoopbackTestEnv(std::filesystem::path folder = {},
+                           std::optional<std::chrono::system_clock::time_point> startUtc = {})
+      : _folder(std::move(folder)), runtime(Options(_folder, startUtc)) {}
   LoopbackTestEnv(const LoopbackTestEnv&) = delete;
   LoopbackTestEnv& operator=(const LoopbackTestEnv&) = delete;
 
@@ -146,8 +151,10 @@ class LoopbackTestEnv {
     ~Quiet() { Engine::Log::SetStderrEnabled(true); }
   };
 
-  static Engine::RuntimeOptions Options(const Folder& folder) {
+  static Engine::RuntimeOptions Options(const Folder& folder,
+                                        std::optional<std::chrono::system_clock::time_point> startUtc) {
     Engine::RuntimeOptions options;
+    options.startUtc = startUtc;
     options.persistentDataPath = folder.path;
     options.version = kAppVersion;
     return options;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,10 +33,16 @@
 
 class BootEndToEndFixture : public ::testing::Test {
  protected:
+  // 2026-03-10 12:20:30 UTC.
+  static constexpr std::chrono::system_clock::time_point kAppClockStart{std::chrono::seconds(1773145230)};
+
   // With `standInOnAppClock` the stand-in's time is the app's clock (suites whose dates must
-  // agree on both sides: the leagues' periods); otherwise its fixed epoch.
+  // agree on both sides: the leagues' periods), which starts at a fixed time well inside the
+  // hour and the day, half a minute past the minute, so no period ends and no countdown turns
+  // by chance during a test; otherwise the stand-in keeps its fixed epoch.
   explicit BootEndToEndFixture(bool standInOnAppClock = false)
-      : backend(":memory:",
+      : env({}, standInOnAppClock ? std::optional(kAppClockStart) : std::nullopt),
+        backend(":memory:",
                 standInOnAppClock
                     ? Engine::Time::UtcNow()
                     : Backend::TimePoint(std::chrono::seconds(TestSupport::BackendFixture::kEpochUnixSeconds))) {
