@@ -20,8 +20,10 @@ TEST_F(WebViewTest, LinksLoadOrLeaveForTheAppAndTheCloseAsksFirst) {
   auto view = WebView::Current().Create();
   bool allowClose = false;
   int finished = 0;
-  view->SetListeners(
-      {.pageFinished = [&](int, const std::string&) { ++finished; }, .shouldClose = [&] { return allowClose; }});
+  WebViewObject::Listeners listeners;
+  listeners.pageFinished = [&](int, const std::string&) { ++finished; };
+  listeners.shouldClose = [&] { return allowClose; };
+  view->SetListeners(std::move(listeners));
   view->Load("https://pay.example/a");
   view->Show(true, 0.4f);
   view->FinishLoading();
