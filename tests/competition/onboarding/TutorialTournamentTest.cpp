@@ -147,7 +147,9 @@ TEST(TutorialTournamentStartTest, AStartAtTheRegisterStepReadsTheCacheOrAsksTheS
     SCOPED_TRACE(c.name);
     TutorialFlowHarness run;
     run.server.SetFallback(kResult, ScriptedAnswer::Ok(TutorialFlowHarness::Table(2.5)));
-    if (c.cache) ASSERT_TRUE(run.Cache().Write(*c.cache));
+    if (c.cache) {
+      ASSERT_TRUE(run.Cache().Write(*c.cache));
+    }
     run.StartTournament(TutorialStep::REGISTER);
     run.Settle();
     EXPECT_EQ(run.initializations, 1);

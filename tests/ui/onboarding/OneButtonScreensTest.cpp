@@ -47,8 +47,9 @@ TEST_F(OneButtonScreensTest, TheOneButtonWelcomeStartsTheTutorialGameOnceAndLink
     terms.template AddComponent<Engine::UI::Text>()->SetText("<link=\"Terms\">Terms</link>");
     v.termsHyperlinks = terms.template AddComponent<RichTextHyperlinks>();
   });
-  auto screen = TutorialWelcomeScreenEntity::Create(
-      {view, UiRootHandle(), play, analytics->facade, {.termsUrl = "https://x/terms"}});
+  ExternalLinksSettings links;
+  links.termsUrl = "https://x/terms";
+  auto screen = TutorialWelcomeScreenEntity::Create({view, UiRootHandle(), play, analytics->facade, links});
   Step();
   EXPECT_EQ(analytics->tutorialSteps, (std::vector<std::string>{"welcome_screen_show"}));
   ASSERT_TRUE(screen->View()->TermsHyperlinks()->gameObject().GetComponent<Engine::UI::Text>()->ClickLink("Terms"));
