@@ -27,6 +27,8 @@ using UiBuild::TextStyle;
 
 constexpr float TOP_BAR = 200;
 constexpr float INFO_HEIGHT = 420;
+// The prize column, in the ranked rows and in the free-seat rows among them.
+constexpr float PRIZE_X = 820, PRIZE_WIDTH = 150;
 
 template <class TRow>
 TRow& BuildRow(GameObject& row, const Theme& theme) {
@@ -39,7 +41,7 @@ TRow& BuildRow(GameObject& row, const Theme& theme) {
   view->avatarView = &ResultsTemplates::BuildAvatar(row, theme, 175, 90);
   view->nameText = &RowLabel("NameText", row, theme, 240, 380, Align::MiddleLeft);
   view->scoreText = &RowLabel("ScoreText", row, theme, 630, 170, Align::MiddleRight);
-  view->tokensRewardText = &RowLabel("TokensRewardText", row, theme, 820, 150, Align::MiddleRight);
+  view->tokensRewardText = &RowLabel("TokensRewardText", row, theme, PRIZE_X, PRIZE_WIDTH, Align::MiddleRight);
   view->tokensRewardText->SetColor(theme.colors.primary);
   return *view;
 }
@@ -212,7 +214,7 @@ Framework::ViewTemplate ScreenTemplate(const char* name, Engine::ComponentHandle
         prizes.AddComponent<Engine::UI::VerticalLayoutGroup>();
         empty->leaderboardContainer = &emptyState;
         empty->leaderboardElementsRoot = &prizes;
-        empty->leaderboardElementViewTemplate = ResultsTemplates::EmptyRowTemplate(theme);
+        empty->leaderboardElementViewTemplate = ResultsTemplates::TokensEmptyRowTemplate(theme, PRIZE_X, PRIZE_WIDTH);
         view->emptyLeaderboardContainerView = empty;
 
         auto& play = TournamentTemplates::BuildPlayButton(root, theme, 600);

@@ -168,10 +168,10 @@ ViewTemplate CreateProfileTemplate(const Theme& theme) {
                 .SetColor(theme.colors.onPrimary);
             view->tutorialMessageContainer = &hint;
             view->closeTutorialMessageButton = hint.AddComponent<Engine::UI::Button>();
-            // Under the bubble's right end, pointing down at the field.
-            auto& hand = UiBuild::Sized("TutorialHand", root, 90, 90);
-            RectTransform::Of(hand).SetAnchors({0.5f, 1}, {0.5f, 1});
-            MoveBy(hand, theme.sizes.cardWidth / 2 - 90, -theme.spacing.large - 160 - 45);
+            // On the field's right end, clear of its centred text; it follows the fitted card.
+            auto& hand = UiBuild::Sized("TutorialHand", view->nicknameInputField->gameObject(), 90, 90);
+            RectTransform::Of(hand).SetAnchors({1, 0.5f}, {1, 0.5f});
+            MoveBy(hand, -90, 0);
             Picture(hand, Engine::Sprites::Circle(90), theme.colors.accent);
             view->tutorialHand = &hand;
             return GameObjectHandle(&root);
@@ -212,9 +212,7 @@ ViewTemplate ResultTemplate(const Theme& theme) {
             for (auto* pedestal : ResultsTemplates::BuildRoomPedestals(root, theme, pedestalsTop))
               view->pedestalViews.push_back(pedestal);
             auto& header = TopBand("LeaderboardHeader", root, headerTop, LIST_WIDTH, 70);
-            auto& headerText = UiBuild::Label("Text", header, "Place   Player   Score   Prize", TextStyle::Caption,
-                                              theme, LIST_WIDTH, 70);
-            headerText.SetColor(theme.colors.textMuted);
+            ResultsTemplates::BuildRoomHeader(header, theme);
             view->leaderboardHeaderContainer = &header;
             auto& rows = TopBand("Rows", root, rowsTop, LIST_WIDTH, 3 * ROW_HEIGHT);
             rows.AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(0);

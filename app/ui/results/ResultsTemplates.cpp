@@ -96,6 +96,18 @@ RewardElementView& BuildReward(GameObject& row, const Theme& theme, float x) {
   return *view;
 }
 
+// The round tables' columns: a cell's left edge and width (the header's labels share them).
+struct Column {
+  float x, width;
+};
+constexpr Column PLACE_COLUMN{20, 80}, NAME_COLUMN{225, 330}, SCORE_COLUMN{560, 170}, TOKENS_COLUMN{740, 120},
+    MEDALS_COLUMN{870, 110};
+
+Engine::UI::Text& CellLabel(std::string name, GameObject& row, const Theme& theme, Column column, Align alignment,
+                            float fontSize = 0) {
+  return RowLabel(std::move(name), row, theme, column.x, column.width, alignment, fontSize);
+}
+
 // The round tables' row: place, avatar, name, score, tokens, medals.
 template <class TRow>
 TRow& BuildRoundRow(GameObject& row, const Theme& theme, const RowBackgrounds& backgrounds) {
@@ -103,13 +115,13 @@ TRow& BuildRoundRow(GameObject& row, const Theme& theme, const RowBackgrounds& b
   view->background = backgrounds.background;
   view->evenBackground = backgrounds.evenBackground;
   view->playerBackground = backgrounds.playerBackground;
-  view->placeText = &RowLabel("PlaceText", row, theme, 20, 80, Align::MiddleCenter);
+  view->placeText = &CellLabel("PlaceText", row, theme, PLACE_COLUMN, Align::MiddleCenter);
   view->avatarView = &BuildAvatar(row, theme, 160, 90);
-  view->nameText = &RowLabel("NameText", row, theme, 225, 330, Align::MiddleLeft);
-  view->scoreText = &RowLabel("ScoreText", row, theme, 560, 170, Align::MiddleRight);
-  view->tokensRewardText = &RowLabel("TokensRewardText", row, theme, 740, 120, Align::MiddleRight);
+  view->nameText = &CellLabel("NameText", row, theme, NAME_COLUMN, Align::MiddleLeft);
+  view->scoreText = &CellLabel("ScoreText", row, theme, SCORE_COLUMN, Align::MiddleRight);
+  view->tokensRewardText = &CellLabel("TokensRewardText", row, theme, TOKENS_COLUMN, Align::MiddleRight);
   view->tokensRewardText->SetColor(theme.colors.primary);
-  view->medalsRewardText = &RowLabel("MedalsRewardText", row, theme, 870, 110, Align::MiddleRight);
+  view->medalsRewardText = &CellLabel("MedalsRewardText", row, theme, MEDALS_COLUMN, Align::MiddleRight);
   view->medalsRewardText->SetColor(kBronze);
   return *view;
 }
@@ -400,6 +412,36 @@ Framework::ViewTemplate WinScreenTemplate(const Theme& theme) {
           }};
 }
 
+// A prize-only row; `tokensWidth` > 0: tokens alone, in a column that wide at `rewardX`.
+Framework::ViewTemplate FreeSeatRowTemplate(const Theme& theme, float rewardX, float tokensWidth) {
+  return {"EmptyParticipationLeaderboardElementView", [theme, rewardX, tokensWidth](GameObject& parent) {
+            RowBackgrounds backgrounds;
+            auto& row = Row("EmptyParticipationLeaderboardElementView", parent, theme, backgrounds);
+            auto* view = row.AddComponent<EmptyParticipationLeaderboardElementView>();
+            view->background = backgrounds.background;
+            view->evenBackground = backgrounds.evenBackground;
+            view->rankElementView = &BuildRank(row, theme, 20, 100);
+            auto& free = RowLabel("FreeSeat", row, theme, 240, 330, Align::MiddleLeft);
+            free.SetText("Free seat");
+            free.SetColor(theme.colors.textMuted);
+            if (tokensWidth <= 0) {
+              view->rewardElementView = &BuildReward(row, theme, rewardX);
+              return GameObjectHandle(&row);
+            }
+            auto& tokens = UiBuild::Sized("Reward", row, tokensWidth, ROW_HEIGHT);
+            auto* reward = tokens.AddComponent<RewardElementView>();
+            reward->tokensContainer = &tokens;
+            reward->rewardTokensText = &RowLabel("TokensText", tokens, theme, 0, tokensWidth, Align::MiddleRight);
+            reward->rewardTokensText->SetColor(theme.colors.primary);
+            auto& rect = RectTransform::Of(tokens);
+            rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+            rect.SetPivot({0, 0.5f});
+            rect.SetAnchoredPosition({rewardX, 0});
+            view->rewardElementView = reward;
+            return GameObjectHandle(&row);
+          }};
+}
+
 }  // namespace
 
 GameObject& Band(std::string name, GameObject& parent, float top, float width, float height) {
@@ -411,11 +453,30 @@ GameObject& Band(std::string name, GameObject& parent, float top, float width, f
   return band;
 }
 
+Framework::ViewTemplate EmptyRowTemplate(const Theme& theme) { return FreeSeatRowTemplate(theme, 730, 0); }
+Framework::ViewTemplate TokensEmptyRowTemplate(const Theme& theme, float x, float width) {
+  return FreeSeatRowTemplate(theme, x, width);
+}
 Framework::ViewTemplate RoomRowTemplate(const Theme& theme) { return RoundRowTemplate(theme); }
 Framework::ViewTemplate RoomLeaderboardScreenTemplate(const Theme& theme) { return RoomLeaderboardTemplate(theme); }
 std::array<RoundLeaderboardPedestalElementView*, 3> BuildRoomPedestals(GameObject& parent, const Theme& theme,
                                                                       float top) {
   return BuildPedestals(parent, theme, top);
+}
+
+void BuildRoomHeader(GameObject& band, const Theme& theme) {
+  const float size = theme.fontSizes.caption;
+  const auto label = [&](const char* name, const char* text, Column column, Align alignment) {
+    auto& header = CellLabel(name, band, theme, column, alignment, size);
+    header.SetText(text);
+    header.SetColor(theme.colors.textMuted);
+  };
+  label("PlaceLabel", "Place", PLACE_COLUMN, Align::MiddleCenter);
+  label("PlayerLabel", "Player", NAME_COLUMN, Align::MiddleLeft);
+  label("ScoreLabel", "Score", SCORE_COLUMN, Align::MiddleRight);
+  // The prize is two cells, tokens and medals: its label spans both.
+  label("PrizeLabel", "Prize", {TOKENS_COLUMN.x, MEDALS_COLUMN.x + MEDALS_COLUMN.width - TOKENS_COLUMN.x},
+        Align::MiddleCenter);
 }
 
 Engine::UI::Text& RowLabel(std::string name, GameObject& parent, const Theme& theme, float x, float width,
@@ -503,21 +564,6 @@ GameObject& BuildScrollList(GameObject& area, const Theme& theme, bool column) {
   return content;
 }
 
-Framework::ViewTemplate EmptyRowTemplate(const Theme& theme) {
-  return {"EmptyParticipationLeaderboardElementView", [theme](GameObject& parent) {
-            RowBackgrounds backgrounds;
-            auto& row = Row("EmptyParticipationLeaderboardElementView", parent, theme, backgrounds);
-            auto* view = row.AddComponent<EmptyParticipationLeaderboardElementView>();
-            view->background = backgrounds.background;
-            view->evenBackground = backgrounds.evenBackground;
-            view->rankElementView = &BuildRank(row, theme, 20, 100);
-            auto& free = RowLabel("FreeSeat", row, theme, 240, 330, Align::MiddleLeft);
-            free.SetText("Free seat");
-            free.SetColor(theme.colors.textMuted);
-            view->rewardElementView = &BuildReward(row, theme, 730);
-            return GameObjectHandle(&row);
-          }};
-}
 
 void AddTo(ScreenViewsContent& views, const Theme& theme) {
   views.participationResultWaitingScreenView = WaitingScreenTemplate(theme);

@@ -31,9 +31,13 @@ Framework::ViewTemplate RoomRowTemplate(const Theme& theme = {});
 Framework::ViewTemplate RoomLeaderboardScreenTemplate(const Theme& theme = {});
 std::array<RoundLeaderboardPedestalElementView*, 3> BuildRoomPedestals(Engine::GameObject& parent, const Theme& theme,
                                                                        float top);
+// The room rows' column labels in `band` (LIST_WIDTH wide), each placed like its column's cells.
+void BuildRoomHeader(Engine::GameObject& band, const Theme& theme);
 
 // A prize-only row (EmptyParticipationLeaderboardElementView), LIST_WIDTH wide.
 Framework::ViewTemplate EmptyRowTemplate(const Theme& theme = {});
+// The same row with the tokens prize alone, its text `width` wide at `x` from the row's left edge.
+Framework::ViewTemplate TokensEmptyRowTemplate(const Theme& theme, float x, float width);
 // A rank (RankElementView) `width` wide at `x` from the parent's left edge: icons for the
 // first three places.
 RankElementView& BuildRank(Engine::GameObject& parent, const Theme& theme, float x, float width);

@@ -12,7 +12,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "app/competition/activities/ActivityData.h"
@@ -152,6 +155,35 @@ class ScreenLookTest : public ScreenFixture {
     return -1;
   }
 
+  // Where an active object is on the screen: `path` names it and the objects it lies under,
+  // outermost first, each the first active one of that name under the one before.
+  struct Box {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float CentreX() const { return (left + right) / 2; }
+    float CentreY() const { return (bottom + top) / 2; }
+  };
+  static std::optional<Box> BoxOf(const Engine::GameObject& root, std::initializer_list<std::string_view> path) {
+    const Engine::UI::RectTransform* found = nullptr;
+    const Engine::GameObject* under = &root;
+    for (auto name : path) {
+      found = nullptr;
+      for (auto* rect : under->GetComponentsInChildren<Engine::UI::RectTransform>())
+        if (rect->gameObject().Name() == name && rect->gameObject().ActiveInHierarchy()) {
+          found = rect;
+          break;
+        }
+      if (!found) return std::nullopt;
+      under = &found->gameObject();
+    }
+    const auto corners = found->GetWorldCorners();
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& c : corners) {
+      box.left = std::min(box.left, c.x), box.right = std::max(box.right, c.x);
+      box.bottom = std::min(box.bottom, c.y), box.top = std::max(box.top, c.y);
+    }
+    return box;
+  }
+
   // A profile record at its initial values; `members` receives what to dispose.
   static Data::ProfileData NewProfile(std::vector<::Rx::DisposablePtr>& members) {
     return Data::ProfileData::Assemble(
@@ -284,6 +316,18 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
                                                             .analytics = nullptr,
                                                             .externalLinksSettings = {}});
   ExpectReadable("TutorialCreateProfile");
+  {
+    // The hand points at the nickname field, clear of the bubble above the card.
+    const auto hand = BoxOf(*uiRoot, {"TutorialHand"});
+    const auto field = BoxOf(*uiRoot, {"NicknameInputField"});
+    const auto bubble = BoxOf(*uiRoot, {"TutorialMessage"});
+    ASSERT_TRUE(hand && field && bubble);
+    EXPECT_GT(hand->CentreX(), field->left);
+    EXPECT_LT(hand->CentreX(), field->right);
+    EXPECT_GT(hand->CentreY(), field->bottom);
+    EXPECT_LT(hand->CentreY(), field->top);
+    EXPECT_TRUE(hand->top <= bubble->bottom || hand->left >= bubble->right || hand->right <= bubble->left);
+  }
   profile->Dispose();
   Step();
 
@@ -310,6 +354,23 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
   ExpectReadable("TutorialResultWin");
   ASSERT_TRUE(Click("CloseScreenButton", &result->WinView()->gameObject()));
   ExpectReadable("TutorialResult");
+  {
+    // Each header label stands over its column: place centred, player and score on the cells'
+    // edges, the prize over both prize cells.
+    const auto header = [&](std::string_view label) { return BoxOf(*uiRoot, {"LeaderboardHeader", label}); };
+    const auto cell = [&](std::string_view text) { return BoxOf(*uiRoot, {"Rows", "RoundLeaderboardElementView", text}); };
+    const auto place = header("PlaceLabel"), player = header("PlayerLabel"), score = header("ScoreLabel"),
+               prize = header("PrizeLabel");
+    const auto placeCell = cell("PlaceText"), nameCell = cell("NameText"), scoreCell = cell("ScoreText"),
+               tokensCell = cell("TokensRewardText"), medalsCell = cell("MedalsRewardText");
+    ASSERT_TRUE(place && player && score && prize);
+    ASSERT_TRUE(placeCell && nameCell && scoreCell && tokensCell && medalsCell);
+    EXPECT_NEAR(place->CentreX(), placeCell->CentreX(), 0.5f);
+    EXPECT_NEAR(player->left, nameCell->left, 0.5f);
+    EXPECT_NEAR(score->right, scoreCell->right, 0.5f);
+    EXPECT_NEAR(prize->left, tokensCell->left, 0.5f);
+    EXPECT_NEAR(prize->right, medalsCell->right, 0.5f);
+  }
   ASSERT_TRUE(Click("ShowFullLeaderboardButton"));
   ExpectReadable("TutorialResultFullRanking");
   result->Dispose();
@@ -849,6 +910,16 @@ TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
   };
   auto scores = league(Data::LedaerboardType::GAME_SCORE, 6);
   ExpectReadable("LeagueGameScore");
+  {
+    // The free seats after the ranked rows show their prize in the ranked rows' prize column.
+    auto* screen = Engine::GameObject::Find("GameScoreLeaderboardScreenView");
+    ASSERT_NE(screen, nullptr);
+    const auto ranked = BoxOf(*screen, {"NotEmptyState", "LeaderboardElementView", "TokensRewardText"});
+    const auto free = BoxOf(*screen, {"NotEmptyState", "EmptyParticipationLeaderboardElementView", "TokensText"});
+    ASSERT_TRUE(ranked && free);
+    EXPECT_NEAR(free->left, ranked->left, 0.5f);
+    EXPECT_NEAR(free->right, ranked->right, 0.5f);
+  }
   // Its hint, at the steps a player reads.
   ASSERT_TRUE(scores->ShowTutorial());
   ExpectReadable("LeagueTutorialStep1");
