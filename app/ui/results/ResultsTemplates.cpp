@@ -564,7 +564,6 @@ GameObject& BuildScrollList(GameObject& area, const Theme& theme, bool column) {
   return content;
 }
 
-
 void AddTo(ScreenViewsContent& views, const Theme& theme) {
   views.participationResultWaitingScreenView = WaitingScreenTemplate(theme);
   views.participationResultScreenView = ResultScreenTemplate(theme);

@@ -358,7 +358,9 @@ TEST_F(ScreenLookTest, TheOnboardingScreensAreReadable) {
     // Each header label stands over its column: place centred, player and score on the cells'
     // edges, the prize over both prize cells.
     const auto header = [&](std::string_view label) { return BoxOf(*uiRoot, {"LeaderboardHeader", label}); };
-    const auto cell = [&](std::string_view text) { return BoxOf(*uiRoot, {"Rows", "RoundLeaderboardElementView", text}); };
+    const auto cell = [&](std::string_view text) {
+      return BoxOf(*uiRoot, {"Rows", "RoundLeaderboardElementView", text});
+    };
     const auto place = header("PlaceLabel"), player = header("PlayerLabel"), score = header("ScoreLabel"),
                prize = header("PrizeLabel");
     const auto placeCell = cell("PlaceText"), nameCell = cell("NameText"), scoreCell = cell("ScoreText"),
