@@ -36,8 +36,8 @@ class StartError : public std::runtime_error {
 struct ServiceOptions {
   std::string database = ":memory:";  // or a file, whose folder is created
   std::filesystem::path fixturesDir = Fixtures::DefaultDir();
-  Clock clock;  // null: the system's UTC clock
-  LogSink log;  // null: stderr
+  Clock clock{};  // null: the system's UTC clock
+  LogSink log{};  // null: stderr
 };
 
 class Service {

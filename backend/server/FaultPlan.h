@@ -23,8 +23,8 @@ struct Fault {
   FaultKind kind = FaultKind::Status;
   int status = 503;          // Status: 500 to 599
   double delaySeconds = 0;   // Delay: real seconds before the request is served as usual
-  std::optional<int> calls;  // how many requests it takes; none: no count
-  std::optional<TimePoint> until;  // by the stand-in's clock; none: no end
+  std::optional<int> calls{};  // how many requests it takes; none: no count
+  std::optional<TimePoint> until{};  // by the stand-in's clock; none: no end
 
   // "PATH:KIND[=VALUE][,calls=N][,seconds=S]" with KIND status (VALUE 500..599, default
   // 503), delay (VALUE seconds), drop or malformed. `seconds` counts from `now`.
