@@ -29,6 +29,7 @@
 #include "framework/core/Task.h"
 #include "framework/json/JsonCacheFile.h"
 #include "rx/Disposable.h"
+#include "rx/ReactiveCommand.h"
 
 namespace Vornek::Quintar::Competition {
 
@@ -81,16 +82,26 @@ class RepositoryPm : public Framework::BaseDisposable {
   static Task LoadCacheFileAsync(std::shared_ptr<RepositoryPm> owner, std::optional<Engine::CacheFile> file,
                                  std::string corrupt, std::function<void(T&)> apply);
 
-  // Hands the work's outcome to the operation; a success also signals `updated`.
-  template <class Operation, class Result>
-  static Task AnswerAsync(std::shared_ptr<Operation> operation, Framework::Async::Task<Result> work,
-                          std::shared_ptr<Framework::Rx::ReactiveTrigger> updated);
+  // For the repository's life, answers each operation `command` carries with the outcome of
+  // `work(operation's context)`; a success also signals `updated`.
+  template <class Operation, class Work>
+  void AnswerOperations(::Rx::IReactiveCommand<std::shared_ptr<Operation>>& command,
+                        std::shared_ptr<Framework::Rx::ReactiveTrigger> updated, Work work) {
+    AddUnsafe(command.Subscribe(
+        [updated = std::move(updated), work = std::move(work)](const std::shared_ptr<Operation>& operation) {
+          if (operation) AnswerAsync(operation, work(operation->Context()), updated);
+        }));
+  }
 
  private:
   std::shared_ptr<RepositoryPm> SelfBase() { return std::static_pointer_cast<RepositoryPm>(shared_from_this()); }
   static Task InitializeAsync(std::shared_ptr<RepositoryPm> self);
   static Task FullRefreshAsync(std::shared_ptr<RepositoryPm> self);
   void OnInitializationFailed(std::exception_ptr failure);
+  // Hands the work's outcome to the operation; a success also signals `updated`.
+  template <class Operation, class Result>
+  static Task AnswerAsync(std::shared_ptr<Operation> operation, Framework::Async::Task<Result> work,
+                          std::shared_ptr<Framework::Rx::ReactiveTrigger> updated);
 
   RetryEvent _showNoInternetConnectionScreenEvent;
   bool _isInitializing = false;

@@ -62,25 +62,14 @@ void MultipassTournamentsPm::OnInitialized() {
   }));
   AddUnsafe(_ctx.updateRepository->Subscribe([this] { StartFullRefresh(); }));
   AddUnsafe(_ctx.repositoryUpdated->Subscribe([this] { ArmTimer(); }));
-  AddUnsafe(_ctx.createOrUpdateTournamentCommand->Subscribe(
-      [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentOperation>& operation) {
-        if (operation)
-          AnswerAsync(operation, FetchTournamentAsync(Self(), operation->Context().tournamentId),
-                      _ctx.repositoryUpdated);
-      }));
-  AddUnsafe(_ctx.createOrUpdateTournamentParticipationFromResponseCommand->Subscribe(
-      [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationFromResponseOperation>& operation) {
-        if (operation)
-          AnswerAsync(operation,
-                      CreateOrUpdateParticipationAsync(Self(), operation->Context().participationResponseData),
-                      _ctx.repositoryUpdated);
-      }));
-  AddUnsafe(_ctx.createOrUpdateTournamentParticipationCommand->Subscribe(
-      [this](const std::shared_ptr<CreateOrUpdateMultipassTournamentParticipationOperation>& operation) {
-        if (operation)
-          AnswerAsync(operation, FetchParticipationAsync(Self(), operation->Context().participationId),
-                      _ctx.repositoryUpdated);
-      }));
+  AnswerOperations(*_ctx.createOrUpdateTournamentCommand, _ctx.repositoryUpdated,
+                   [this](const auto& context) { return FetchTournamentAsync(Self(), context.tournamentId); });
+  AnswerOperations(*_ctx.createOrUpdateTournamentParticipationFromResponseCommand, _ctx.repositoryUpdated,
+                   [this](const auto& context) {
+                     return CreateOrUpdateParticipationAsync(Self(), context.participationResponseData);
+                   });
+  AnswerOperations(*_ctx.createOrUpdateTournamentParticipationCommand, _ctx.repositoryUpdated,
+                   [this](const auto& context) { return FetchParticipationAsync(Self(), context.participationId); });
   ArmTimer();
   _ctx.repositoryInitialized->Notify();
 }
@@ -264,7 +253,8 @@ Data::GameDataPtr MultipassTournamentsPm::FindGame(const std::string& id) const 
   return found == _games.end() ? nullptr : found->second;
 }
 
-MultipassTournamentDataPtr MultipassTournamentsPm::CreateOrUpdateTournament(const MultipassTournamentResponseData& record) {
+MultipassTournamentDataPtr MultipassTournamentsPm::CreateOrUpdateTournament(
+    const MultipassTournamentResponseData& record) {
   auto game = FindGame(record.game_id);
   if (!game) throw MissingGameError("Game " + record.game_id + " of tournament " + record.id + " is unknown");
   MultipassTournamentDataPtr tournament;
@@ -277,8 +267,9 @@ MultipassTournamentDataPtr MultipassTournamentsPm::CreateOrUpdateTournament(cons
   return tournament;
 }
 
-Framework::Async::Task<MultipassTournamentParticipationDataPtr> MultipassTournamentsPm::CreateOrUpdateParticipationAsync(
-    std::shared_ptr<MultipassTournamentsPm> self, ParticipationResponsePtr record) {
+Framework::Async::Task<MultipassTournamentParticipationDataPtr>
+MultipassTournamentsPm::CreateOrUpdateParticipationAsync(std::shared_ptr<MultipassTournamentsPm> self,
+                                                         ParticipationResponsePtr record) {
   if (!record) throw InvalidMultipassAnswerError("The participation answer is empty");
   MultipassTournamentDataPtr tournament;
   if (!self->_ctx.tournaments->TryGetValue(record->tournament_id, tournament) || !tournament) {

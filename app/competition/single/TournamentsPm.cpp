@@ -73,19 +73,12 @@ void TournamentsPm::OnInitialized() {
   }));
   AddUnsafe(_ctx.updateRepository->Subscribe([this] { StartFullRefresh(); }));
   AddUnsafe(_ctx.repositoryUpdated->Subscribe([this] { TryCreateFullUpdateTimer(); }));
-  AddUnsafe(_ctx.createOrUpdateTournamentParticipationFromResponseCommand->Subscribe(
-      [this](const std::shared_ptr<CreateOrUpdateTournamentParticipationFromResponseOperation>& operation) {
-        if (operation)
-          AnswerAsync(operation,
-                      CreateOrUpdateParticipationAsync(Self(), operation->Context().tournamentTryResponseData),
-                      _ctx.repositoryUpdated);
-      }));
-  AddUnsafe(_ctx.updateTournamentParticipationCommand->Subscribe(
-      [this](const std::shared_ptr<UpdateTournamentParticipationOperation>& operation) {
-        if (operation)
-          AnswerAsync(operation, FetchParticipationAsync(Self(), operation->Context().participationId),
-                      _ctx.repositoryUpdated);
-      }));
+  AnswerOperations(*_ctx.createOrUpdateTournamentParticipationFromResponseCommand, _ctx.repositoryUpdated,
+                   [this](const auto& context) {
+                     return CreateOrUpdateParticipationAsync(Self(), context.tournamentTryResponseData);
+                   });
+  AnswerOperations(*_ctx.updateTournamentParticipationCommand, _ctx.repositoryUpdated,
+                   [this](const auto& context) { return FetchParticipationAsync(Self(), context.participationId); });
   TryCreateFullUpdateTimer();
   _ctx.repositoryInitialized->Notify();
 }
