@@ -136,6 +136,18 @@ Clock::duration TimeoutOf(const TransferOptions& options) {
 
 }  // namespace
 
+// A request as Start queues it, by value: no node is allocated per request for the worker to
+// free, and the transfers themselves never leave the worker (under glibc's allocator, memory
+// handed one way between threads costs both of them).
+struct CurlTransport::Job {
+  HttpRequestMessage request;
+  TransferOptions options;
+  SuccessBody successBody;
+  BodyProgress progress;
+  Completion completion;
+};
+
+// Made, reused and destroyed on the worker only, with its easy handle kept between exchanges.
 struct CurlTransport::Transfer {
   // What becomes of the body of the answer being received.
   enum class BodyMode { Response, Destination, Discard, Redirect };
@@ -161,6 +173,28 @@ struct CurlTransport::Transfer {
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
     if (headerList) curl_slist_free_all(headerList);
+  }
+
+  // Takes the next exchange; the easy handle, when kept, stays set up.
+  void Assign(Job&& job) {
+    request = std::move(job.request);
+    options = std::move(job.options);
+    successBody = std::move(job.successBody);
+    progress = std::move(job.progress);
+    completion = std::move(job.completion);
+    result = TransferResult{};
+    errorBuffer[0] = '\0';
+    redirects = 0;
+  }
+
+  // After the completion has run: what the exchange held goes, on the worker.
+  void Release() {
+    if (headerList) curl_slist_free_all(headerList);  // may carry credentials
+    headerList = nullptr;
+    request = HttpRequestMessage{};
+    successBody = SuccessBody{};
+    progress = nullptr;
+    caBundle = nullptr;
   }
 
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -333,10 +367,8 @@ struct CurlTransport::Transfer {
       case CURLE_COULDNT_RESOLVE_HOST:
       case CURLE_COULDNT_CONNECT:
       case CURLE_SSL_CONNECT_ERROR:
-      case CURLE_PEER_FAILED_VERIFICATION:
-        break;
-      default:
-        return false;
+      case CURLE_PEER_FAILED_VERIFICATION: break;
+      default: return false;
     }
     if (redirects > 0) return false;
     long requestBytes = -1;
@@ -354,8 +386,8 @@ struct CurlTransport::Transfer {
       return false;  // no Location: the answer itself is the result
     }
     if (redirects >= MAX_REDIRECTS) {
-      result.error = "Number of redirects hit maximum amount: Maximum (" + std::to_string(MAX_REDIRECTS) +
-                     ") redirects followed";
+      result.error =
+          "Number of redirects hit maximum amount: Maximum (" + std::to_string(MAX_REDIRECTS) + ") redirects followed";
       return false;
     }
     auto next = RedirectedRequest(request, static_cast<int>(status), location);
@@ -394,7 +426,9 @@ struct CurlTransport::Transfer {
 
 struct CurlTransport::State {
   std::mutex mutex;
-  std::vector<std::unique_ptr<Transfer>> queued;
+  // Swapped with the worker's drained list each round: the two buffers go back and forth
+  // and are kept, never freed by the other thread.
+  std::vector<Job> queued;
   // A transfer is queued or the worker is to stop: read without the lock on every round.
   std::atomic<bool> anyQueued{false};
   bool stopping = false;
@@ -443,23 +477,19 @@ void CurlTransport::Stop() {
 
 void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, SuccessBody successBody,
                           BodyProgress progress, Completion completion) {
-  auto transfer = std::make_unique<Transfer>();
-  transfer->request = std::move(request);
-  transfer->options = std::move(options);
-  transfer->successBody = std::move(successBody);
-  transfer->progress = std::move(progress);
-  transfer->completion = std::move(completion);
+  bool queued = false;
   bool first = false;
   {
     std::lock_guard lock(_state->mutex);
     if (!_state->stopping) {
       first = _state->queued.empty();
-      _state->queued.push_back(std::move(transfer));
+      _state->queued.push_back(Job{std::move(request), std::move(options), std::move(successBody), std::move(progress),
+                                   std::move(completion)});
       _state->anyQueued.store(true, std::memory_order_release);
-      transfer = nullptr;
+      queued = true;
     }
   }
-  if (!transfer) {
+  if (queued) {
     // One wake-up per batch, and only for a worker that is (about to be) asleep: the worker
     // takes the whole queue when it wakes, and looks at it before every sleep.
     if (first && _state->polling.load()) curl_multi_wakeup(_state->multi);
@@ -469,43 +499,38 @@ void CurlTransport::Start(HttpRequestMessage request, TransferOptions options, S
   TransferResult result;
   result.error = "the HTTP client was shut down before the request was sent";
   result.requestNotSent = true;
-  auto failed = std::move(transfer->completion);
-  transfer.reset();
-  if (failed) failed(std::move(result));
+  progress = nullptr;
+  successBody = SuccessBody{};
+  if (completion) completion(std::move(result));
 }
 
 void CurlTransport::Run(std::shared_ptr<State> state) {
   pthread_setname_np(pthread_self(), "quintar-http");  // names it in debuggers and profiles
   CURLM* multi = state->multi;
   std::vector<std::unique_ptr<Transfer>> running;
-
-  // Finished handles wait here for the next transfers: a reset handle costs far less than a new one.
-  std::vector<CURL*> idleHandles;
+  // Finished transfers wait here, with their handles, for the next requests: a kept handle
+  // costs far less than a new one.
+  std::vector<std::unique_ptr<Transfer>> spare;
+  std::vector<Job> incoming;
 
   auto complete = [&](Transfer* transfer) {
     auto it = std::find_if(running.begin(), running.end(), [&](const auto& t) { return t.get() == transfer; });
     if (it == running.end()) return;
     std::unique_ptr<Transfer> owned = std::move(*it);
     running.erase(it);
-    if (owned->easy) {
-      curl_multi_remove_handle(multi, owned->easy);
-      if (idleHandles.size() < IDLE_HANDLES) idleHandles.push_back(std::exchange(owned->easy, nullptr));
-    }
+    if (owned->easy) curl_multi_remove_handle(multi, owned->easy);
     auto completion = std::move(owned->completion);
     auto result = std::move(owned->result);
+    owned->Release();
+    if (owned->easy && spare.size() < IDLE_HANDLES) spare.push_back(std::move(owned));
     owned.reset();
     if (completion) completion(std::move(result));
   };
 
   // Adds the transfer (new, or redirected) to the multi handle; a failure completes it.
   auto begin = [&](Transfer* transfer) {
-    // A handle from the idle list, or the one a redirect came on, was set up before.
-    bool configured = transfer->easy != nullptr;
-    if (!transfer->easy && !idleHandles.empty()) {
-      transfer->easy = idleHandles.back();
-      idleHandles.pop_back();
-      configured = true;
-    }
+    // A kept handle, or the one a redirect came on, was set up before.
+    const bool configured = transfer->easy != nullptr;
     if (transfer->Prepare(configured) && curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) return;
     if (transfer->result.error.empty()) transfer->result.error = "could not start the HTTP transfer";
     transfer->result.requestNotSent = transfer->redirects == 0;  // a redirect's first server saw it
@@ -518,7 +543,6 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
   // watching worker does not run one on every round.
   bool perform = true;
   for (;;) {
-    std::vector<std::unique_ptr<Transfer>> incoming;
     bool stopping = false;
     if (state->anyQueued.load(std::memory_order_acquire)) {
       std::lock_guard lock(state->mutex);
@@ -526,12 +550,21 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
       state->anyQueued.store(false, std::memory_order_relaxed);
       stopping = state->stopping;
     }
-    for (auto& transfer : incoming) {
+    for (auto& job : incoming) {
+      std::unique_ptr<Transfer> transfer;
+      if (spare.empty()) {
+        transfer = std::make_unique<Transfer>();
+      } else {
+        transfer = std::move(spare.back());
+        spare.pop_back();
+      }
+      transfer->Assign(std::move(job));
       Transfer* raw = transfer.get();
       running.push_back(std::move(transfer));
       begin(raw);
       perform = true;
     }
+    incoming.clear();
     if (stopping) break;
 
     bool answered = false;
@@ -601,7 +634,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     transfer->result.error = "the HTTP client was shut down before the answer arrived";
     complete(transfer);
   }
-  for (CURL* easy : idleHandles) curl_easy_cleanup(easy);
+  spare.clear();
 }
 
 }  // namespace Vornek::Framework::Networking

@@ -21,7 +21,7 @@ struct TransferOptions {
   // The longest wait for an answer's status line and headers, and the longest stall of its
   // body (no byte for that long). A body that keeps arriving may take longer in all.
   double timeoutSeconds = 100;
-  std::string noProxy;  // CURLOPT_NOPROXY; "*" bypasses every proxy, empty keeps curl's environment rules
+  std::string noProxy;   // CURLOPT_NOPROXY; "*" bypasses every proxy, empty keeps curl's environment rules
   bool useProxy = true;  // false: never use a proxy (same as noProxy "*")
   // A PEM file of certificate authorities trusted besides the system's (a staging server's
   // own CA); empty: the system's only. Verification stays on either way.
@@ -69,6 +69,7 @@ class CurlTransport {
   void Stop();
 
  private:
+  struct Job;
   struct Transfer;
   struct State;
   static void Run(std::shared_ptr<State> state);

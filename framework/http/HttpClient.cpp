@@ -94,9 +94,10 @@ Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage reques
   std::string uri = request.uri;
   auto pending = CurrentPendingExchanges();
   if (!pending) {
-    return Async::Task<HttpResponseMessage>::FromException(std::make_exception_ptr(HttpRequestException(
-        SecretMasking::MaskText("HTTP request to " + uri + " failed: no engine runtime on this thread to deliver the answer"),
-        true)));
+    return Async::Task<HttpResponseMessage>::FromException(std::make_exception_ptr(
+        HttpRequestException(SecretMasking::MaskText("HTTP request to " + uri +
+                                                     " failed: no engine runtime on this thread to deliver the answer"),
+                             true)));
   }
   auto source = std::make_shared<ResponseSource>();
   auto task = source->GetTask();
@@ -105,24 +106,24 @@ Async::Task<HttpResponseMessage> HttpClient::SendAsync(HttpRequestMessage reques
   auto token = std::make_shared<InFlightToken>();
   TransferOptions transfer{_options.timeoutSeconds, _options.noProxy, _options.useProxy, _options.extraCaBundle};
 
-  _transport->Start(std::move(request), std::move(transfer), std::move(successBody), std::move(bodyProgress),
-                    [weakPending, id, token, uri = std::move(uri)](TransferResult result) mutable {
-                      // Worker thread: hand over plain data only; the task completes on the main thread.
-                      auto shared = std::make_shared<TransferResult>(std::move(result));
-                      Engine::MainThreadDispatcher::Post([weakPending = std::move(weakPending), id,
-                                                          token = std::move(token), uri = std::move(uri), shared] {
-                        auto pending = weakPending.lock();
-                        auto source = pending ? pending->Take(id) : nullptr;
-                        if (!source) return;
-                        if (shared->error.empty()) {
-                          source->TrySetResult(std::move(shared->response));
-                        } else {
-                          source->TrySetException(std::make_exception_ptr(HttpRequestException(
-                              SecretMasking::MaskText("HTTP request to " + uri + " failed: " + shared->error),
-                              shared->requestNotSent)));
-                        }
-                      });
-                    });
+  _transport->Start(
+      std::move(request), std::move(transfer), std::move(successBody), std::move(bodyProgress),
+      [weakPending, id, token, uri = std::move(uri)](TransferResult result) mutable {
+        // Worker thread: hand over plain data only; the task completes on the main thread.
+        Engine::MainThreadDispatcher::Post([weakPending = std::move(weakPending), id, token = std::move(token),
+                                            uri = std::move(uri), result = std::move(result)]() mutable {
+          auto pending = weakPending.lock();
+          auto source = pending ? pending->Take(id) : nullptr;
+          if (!source) return;
+          if (result.error.empty()) {
+            source->TrySetResult(std::move(result.response));
+          } else {
+            source->TrySetException(std::make_exception_ptr(
+                HttpRequestException(SecretMasking::MaskText("HTTP request to " + uri + " failed: " + result.error),
+                                     result.requestNotSent)));
+          }
+        });
+      });
   return task;
 }
 

@@ -5,10 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#include "HttpTestEnv.h"
 #include "framework/http/CurlTransport.h"
 #include "support/BackendFixture.h"
 #include "support/TestHttpServer.h"
-#include "HttpTestEnv.h"
 
 using namespace Vornek::Framework::Networking;
 using TestSupport::ScriptedAnswer;
@@ -33,7 +33,8 @@ TransferOptions Direct(double timeoutSeconds = 20) {
 TransferResult Exchange(CurlTransport& transport, HttpRequestMessage request) {
   std::promise<TransferResult> promise;
   auto future = promise.get_future();
-  transport.Start(std::move(request), Direct(), {}, nullptr, [&promise](TransferResult result) { promise.set_value(std::move(result)); });
+  transport.Start(std::move(request), Direct(), {}, nullptr,
+                  [&promise](TransferResult result) { promise.set_value(std::move(result)); });
   EXPECT_EQ(future.wait_for(std::chrono::seconds(30)), std::future_status::ready);
   return future.get();
 }
@@ -185,7 +186,8 @@ TEST(CurlTransport, AKeptHandleCarriesNothingOverFromTheRequestBefore) {
   TestSupport::TestHttpServer::Options keepAlive;
   keepAlive.keepAlive = true;
   TestSupport::TestHttpServer server(keepAlive);
-  for (const char* path : {"put", "get", "post", "delete", "once", "again"}) server.SetFallback(path, ScriptedAnswer::Body("ok"));
+  for (const char* path : {"put", "get", "post", "delete", "once", "again"})
+    server.SetFallback(path, ScriptedAnswer::Body("ok"));
   auto transport = CurlTransport::Acquire();
 
   HttpRequestMessage put = Request("PUT", server.BaseUrl() + "put");
@@ -244,10 +246,10 @@ TEST(CurlTransport, SuccessBodyGoesToItsDestinationAndOtherBodiesToTheResponse) 
     std::promise<TransferResult> promise;
     auto future = promise.get_future();
     std::vector<int64_t> progress;
-    transport->Start(Request("GET", server.BaseUrl() + "b"), Direct(),
-                     SuccessBody{c.discard ? nullptr : destination, c.discard},
-                     [&progress](int64_t, int64_t received) { progress.push_back(received); },
-                     [&promise](TransferResult result) { promise.set_value(std::move(result)); });
+    transport->Start(
+        Request("GET", server.BaseUrl() + "b"), Direct(), SuccessBody{c.discard ? nullptr : destination, c.discard},
+        [&progress](int64_t, int64_t received) { progress.push_back(received); },
+        [&promise](TransferResult result) { promise.set_value(std::move(result)); });
     ASSERT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready) << c.name;
     auto result = future.get();
     EXPECT_EQ(result.error, "") << c.name;
@@ -304,9 +306,9 @@ TEST(CurlTransport, RedirectsKeepOrDropTheMethodAndBodyByStatus) {
     const char* sentMethod;
     bool bodyKept;
   } cases[] = {
-      {"PUT", 301, "PUT", true},   {"PUT", 302, "PUT", true},    {"PUT", 303, "GET", false},
-      {"POST", 301, "GET", false}, {"POST", 302, "GET", false},  {"POST", 303, "GET", false},
-      {"POST", 307, "POST", true}, {"PUT", 308, "PUT", true},    {"DELETE", 303, "GET", false},
+      {"PUT", 301, "PUT", true},   {"PUT", 302, "PUT", true},   {"PUT", 303, "GET", false},
+      {"POST", 301, "GET", false}, {"POST", 302, "GET", false}, {"POST", 303, "GET", false},
+      {"POST", 307, "POST", true}, {"PUT", 308, "PUT", true},   {"DELETE", 303, "GET", false},
       {"GET", 301, "GET", false},
   };
   TestSupport::TestHttpServer server;
@@ -317,7 +319,8 @@ TEST(CurlTransport, RedirectsKeepOrDropTheMethodAndBodyByStatus) {
     server.Enqueue("from", ScriptedAnswer::Redirect(c.status, "/to?n=1"));
     server.Enqueue("to", ScriptedAnswer::Body("landed"));
     HttpRequestMessage request = Request(c.method, server.BaseUrl() + "from");
-    if (std::string(c.method) != "GET") request.content = HttpContent{R"({"score":7})", "application/json; charset=utf-8"};
+    if (std::string(c.method) != "GET")
+      request.content = HttpContent{R"({"score":7})", "application/json; charset=utf-8"};
     auto destination = std::make_shared<MemoryStream>();
     std::promise<TransferResult> promise;
     auto future = promise.get_future();
@@ -358,6 +361,15 @@ TEST(CurlTransport, RedirectToAnotherOriginDropsCredentialsAndEndlessRedirectsFa
   auto looped = Exchange(*transport, Request("GET", server.BaseUrl() + "loop"));
   EXPECT_NE(looped.error.find("Maximum (10) redirects followed"), std::string::npos) << looped.error;
   EXPECT_EQ(server.RequestCount("loop"), 11u);
+
+  // The failed transfer is kept for the next request: neither its error nor its redirect count
+  // carries over.
+  server.Enqueue("after", ScriptedAnswer::Redirect(302, "/plain"));
+  server.SetFallback("plain", ScriptedAnswer::Body("fine"));
+  auto after = Exchange(*transport, Request("GET", server.BaseUrl() + "after"));
+  EXPECT_EQ(after.error, "");
+  EXPECT_EQ(after.response.statusCode, 200);
+  EXPECT_EQ(after.response.body, "fine");
 }
 
 TEST(CurlTransport, ExtraCaBundleIsTrustedBesideTheSystemOnes) {
