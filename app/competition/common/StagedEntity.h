@@ -19,6 +19,7 @@
 #include "framework/core/ReactiveTrigger.h"
 #include "framework/http/AuthenticationData.h"
 #include "framework/text/DateTime.h"
+#include "rx/ReactiveCommand.h"
 #include "rx/ReactiveProperty.h"
 
 namespace Vornek::Quintar::Competition {
@@ -26,6 +27,9 @@ namespace Vornek::Quintar::Competition {
 class StagedEntity : public Framework::BaseDisposable {
  protected:
   using Trigger = std::shared_ptr<Framework::Rx::ReactiveTrigger>;
+  // The command a part executes to hand a repository operation to the entity.
+  template <class Op>
+  using CommandOf = ::Rx::ReactiveCommand<std::shared_ptr<Op>>;
 
   // A trigger of the entity's own that calls `next` once, on its first notification; the
   // subscription may bind `this` through `next`.

@@ -84,9 +84,6 @@ class MultipassTournamentsEntity : public Competition::StagedEntity {
   static std::shared_ptr<MultipassTournamentsEntity> Create(Ctx ctx);
 
  private:
-  template <class Op>
-  using CommandOf = ::Rx::ReactiveCommand<std::shared_ptr<Op>>;
-
   explicit MultipassTournamentsEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
   void Build();
   void CreateSelectionAndGame();

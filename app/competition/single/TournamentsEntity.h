@@ -90,9 +90,6 @@ class TournamentsEntity : public Competition::StagedEntity {
   std::shared_ptr<TournamentGamePm> GamePm() const { return _game; }
 
  private:
-  template <class Op>
-  using CommandOf = ::Rx::ReactiveCommand<std::shared_ptr<Op>>;
-
   explicit TournamentsEntity(Ctx ctx) : _ctx(std::move(ctx)) {}
   void Build();
   void CreateSelectionAndGame();
