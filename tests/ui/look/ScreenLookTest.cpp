@@ -80,6 +80,15 @@ Rgba ToRgba(Engine::Color c) {
   return {b(c.r), b(c.g), b(c.b), 255};
 }
 
+// The app's own translations, in English, for the length of one test.
+struct EnglishTexts {
+  EnglishTexts() {
+    localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
+    localization->SetCurrentLanguage("English");
+  }
+  Sdk::Installed<Sdk::Localization>::Scope localization;
+};
+
 class ScreenLookTest : public ScreenFixture {
  protected:
   void SetUp() override {
@@ -218,9 +227,7 @@ TEST_F(ScreenLookTest, EveryScreenTemplateIsReadable) {
 
 // The wallet's and the location check's screens, sub-screens and messages included.
 TEST_F(ScreenLookTest, TheWalletAndLocationScreensAreReadable) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   auto* location = views.locationCheckView.Instantiate<LocationCheckScreensView>(*uiRoot);
   ASSERT_NE(location, nullptr);
@@ -418,9 +425,7 @@ TEST_F(ScreenLookTest, TheOnboardingScreensNothingOpensYetAreReadable) {
 // The recent-tab hint over the main menu with a running room: its first step points at the
 // Recent tab button, its second (the tab selected) at the room's row.
 TEST_F(ScreenLookTest, TheRecentTabHintIsReadableOverTheMenu) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
   auto profile = NewProfile(members);
@@ -473,9 +478,7 @@ TEST_F(ScreenLookTest, TheRecentTabHintIsReadableOverTheMenu) {
 // The account screens: the account stack's forms, profile settings as its entity binds it,
 // and the sub-screens it opens.
 TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   const Vornek::Framework::ViewTemplate templates[] = {
       views.signUpScreenView,
@@ -537,9 +540,7 @@ TEST_F(ScreenLookTest, TheAccountScreensAreReadable) {
 // The recent tab with running and finished rows, the last-activities screen and the
 // new-results pop-up, with the shipped texts.
 TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
   auto profile = NewProfile(members);
@@ -625,9 +626,7 @@ TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
 
 // The prize tables with their rows, as the tab and the hub open them.
 TEST_F(ScreenLookTest, ThePrizeTablesAreReadableWithTheirRows) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<Data::PlacementsRewardData> table(4);
   const double tokens[] = {50, 20, 1234.5, 0};
@@ -651,9 +650,7 @@ TEST_F(ScreenLookTest, ThePrizeTablesAreReadableWithTheirRows) {
 
 // The tournament tab with an active tournament's three entry options and both leagues running.
 TEST_F(ScreenLookTest, TheTournamentTabIsReadableWithItsOptionsAndLeagues) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
   auto profile = Data::ProfileData::Assemble(
@@ -730,9 +727,7 @@ class LookEntryPoint : public Games::GameEntryPoint {
 // The host's screens over a game scene built from the game screen templates, as a player
 // goes through them: start, play, pause, resume countdown, game over.
 TEST_F(ScreenLookTest, TheHostsScreensAreReadableThroughAGame) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   ContentStorage::Assets assets;
   assets.uiViews = AppScenes::ScreenTemplates(theme);
   auto content = std::make_shared<ContentStorage>(std::move(assets));
@@ -788,9 +783,7 @@ TEST_F(ScreenLookTest, TheHostsScreensAreReadableThroughAGame) {
 // a player sees them after a game: waiting (with its tutorial), result, room leaderboard,
 // win pop-up; a running game-score league and an empty medals league.
 TEST_F(ScreenLookTest, TheResultAndLeagueScreensAreReadable) {
-  Sdk::Installed<Sdk::Localization>::Scope localization;
-  localization->LoadTables(std::filesystem::path(QUINTAR_ASSETS_DIR) / "localization");
-  localization->SetCurrentLanguage("English");
+  EnglishTexts english;
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   auto property = [](auto value) { return std::make_shared<::Rx::ReactiveProperty<decltype(value)>>(value); };
   auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
