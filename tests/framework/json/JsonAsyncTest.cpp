@@ -58,6 +58,9 @@ TEST_F(JsonAsyncTest, ShutdownLeavesNoReadingThreadBehind) {
   std::string big = "[";
   for (int i = 0; i < 50000; ++i) big += (i ? ",{\"count\":" : "{\"count\":") + std::to_string(i) + "}";
   big += "]";
+  // ThreadSanitizer starts a helper thread of its own with the process's first thread: let
+  // that happen before counting.
+  std::thread([] {}).join();
   const size_t before = ThreadCount();
   std::vector<Async::Task<std::vector<AsyncSample::Item>>> reads;
   for (int i = 0; i < 3; ++i)
