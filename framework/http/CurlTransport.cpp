@@ -27,7 +27,8 @@ constexpr int MAX_REDIRECTS = 10;
 // running handles and closes connections whenever few run, so a steady load keeps opening
 // new ones.
 constexpr long CONNECTION_CACHE_SIZE = 32;
-constexpr size_t IDLE_HANDLES = 16;
+// Finished transfers kept, with their easy handles, for the next requests.
+constexpr size_t SPARE_TRANSFERS = 16;
 // After handing an answer over, the worker stays awake this long before it sleeps: an answer
 // is often followed at once by the next request, which then needs no wake-up (a system call
 // on the sending thread and a thread switch on the worker).
@@ -522,7 +523,7 @@ void CurlTransport::Run(std::shared_ptr<State> state) {
     auto completion = std::move(owned->completion);
     auto result = std::move(owned->result);
     owned->Release();
-    if (owned->easy && spare.size() < IDLE_HANDLES) spare.push_back(std::move(owned));
+    if (owned->easy && spare.size() < SPARE_TRANSFERS) spare.push_back(std::move(owned));
     owned.reset();
     if (completion) completion(std::move(result));
   };
