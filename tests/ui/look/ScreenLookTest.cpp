@@ -89,6 +89,15 @@ struct EnglishTexts {
   Sdk::Installed<Sdk::Localization>::Scope localization;
 };
 
+// The five-seat room the menu's rows show.
+std::shared_ptr<Tournaments::MultipassTournamentData> QuickBlocksRoom() {
+  auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
+  tournament->name = "Quick Blocks";
+  tournament->maxParticipantCount = 5;
+  tournament->totalReward.tokens = 2.5;
+  return tournament;
+}
+
 class ScreenLookTest : public ScreenFixture {
  protected:
   void SetUp() override {
@@ -429,10 +438,7 @@ TEST_F(ScreenLookTest, TheRecentTabHintIsReadableOverTheMenu) {
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
   auto profile = NewProfile(members);
-  auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
-  tournament->name = "Quick Blocks";
-  tournament->maxParticipantCount = 5;
-  tournament->totalReward.tokens = 2.5;
+  auto tournament = QuickBlocksRoom();
   auto room = std::make_shared<Tournaments::MultipassTournamentParticipationData>();
   room->id = "open";
   room->number = 1;
@@ -544,10 +550,7 @@ TEST_F(ScreenLookTest, TheActivityListsAreReadable) {
   const ScreenViewsContent views = AppScenes::ScreenTemplates(theme);
   std::vector<::Rx::DisposablePtr> members;
   auto profile = NewProfile(members);
-  auto tournament = std::make_shared<Tournaments::MultipassTournamentData>();
-  tournament->name = "Quick Blocks";
-  tournament->maxParticipantCount = 5;
-  tournament->totalReward.tokens = 2.5;
+  auto tournament = QuickBlocksRoom();
   const auto participation = [&](const char* id, Tournaments::MultipassTournamentParticipationState state,
                                  int64_t created) {
     auto p = std::make_shared<Tournaments::MultipassTournamentParticipationData>();
